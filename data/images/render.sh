@@ -33,3 +33,11 @@ render src/boutons/BB3.svg 45 20 boutons/BB3.png
 for size in 256 48 32 16; do
     render carrix.svg "$size" "$size" "carrix-$size.png"
 done
+
+# The help page carries its pictures inline, so that it needs no other file:
+# refresh every <img data-src="..."> of it from the PNGs just rendered.
+perl -MMIME::Base64 -0pi -e '
+    sub png { my ($path) = @_; local $/; open my $f, "<", $path or die "$path: $!\n";
+              binmode $f; return "data:image/png;base64," . encode_base64(<$f>, ""); }
+    s{(<img data-src=")([^"]+)(" src=")[^"]*(")}{$1 . $2 . $3 . png($2) . $4}ge;
+' ../CarrixC.html
