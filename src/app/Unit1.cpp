@@ -48,6 +48,7 @@ TForm1::TForm1(QWidget *parent)
     CreerEntete();
     CreerBarreOutils();
     CreerPages();
+    CreerPageLD();
     CreerDialogues();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);

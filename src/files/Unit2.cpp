@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "TexteDefinitions.h"
 #include "app/Unit1.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
@@ -15,13 +16,6 @@
 #include <QScreen>
 
 TForm2 *Form2 = nullptr;
-
-namespace {
-
-const QString TexteInitial = QStringLiteral("HORIZONTALEMENT:\nA-\n") + QString(18, u'\n')
-    + QStringLiteral("VERTICALEMENT:\n1-\n");
-
-} // namespace
 
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -49,7 +43,11 @@ TForm2::TForm2(QWidget *parent)
     Memo = new TRichEdit(this);
     Memo->setGeometry(8, 31, 829, 540);
     Memo->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-    Memo->SetText(TexteInitial);
+    Memo->SetText(TexteInitialDefinitions());
+    QPalette pm = Memo->palette();
+    pm.setColor(QPalette::Base, Couleurs::clAqua);
+    Memo->setPalette(pm);
+    Memo->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
     PanQ = new TPanel(this);
     PanQ->setGeometry(792, 0, 45, 25);
