@@ -3,8 +3,10 @@
 #include "Exception.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -26,9 +28,8 @@ private:
     int m_fd;
 };
 
-} // namespace
-
-QByteArray LireFichier(const QString &chemin)
+// Reads at most `limite` bytes; a larger file raises `tropGrand`.
+QByteArray Lire(const QString &chemin, qint64 limite, const Exception &tropGrand)
 {
     const QByteArray nom = QFile::encodeName(chemin);
     Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC));
@@ -39,8 +40,8 @@ QByteArray LireFichier(const QString &chemin)
         throw EFOpenError(chemin, errno);
     if (S_ISDIR(etat.st_mode))
         throw EFOpenError(chemin, EISDIR);
-    if (etat.st_size > std::numeric_limits<int>::max() / 2)
-        throw EOutOfMemory();
+    if (etat.st_size > limite)
+        throw tropGrand;
 
     QByteArray octets;
     octets.resize(static_cast<qsizetype>(etat.st_size));
@@ -48,9 +49,9 @@ QByteArray LireFichier(const QString &chemin)
     // One read fills the buffer; the loop only guards against short reads and files still growing.
     while (true) {
         if (lus == octets.size()) {
-            if (octets.size() >= std::numeric_limits<int>::max() / 2)
-                throw EOutOfMemory();
-            octets.resize(octets.size() + 65536);
+            if (octets.size() > limite)
+                throw tropGrand;
+            octets.resize(octets.size() + std::min<qint64>(65536, limite + 1 - octets.size()));
         }
         const ssize_t n = ::read(fichier.fd(), octets.data() + lus, size_t(octets.size() - lus));
         if (n < 0) {
@@ -66,14 +67,29 @@ QByteArray LireFichier(const QString &chemin)
     return octets;
 }
 
+} // namespace
+
+QByteArray LireFichier(const QString &chemin)
+{
+    return Lire(chemin, std::numeric_limits<int>::max() / 2, EOutOfMemory());
+}
+
+QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale)
+{
+    return Lire(chemin, tailleMaximale, EFOpenError(chemin, EFBIG));
+}
+
 void EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
     QSaveFile fichier(chemin);
     // Unbuffered, so that every write reports its own failure: a buffered small file can
     // fail its last write on a full disk while commit() still reports success.
     errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw EFCreateError(chemin, errno ? errno : EACCES);
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // QSaveFile refuses a folder itself, leaving no system reason behind.
+        const int raison = errno ? errno : QFileInfo(chemin).isDir() ? EISDIR : EACCES;
+        throw EFCreateError(chemin, raison);
+    }
     qsizetype ecrits = 0;
     while (ecrits < octets.size()) {
         errno = 0;

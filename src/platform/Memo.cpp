@@ -2,6 +2,8 @@
 
 #include "Fichier.h"
 
+#include <QTextDocument>
+
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
 {
@@ -9,7 +11,13 @@ TMemo::TMemo(QWidget *parent)
 
 QString TMemo::Text() const
 {
-    return toPlainText();
+    // toPlainText() would turn non-breaking spaces into spaces; the raw text keeps them and marks
+    // each line break the user sees (between blocks, or Shift+Entrée) with a separator.
+    QString texte = document()->toRawText();
+    for (QChar &c : texte)
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    return texte;
 }
 
 void TMemo::SetText(const QString &text)
@@ -42,12 +50,19 @@ void TMemo::Add(const QString &line)
 
 void TMemo::LoadFromFile(const QString &path)
 {
-    const TexteLu lu = DecoderTexte(LireFichier(path));
+    LoadFromText(DecoderTexte(LireFichier(path)));
+}
+
+void TMemo::LoadFromText(const TexteLu &lu)
+{
     SetText(lu.texte);
     m_encoding = lu.encodage;
 }
 
-void TMemo::SaveToFile(const QString &path) const
+void TMemo::SaveToFile(const QString &path)
 {
-    EcrireFichier(path, EncoderTexte(Text(), m_encoding));
+    const QString texte = Text();
+    const Encodage encodage = EncodageDeSauvegarde(texte, m_encoding);
+    EcrireFichier(path, EncoderTexte(texte, encodage));
+    m_encoding = encodage;
 }

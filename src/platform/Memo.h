@@ -13,7 +13,7 @@ class TMemo : public QPlainTextEdit
 public:
     explicit TMemo(QWidget *parent = nullptr);
 
-    // The text with "\n" between lines.
+    // The text with "\n" between lines, every character kept (non-breaking spaces too).
     QString Text() const;
     void SetText(const QString &text);
 
@@ -26,9 +26,14 @@ public:
     void SetEncoding(Encodage encoding) { m_encoding = encoding; }
 
     // Replaces the text by the file's (marks honoured, any line break) and remembers the encoding.
+    // A file that cannot be read leaves the text as it was.
     void LoadFromFile(const QString &path);
-    // Writes the text with CR LF in the remembered encoding, leaving any previous file intact on failure.
-    void SaveToFile(const QString &path) const;
+    // The same from a file already read and decoded.
+    void LoadFromText(const TexteLu &lu);
+    // Writes the text with CR LF in the remembered encoding, leaving any previous file intact on
+    // failure. A text that Ansi cannot hold whole is written as UTF-8 with its mark, and that
+    // encoding is then remembered like one read from a file.
+    void SaveToFile(const QString &path);
 
 private:
     Encodage m_encoding = Encodage::Ansi;

@@ -30,25 +30,49 @@ QStringList FiltresQt(const QString &filter)
     return filtres;
 }
 
+QString NomExistant(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (info.exists())
+        return chemin;
+    const QString nom = info.fileName();
+    if (nom.isEmpty())
+        return chemin;
+    QString trouve;
+    const QStringList entrees = info.dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entree : entrees) {
+        if (entree.compare(nom, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!trouve.isEmpty())
+            return chemin;
+        trouve = entree;
+    }
+    return trouve.isEmpty() ? chemin : chemin.chopped(nom.size()) + trouve;
+}
+
 bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
 {
+    const bool ouvrir = dialog.DialogKind() == TFileDialog::Kind::Open;
     QFileDialog fenetre(QApplication::activeWindow(), dialog.Title);
     fenetre.setOption(QFileDialog::DontUseNativeDialog);
     fenetre.setOption(QFileDialog::DontConfirmOverwrite);
     fenetre.setOption(QFileDialog::HideNameFilterDetails);
     fenetre.setFileMode(QFileDialog::AnyFile);
-    fenetre.setAcceptMode(dialog.DialogKind() == TFileDialog::Kind::Open ? QFileDialog::AcceptOpen
-                                                                        : QFileDialog::AcceptSave);
-    fenetre.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+    fenetre.setAcceptMode(ouvrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    const QDir dossier(m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+    fenetre.setDirectory(dossier);
     const QStringList filtres = FiltresQt(dialog.Filter);
     fenetre.setNameFilters(filtres);
     if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filtres.size())
         fenetre.selectNameFilter(filtres[dialog.FilterIndex - 1]);
     fenetre.setDefaultSuffix(dialog.DefaultExt);
-    fenetre.selectFile(dialog.FileName);
+    // A file to open is looked up in any case, both as proposed and as typed.
+    fenetre.selectFile(ouvrir ? dossier.relativeFilePath(NomExistant(dossier.filePath(dialog.FileName)))
+                              : dialog.FileName);
     if (fenetre.exec() != QDialog::Accepted || fenetre.selectedFiles().isEmpty())
         return false;
-    dialog.FileName = fenetre.selectedFiles().constFirst();
+    const QString choisi = fenetre.selectedFiles().constFirst();
+    dialog.FileName = ouvrir ? NomExistant(choisi) : choisi;
     dialog.FilterIndex = int(filtres.indexOf(fenetre.selectedNameFilter())) + 1;
     m_lastFolder = QFileInfo(dialog.FileName).absolutePath();
     return true;

@@ -23,3 +23,8 @@ private:
 // "description|pattern|…" as Qt name filters; patterns also match in lower and upper case,
 // since Linux file names are case-sensitive and the patterns are written in one case.
 QStringList FiltresQt(const QString &filter);
+
+// The path itself when it exists; otherwise the one entry of its folder whose name differs from
+// it only in case, when there is exactly one. Linux names are case-sensitive, while the program
+// proposes "Mots1.txt" to open what it saved as "Mots1.Txt", and Windows users type either.
+QString NomExistant(const QString &chemin);

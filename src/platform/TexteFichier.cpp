@@ -24,10 +24,41 @@ QString UnifierFinsDeLigne(const QString &texte)
     return resultat;
 }
 
+// Qt's UTF-16 decoder lets unpaired surrogates through, and its encoders drop or mangle them:
+// replace them, so that what is read can always be written back.
+QString RemplacerSurrogatsIsoles(QString texte)
+{
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            texte[i] = QChar::ReplacementCharacter;
+    }
+    return texte;
+}
+
 QString Decoder(QStringConverter::Encoding encodage, QByteArrayView octets)
 {
     QStringDecoder decodeur(encodage, QStringConverter::Flag::Stateless);
-    return decodeur.decode(octets);
+    return RemplacerSurrogatsIsoles(decodeur.decode(octets));
+}
+
+// The mark is written here, since Qt's encoder leaves it out of an empty text.
+QByteArray Encoder(QStringConverter::Encoding encodage, QByteArrayView marque, const QString &texte)
+{
+    QStringEncoder encodeur(encodage);
+    return marque.toByteArray() + QByteArray(encodeur.encode(RemplacerSurrogatsIsoles(texte)));
+}
+
+QString DecoderUtf16(QStringConverter::Encoding encodage, QByteArrayView corps)
+{
+    // An odd trailing byte is half a character.
+    const bool impair = corps.size() % 2 != 0;
+    QString texte = Decoder(encodage, corps.first(corps.size() & ~qsizetype(1)));
+    if (impair)
+        texte += QChar::ReplacementCharacter;
+    return texte;
 }
 
 } // namespace
@@ -35,17 +66,10 @@ QString Decoder(QStringConverter::Encoding encodage, QByteArrayView octets)
 TexteLu DecoderTexte(const QByteArray &octets)
 {
     const QByteArrayView vue(octets);
-    if (vue.startsWith("\xFF\xFE")) {
-        // An odd trailing byte is half a character: drop it.
-        QByteArrayView corps = vue.sliced(2);
-        corps.truncate(corps.size() & ~qsizetype(1));
-        return {UnifierFinsDeLigne(Decoder(QStringConverter::Utf16LE, corps)), Encodage::Utf16LE};
-    }
-    if (vue.startsWith("\xFE\xFF")) {
-        QByteArrayView corps = vue.sliced(2);
-        corps.truncate(corps.size() & ~qsizetype(1));
-        return {UnifierFinsDeLigne(Decoder(QStringConverter::Utf16BE, corps)), Encodage::Utf16BE};
-    }
+    if (vue.startsWith("\xFF\xFE"))
+        return {UnifierFinsDeLigne(DecoderUtf16(QStringConverter::Utf16LE, vue.sliced(2))), Encodage::Utf16LE};
+    if (vue.startsWith("\xFE\xFF"))
+        return {UnifierFinsDeLigne(DecoderUtf16(QStringConverter::Utf16BE, vue.sliced(2))), Encodage::Utf16BE};
     if (vue.startsWith("\xEF\xBB\xBF"))
         return {UnifierFinsDeLigne(Decoder(QStringConverter::Utf8, vue.sliced(3))), Encodage::Utf8};
     return {UnifierFinsDeLigne(DepuisAnsi(octets)), Encodage::Ansi};
@@ -58,18 +82,19 @@ QByteArray EncoderTexte(const QString &texte, Encodage encodage)
     switch (encodage) {
     case Encodage::Ansi:
         return VersAnsi(avecCrLf);
-    case Encodage::Utf8: {
-        QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
-    case Encodage::Utf16LE: {
-        QStringEncoder encodeur(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
-    case Encodage::Utf16BE: {
-        QStringEncoder encodeur(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
+    case Encodage::Utf8:
+        return Encoder(QStringConverter::Utf8, "\xEF\xBB\xBF", avecCrLf);
+    case Encodage::Utf16LE:
+        return Encoder(QStringConverter::Utf16LE, "\xFF\xFE", avecCrLf);
+    case Encodage::Utf16BE:
+        return Encoder(QStringConverter::Utf16BE, "\xFE\xFF", avecCrLf);
     }
     return {};
+}
+
+Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise)
+{
+    if (memorise == Encodage::Ansi && !EstRepresentableEnAnsi(texte))
+        return Encodage::Utf8;
+    return memorise;
 }

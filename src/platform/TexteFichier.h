@@ -13,8 +13,14 @@ struct TexteLu
 };
 
 // Marks tested in this order: FF FE, FE FF, EF BB BF; the mark is not part of the text.
-// CR LF, a lone CR and a lone LF each end a line. Never fails: invalid sequences become U+FFFD.
+// CR LF, a lone CR and a lone LF each end a line. Never fails: invalid UTF-8, an odd trailing
+// UTF-16 byte and unpaired surrogates each become U+FFFD.
 TexteLu DecoderTexte(const QByteArray &octets);
 
-// Lines joined by CR LF, in the given encoding with its mark (none for Ansi).
+// Lines joined by CR LF, in the given encoding with its mark (none for Ansi). Characters the
+// encoding cannot hold become '?' in Ansi, U+FFFD (an unpaired surrogate) in the others.
 QByteArray EncoderTexte(const QString &texte, Encodage encodage);
+
+// The encoding a save uses: the remembered one, except that a text Ansi cannot hold whole
+// goes to UTF-8 (with its mark) rather than lose characters.
+Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise);
