@@ -208,6 +208,9 @@ void TForm1::TableEvenements()
     // Grid editor
 
     // Files and definitions
+    Lier(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(ToolButton2); });
+    Lier(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(ToolButton1); });
+    Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
 
     // Word check
 

@@ -1,0 +1,78 @@
+#include "FichierGrille.h"
+
+#include "platform/Conversions.h"
+#include "platform/Exception.h"
+
+#include <QStringList>
+
+namespace {
+
+// Characters that the text box shows as a line break (a block boundary) when set into it.
+bool CoupeLaLigne(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+        || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+int Compte(const QString &ligne, const char *quoi)
+{
+    const int compte = StrToInt(ligne);
+    if (compte < FichierGrille::CompteMinimal || compte > FichierGrille::CompteMaximal)
+        throw Exception(QStringLiteral("Le nombre de %1 du fichier, %2, n'est pas compris entre %3 et %4")
+                            .arg(QLatin1String(quoi))
+                            .arg(compte)
+                            .arg(FichierGrille::CompteMinimal)
+                            .arg(FichierGrille::CompteMaximal));
+    return compte;
+}
+
+} // namespace
+
+QString FichierGrille::Case(int col, int row) const
+{
+    return Cases.mid(qsizetype(row - 1) * (ColCount - 1) + (col - 1), 1);
+}
+
+QChar FichierGrille::Caractere(const QString &cellule)
+{
+    if (cellule.isEmpty())
+        return u' ';
+    const QChar c = cellule[0];
+    if (CoupeLaLigne(c))
+        return u' ';
+    if (c.isSurrogate())
+        return u'?';
+    return c;
+}
+
+QString FichierGrille::Ecrire(int colCount, int rowCount, const std::function<QString(int, int)> &cellule)
+{
+    QString texte;
+    for (int row = 1; row < rowCount; ++row)
+        for (int col = 1; col < colCount; ++col)
+            texte += Caractere(cellule(col, row));
+    const QString compte = QString::number(colCount) + u'\n' + QString::number(rowCount);
+    // A line added after an empty last line takes its place and is followed by a line break.
+    return texte.isEmpty() ? compte + u'\n' : texte + u'\n' + compte;
+}
+
+FichierGrille FichierGrille::Lire(const QString &texte)
+{
+    QStringList lignes = texte.split(u'\n');
+    if (texte.endsWith(u'\n'))
+        lignes.removeLast();
+    const qsizetype n = texte.isEmpty() ? 0 : lignes.size();
+    if (n < 2)
+        throw Exception(QStringLiteral("Ce fichier ne contient pas de grille : ses deux dernières lignes "
+                                       "doivent donner le nombre de colonnes et le nombre de lignes"));
+    FichierGrille grille;
+    grille.ColCount = Compte(lignes[n - 2], "colonnes");
+    grille.RowCount = Compte(lignes[n - 1], "lignes");
+
+    const QString premiere = n > 2 ? lignes[0] : QString();
+    const qsizetype nombre = qsizetype(grille.ColCount - 1) * (grille.RowCount - 1);
+    grille.Cases.reserve(nombre);
+    for (qsizetype k = 0; k < nombre; ++k)
+        grille.Cases += k < premiere.size() ? Caractere(premiere.mid(k, 1)) : QChar(u' ');
+    return grille;
+}

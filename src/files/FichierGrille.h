@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The grid file as text ("\n" between lines): line 1 holds one character per playable cell, row by
+// row and column by column within a row, with no separator; the last two lines hold the column and
+// row counts of the grid control, label column and row included.
+struct FichierGrille
+{
+    // Counts a file may give; anything else is refused before the grid is touched.
+    static constexpr int CompteMinimal = 2;
+    static constexpr int CompteMaximal = 101;
+    // Far more than the largest grid's text in any encoding, and little enough for the work memo.
+    static constexpr qint64 TailleMaximale = 64 * 1024;
+
+    int ColCount = 0;
+    int RowCount = 0;
+    // (ColCount − 1) × (RowCount − 1) characters.
+    QString Cases;
+
+    // The cell's text as the grid gets it; col and row from 1.
+    QString Case(int col, int row) const;
+
+    // The text of a grid of these counts, each cell given by `cellule(col, row)`. The counts follow
+    // the work memo's rule for adding a line, so a grid without playable cells ends with a line break.
+    static QString Ecrire(int colCount, int rowCount, const std::function<QString(int col, int row)> &cellule);
+
+    // Reads a file's text: the counts from its last two lines (a final line break not counting as a
+    // line), the cells from the first line when it is not one of them. A first line that is too short
+    // leaves the remaining cells empty (" "); characters past the last cell are ignored. Raises the
+    // conversion error for a count that is not a whole number and a French error for fewer than two
+    // lines or a count out of bounds.
+    static FichierGrille Lire(const QString &texte);
+
+    // The one character a cell writes, so that line 1 always has one per cell: the first character
+    // of its text, " " for an empty cell or a line break (which would end line 1), "?" for half of a
+    // character beyond 16 bits (as the code page writes a character it lacks).
+    static QChar Caractere(const QString &cellule);
+};

@@ -1,0 +1,330 @@
+// The clue text: its file, the definitions window, and the moments the two editors copy each other.
+#include "CarrixFixture.h"
+#include "PannesDisque.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "files/Unit2.h"
+#include "platform/PageControl.h"
+#include "platform/QtDialogDriver.h"
+#include "platform/RichEdit.h"
+#include "platform/SpeedButton.h"
+#include "platform/ToolBar.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+const QByteArray Initial78 = "HORIZONTALEMENT:\r\nA-\r\n" + QByteArray("\r\n").repeated(18) + "VERTICALEMENT:\r\n1-\r\n";
+
+QString Ouverture(const QString &chemin, const QString &raison)
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2.").arg(chemin, raison);
+}
+
+QString Creation(const QString &chemin, const QString &raison)
+{
+    return QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(chemin, raison);
+}
+
+// The folder of the fixture, open to the unprivileged user; with a read-only folder inside.
+void OuvrirAuxAutres(const CarrixFixture &f)
+{
+    QFile::setPermissions(f.Path(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QDir(f.Path(QString())).mkdir(QStringLiteral("lecture"));
+}
+
+void ProtegerEnEcriture(const CarrixFixture &f)
+{
+    QFile::setPermissions(f.Path(QStringLiteral("lecture")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+} // namespace
+
+class TestDefinitions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initialTextSavesTo78Bytes();
+    void loadFillsBothEditorsAndSavesBackAlike_data();
+    void loadFillsBothEditorsAndSavesBackAlike();
+    void cancelledLoadCopiesMainTextToWindow();
+    void unreadableLoadChangesNothing_data();
+    void unreadableLoadChangesNothing();
+    void failedSaveKeepsPreviousFile_data();
+    void failedSaveKeepsPreviousFile();
+    void characterOutsideCodePageSavesAsUtf8();
+    void editorsCopyOnlyAtTheirMoments();
+    void windowCentredFirstThenWhereLeft();
+    void openDialogFindsNameInAnyCase_data();
+    void openDialogFindsNameInAnyCase();
+};
+
+void TestDefinitions::initialTextSavesTo78Bytes()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    QCOMPARE(f.Form2()->Memo->Text(), f.Form1()->Memo->Text());
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Sauver un fichier  Texte"));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Defs1.Txt"));
+    QCOMPARE(Initial78.size(), 78);
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), Initial78);
+    QCOMPARE(f.Form1()->PC->ActivePage(), f.Form1()->Mot);
+}
+
+void TestDefinitions::loadFillsBothEditorsAndSavesBackAlike_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QByteArray>("resauve");
+    QTest::newRow("ansi") << QByteArray("A- \xE9t\xE9\r\n\r\n1- \x80") << "A- été\n\n1- €" << QByteArray("A- \xE9t\xE9\r\n\r\n1- \x80");
+    QTest::newRow("lone CR") << QByteArray("A-\rB-\r") << "A-\nB-\n" << QByteArray("A-\r\nB-\r\n");
+    QTest::newRow("lone LF") << QByteArray("A-\n\nB-") << "A-\n\nB-" << QByteArray("A-\r\n\r\nB-");
+    QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBF\xC5\x82\r\n") << "\u0142\n" << QByteArray("\xEF\xBB\xBF\xC5\x82\r\n");
+    QTest::newRow("utf-16 LE mark") << QByteArray::fromHex("FFFE 4100 0a00 e900") << "A\né" << QByteArray::fromHex("FFFE 4100 0d00 0a00 e900");
+    QTest::newRow("utf-16 BE mark") << QByteArray::fromHex("FEFF 0041 000d 000a") << "A\n" << QByteArray::fromHex("FEFF 0041 000d 000a");
+}
+
+void TestDefinitions::loadFillsBothEditorsAndSavesBackAlike()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, texte);
+    QFETCH(QByteArray, resauve);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    f.WriteFile(QStringLiteral("Defs1.txt"), fichier);
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
+    QTest::mouseClick(f.Form1()->ToolButton2, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Ouvrir un Fichier Texte"));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Defs1.txt"));
+    QCOMPARE(f.Form1()->Memo->Text(), texte);
+    QCOMPARE(f.Form2()->Memo->Text(), texte);
+    QCOMPARE(f.Form1()->PC->ActivePage(), f.Form1()->LD);
+
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs2.Txt")));
+    QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs2.Txt")).toHex(' '), resauve.toHex(' '));
+}
+
+void TestDefinitions::cancelledLoadCopiesMainTextToWindow()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->Memo->SetText(QStringLiteral("principal"));
+    f.Form2()->Memo->SetText(QStringLiteral("fenêtre"));
+    f.Driver().CancelFile();
+    QTest::mouseClick(f.Form1()->ToolButton2, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
+    QCOMPARE(f.Form1()->Memo->Text(), QStringLiteral("principal"));
+    QCOMPARE(f.Form2()->Memo->Text(), QStringLiteral("principal"));
+    QCOMPARE(f.Form1()->PC->ActivePage(), f.Form1()->LD);
+}
+
+void TestDefinitions::unreadableLoadChangesNothing_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("missing") << "missing" << "Le fichier spécifié est introuvable";
+    QTest::newRow("a folder") << "folder" << "Le nom désigne un dossier et non un fichier";
+    QTest::newRow("not allowed to read") << "private" << "Accès refusé";
+}
+
+void TestDefinitions::unreadableLoadChangesNothing()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    OuvrirAuxAutres(f);
+    const QString chemin = f.Path(QStringLiteral("Defs1.txt"));
+    if (cas == u"folder")
+        QDir().mkdir(chemin);
+    if (cas == u"private") {
+        f.WriteFile(QStringLiteral("Defs1.txt"), "secret");
+        QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    f.Form1()->Memo->SetText(QStringLiteral("principal"));
+    f.Form2()->Memo->SetText(QStringLiteral("fenêtre"));
+    f.Driver().AnswerFile(chemin);
+    {
+        SansPrivileges nobody;
+        QTest::mouseClick(f.Form1()->ToolButton2, Qt::LeftButton);
+    }
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
+    QCOMPARE(f.Driver().Log()[1].title, QStringLiteral("Tst_definitions"));
+    QCOMPARE(f.Driver().Log()[1].text, Ouverture(chemin, raison));
+    QCOMPARE(f.Form1()->Memo->Text(), QStringLiteral("principal"));
+    QCOMPARE(f.Form2()->Memo->Text(), QStringLiteral("fenêtre"));
+    QCOMPARE(f.Form1()->PC->ActivePage(), f.Form1()->LD);
+}
+
+void TestDefinitions::failedSaveKeepsPreviousFile_data()
+{
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("read-only folder") << true << "Accès refusé";
+    QTest::newRow("full disk") << false << "Le fichier est trop volumineux";
+}
+
+void TestDefinitions::failedSaveKeepsPreviousFile()
+{
+    QFETCH(bool, lectureSeule);
+    QFETCH(QString, raison);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    OuvrirAuxAutres(f);
+    const QString relatif = QStringLiteral("lecture/Defs1.Txt");
+    f.WriteFile(relatif, "ancien");
+    ProtegerEnEcriture(f);
+    f.Form1()->Memo->SetText(QString(500, u'a'));
+    f.Driver().AnswerFile(f.Path(relatif));
+    if (lectureSeule) {
+        SansPrivileges nobody;
+        QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+    } else {
+        DisquePlein plein(100);
+        QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+    }
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
+    QCOMPARE(f.Driver().Log()[1].text, Creation(f.Path(relatif), raison));
+    QCOMPARE(f.ReadFile(relatif), QByteArray("ancien"));
+    QCOMPARE(QDir(f.Path(QStringLiteral("lecture"))).entryList(QDir::Files), QStringList{QStringLiteral("Defs1.Txt")});
+    QCOMPARE(f.Form1()->Memo->Text(), QString(500, u'a'));
+}
+
+void TestDefinitions::characterOutsideCodePageSavesAsUtf8()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->Memo->SetText(QStringLiteral("A- Łódź\n"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), QByteArray("\xEF\xBB\xBF" "A- \xC5\x81\xC3\xB3\x64\xC5\xBA\r\n"));
+
+    // Read back whole; and the file stays UTF-8 once the character is gone.
+    f.Form1()->Memo->SetText(QString());
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(f.Form1()->ToolButton2, Qt::LeftButton);
+    QCOMPARE(f.Form1()->Memo->Text(), QStringLiteral("A- Łódź\n"));
+    f.Form1()->Memo->SetText(QStringLiteral("A- Lodz"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), QByteArray("\xEF\xBB\xBF" "A- Lodz"));
+}
+
+void TestDefinitions::editorsCopyOnlyAtTheirMoments()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *principal = f.Form1();
+    TForm2 *fenetre = f.Form2();
+    principal->show();
+    principal->Memo->SetText(QStringLiteral("un"));
+
+    // Shown: the window takes the main text.
+    QTest::mouseClick(principal->ToolButton1, Qt::LeftButton);
+    QVERIFY(fenetre->isVisible());
+    QCOMPARE(fenetre->Memo->Text(), QStringLiteral("un"));
+
+    // Typed in the window: a save writes the main text only.
+    fenetre->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(fenetre->Memo, QStringLiteral(" deux"));
+    QCOMPARE(fenetre->Memo->Text(), QStringLiteral("un deux"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(principal->ToolButton3, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), QByteArray("un"));
+
+    // Shown again while open: its own edits give way to the main text.
+    QTest::mouseClick(principal->ToolButton1, Qt::LeftButton);
+    QCOMPARE(fenetre->Memo->Text(), QStringLiteral("un"));
+
+    // Typed in both, then closed with its button: the window's text wins.
+    QTest::keyClicks(fenetre->Memo, QStringLiteral("trois "));
+    principal->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(principal->Memo, QStringLiteral(" perdu"));
+    QTest::mouseClick(fenetre->BB3, Qt::LeftButton);
+    QVERIFY(!fenetre->isVisible());
+    QCOMPARE(principal->Memo->Text(), QStringLiteral("trois un"));
+    QCOMPARE(fenetre->Memo->Text(), QStringLiteral("trois un"));
+
+    // Hidden, the window keeps its text until it is shown or a load copies into it.
+    principal->Memo->SetText(QStringLiteral("quatre"));
+    QCOMPARE(fenetre->Memo->Text(), QStringLiteral("trois un"));
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
+}
+
+void TestDefinitions::windowCentredFirstThenWhereLeft()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm2 *fenetre = f.Form2();
+    f.Form1()->ToolButton1Click(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    const QRect bureau = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(fenetre->geometry().center(), bureau.center());
+
+    fenetre->move(bureau.topLeft() + QPoint(10, 20));
+    QTest::mouseClick(fenetre->BB3, Qt::LeftButton);
+    QVERIFY(!fenetre->isVisible());
+    f.Form1()->ToolButton1Click(nullptr);
+    QVERIFY(fenetre->isVisible());
+    QCOMPARE(fenetre->pos(), bureau.topLeft() + QPoint(10, 20));
+    QCOMPARE(fenetre->size(), QSize(844, 580));
+}
+
+void TestDefinitions::openDialogFindsNameInAnyCase_data()
+{
+    QTest::addColumn<QStringList>("presents");
+    QTest::addColumn<QString>("demande");
+    QTest::addColumn<QString>("trouve");
+    QTest::newRow("exact name") << QStringList{"Defs1.txt", "Defs1.Txt"} << "Defs1.txt" << "Defs1.txt";
+    QTest::newRow("saved with a capital T") << QStringList{"Defs1.Txt"} << "Defs1.txt" << "Defs1.Txt";
+    QTest::newRow("typed in capitals") << QStringList{"Mots1.Txt"} << "MOTS1.TXT" << "Mots1.Txt";
+    QTest::newRow("accented") << QStringList{"Été.txt"} << "été.TXT" << "Été.txt";
+    QTest::newRow("two variants: left alone") << QStringList{"a.Txt", "A.txt"} << "a.txt" << "a.txt";
+    QTest::newRow("none: left alone") << QStringList{"b.txt"} << "a.txt" << "a.txt";
+    QTest::newRow("prefix is not a variant") << QStringList{"Defs1.txt.bak"} << "defs1.txt" << "defs1.txt";
+}
+
+void TestDefinitions::openDialogFindsNameInAnyCase()
+{
+    QFETCH(QStringList, presents);
+    QFETCH(QString, demande);
+    QFETCH(QString, trouve);
+    QTemporaryDir dossier;
+    for (const QString &nom : presents) {
+        QFile fichier(dossier.filePath(nom));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(NomExistant(dossier.filePath(demande)), dossier.filePath(trouve));
+    // Relative names stay relative.
+    const QString avant = QDir::currentPath();
+    QDir::setCurrent(dossier.path());
+    const QString relatif = NomExistant(demande);
+    QDir::setCurrent(avant);
+    QCOMPARE(relatif, trouve);
+}
+
+QTEST_MAIN(TestDefinitions)
+#include "tst_definitions.moc"
