@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Carrix needs to build, run and test, when any is missing.
+set -euo pipefail
+
+packages=(
+  qt6-base-dev qt6-translations-l10n libgl-dev
+  cmake ninja-build g++ ccache
+  wfrench fonts-dejavu-core fonts-liberation
+  poppler-utils imagemagick xvfb xauth xdotool x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installation des paquets manquants : ${missing[*]}"
+sudo_cmd=()
+[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo_cmd[@]}" apt-get update -qq
+"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

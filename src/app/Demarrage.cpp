@@ -1,0 +1,19 @@
+// Start-up and shutdown of the main window.
+#include "Unit1.h"
+
+#include "dictionary/ListesMots.h"
+#include "platform/PageControl.h"
+
+void TForm1::FormCreate(TObject *)
+{
+    ChargerListesMots();
+    PC->SetActivePage(Mot);
+    SensEcriture = 1;
+    move(1, 1);
+}
+
+void TForm1::BB3Click(TObject *)
+{
+    LibererListesMots();
+    close();
+}

@@ -1,0 +1,72 @@
+// Moving the borderless window, maximising it, and the three kinds of help.
+#include "Unit1.h"
+
+#include "platform/MessageDlg.h"
+
+namespace {
+
+const QString FichierAide = QStringLiteral("CarrixC.html");
+// The author's page opened by "Site Auteur".
+const QString AdresseSiteAuteur = QStringLiteral("https://carrix.example.org/");
+
+const QString LignesMiniAide[] = {
+    QStringLiteral("Un Double-clic Efface une Case."),
+    QStringLiteral("La touche $ crée une case noire."),
+    QStringLiteral("Ecrire de haut en bas = Bouton FLECHE BAS."),
+    QStringLiteral("Ecrire de gauche à droite = Bouton FLECHE DROITE."),
+    QStringLiteral("Pour changer la taille de la Grille:"),
+    QStringLiteral("--------------------------------------------------"),
+    QStringLiteral("Horizontalement: Modifier le chiffre '45' par celui de votre choix.(max 45)"),
+    QStringLiteral("Verticalement:     Modifier le chiffre '25' par celui de votre choix.(max 25)"),
+    QStringLiteral("Et pour finir Cliquer sur 'Validation de la nouvelle Taille.'"),
+};
+
+} // namespace
+
+void TForm1::FormMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}
+
+void TForm1::PEnteteMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}
+
+void TForm1::Label7MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}
+
+void TForm1::BDE1MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}
+
+void TForm1::BAD2Click(TObject *)
+{
+    if (isMinimized())
+        return;
+    if (isMaximized())
+        showNormal();
+    else
+        showMaximized();
+}
+
+void TForm1::BA00Click(TObject *)
+{
+    ShellExecute(FichierAide);
+}
+
+void TForm1::BI0Click(TObject *)
+{
+    ShellExecute(AdresseSiteAuteur);
+}
+
+void TForm1::MiniAideClick(TObject *)
+{
+    QString texte;
+    for (const QString &ligne : LignesMiniAide)
+        texte += ligne + u'\n';
+    MessageDlg(texte, TMsgDlgType::mtInformation, mbOK);
+}

@@ -1,0 +1,214 @@
+#include "Unit1.h"
+
+#include "platform/Apparence.h"
+#include "platform/Application.h"
+#include "platform/Evenements.h"
+#include "platform/FileDialog.h"
+#include "platform/ImageList.h"
+#include "platform/Label.h"
+#include "platform/PageControl.h"
+#include "platform/Panel.h"
+#include "platform/PrintDialog.h"
+#include "platform/SpeedButton.h"
+#include "platform/ToolBar.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+constexpr int LargeurClient = 1256;
+constexpr int HauteurClient = 833;
+constexpr int HauteurEntete = 30;
+constexpr int HauteurBarreOutils = 42;
+constexpr int HauteurPages = 761;
+constexpr int LargeurSeparateur = 12;
+const QColor CouleurFenetre = CouleurStockee(7759954);
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    // Handlers reach the main window through its global instance, from the constructor on.
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Carrix"));
+    resize(LargeurClient, HauteurClient);
+    setFont(Police(QStringLiteral("MS Sans Serif"), 13, Graisse::Grasse));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, CouleurFenetre);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto *bandes = new QVBoxLayout(this);
+    bandes->setContentsMargins(0, 0, 0, 0);
+    bandes->setSpacing(0);
+
+    CreerEntete();
+    CreerBarreOutils();
+    CreerPages();
+    CreerDialogues();
+    bandes->addWidget(PEntete);
+    bandes->addWidget(ToolBar1);
+    bandes->addWidget(PC);
+    bandes->addStretch(1);
+
+    TableEvenements();
+    Application->Executer([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::CreerEntete()
+{
+    PEntete = new TPanel(this);
+    PEntete->setFixedHeight(HauteurEntete);
+    PEntete->SetColor(CouleurFenetre);
+    PEntete->setFont(Police(QStringLiteral("Tahoma"), 11));
+
+    BI0 = new TSpeedButton(QStringLiteral(":/images/boutons/BI0.png"), QStringLiteral("Site Auteur"), PEntete);
+    BI0->setGeometry(8, 0, 45, 25);
+
+    Label7 = new TLabel(QStringLiteral("Carrix  ·  Mots-Croisés"), PEntete);
+    Label7->setFont(Police(QStringLiteral("Only When I Do Fonts"), 13, Graisse::Grasse, Pente::Italique));
+    Label7->SetFontColor(CouleurStockee(55552));
+    Label7->setGeometry(59, 10, 284, 16);
+
+    BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
+    BDE1->setGeometry(662, 5, 45, 25);
+
+    BA00 = new TSpeedButton(QStringLiteral(":/images/boutons/BA00.png"), QStringLiteral("Aide"), PEntete);
+    BA00->setFixedSize(45, 30);
+    BAD2 = new TSpeedButton(QStringLiteral(":/images/boutons/BAD2.png"), QStringLiteral("Reduire-Agrandir"), PEntete);
+    BAD2->setFixedSize(45, 30);
+
+    PanQ = new TPanel(PEntete);
+    PanQ->setFixedSize(47, 30);
+    PanQ->SetColor(CouleurStockee(8421631));
+    BB3 = new TSpeedButton(QStringLiteral(":/images/boutons/BB3.png"), QStringLiteral("Fermer"), PanQ);
+    BB3->setGeometry(0, 0, 45, 30);
+
+    // The right-aligned buttons follow the window's right edge when it is maximised.
+    auto *droite = new QHBoxLayout(PEntete);
+    droite->setContentsMargins(0, 0, 0, 0);
+    droite->setSpacing(0);
+    droite->addStretch(1);
+    droite->addWidget(BA00);
+    droite->addWidget(BAD2);
+    droite->addWidget(PanQ);
+}
+
+void TForm1::CreerBarreOutils()
+{
+    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 15);
+    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 15);
+    ToolBar1 = new TToolBar(*ImageList2, *ImageList1, this);
+    ToolBar1->setFixedHeight(HauteurBarreOutils);
+    ToolBar1->setFont(Police(QStringLiteral("Arial"), 11));
+
+    Nouveau1 = ToolBar1->AddButton(QStringLiteral("Nouveau"), QStringLiteral("Nouveau (Effacement)"), 0);
+    Charger = ToolBar1->AddButton(QStringLiteral("Ouvre ExMot"), QStringLiteral("Charger ancien Mots-croisés"), 13);
+    ToolButton2 = ToolBar1->AddButton(QStringLiteral("Ouvre ExDéf"), QStringLiteral("Charger anciennes Définitions"), 1);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    ToolButton1 = ToolBar1->AddButton(QStringLiteral("Voir Défin."), QStringLiteral(" Voir la page \r\ndes définitions"), 5);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    BH = ToolBar1->AddButton(QStringLiteral("Ecrire H"), QStringLiteral("Ecrire Horizontalement"), 6);
+    BV = ToolBar1->AddButton(QStringLiteral("Ecrire V"), QStringLiteral("Ecrire verticalement"), 7);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    Sauver = ToolBar1->AddButton(QStringLiteral("Sauve Mot"), QStringLiteral("Sauver le Mots-croisés"), 12);
+    ToolButton3 = ToolBar1->AddButton(QStringLiteral("Sauve Déf"), QStringLiteral("Sauver les Définitions"), 2);
+    ToolButton7 = ToolBar1->AddButton(QStringLiteral("Sauve Img"), QStringLiteral("Sauve l'image du mots-Croisés"), 12);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    ToolButton5 = ToolBar1->AddButton(QStringLiteral("Imprime Déf"), QStringLiteral("Imprime les Définitions"), 3);
+    ImprimerImage = ToolBar1->AddButton(QStringLiteral("Imprime Img"), QStringLiteral("Imprime le Mots-Croisés"), 14);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
+}
+
+void TForm1::CreerPages()
+{
+    PC = new TPageControl(256, 19, this);
+    PC->setFixedHeight(HauteurPages);
+    PC->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
+    Mot = PC->AddPage(QStringLiteral("Le Mots-Croisés"), ImageList1->Picture(8));
+    LD = PC->AddPage(QStringLiteral("Ecriture des Définitions"), ImageList1->Picture(9));
+    TMC = PC->AddPage(QStringLiteral("Dictionaire +Taille du Mots-croisés"), ImageList1->Picture(10));
+    for (QWidget *page : {Mot, LD, TMC})
+        page->setFont(font());
+
+    Panel4 = new TPanel(TMC);
+    Panel4->SetColor(CouleurStockee(6507330));
+    Panel4->SetBevels(TPanel::Bevel::Raised);
+    auto *remplissage = new QVBoxLayout(TMC);
+    remplissage->setContentsMargins(0, 0, 0, 0);
+    remplissage->addWidget(Panel4);
+
+    Panel3 = new TPanel(Panel4);
+    Panel3->setGeometry(23, 32, 246, 361);
+    Panel3->SetColor(Couleurs::clHotLight);
+    Panel3->SetBevels(TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
+    Panel3->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
+
+    PC->SetActivePage(Mot);
+}
+
+void TForm1::CreerDialogues()
+{
+    OpenDialog1 = std::make_unique<TOpenDialog>();
+    OpenDialog1->Title = QStringLiteral("Ouvrir un Fichier Texte");
+    OpenDialog1->Filter = QStringLiteral("Fichier TXT |*.TXT");
+    OpenDialog1->DefaultExt = QStringLiteral("TXT");
+
+    SaveDialog = std::make_unique<TSaveDialog>();
+    SaveDialog->Title = QStringLiteral("Sauver un fichier  Texte");
+    SaveDialog->Filter = QStringLiteral("Fichier TXT|*.TXT");
+    SaveDialog->DefaultExt = QStringLiteral("TXT");
+
+    PrintDialog1 = std::make_unique<TPrintDialog>();
+
+    SavePictureDialog1 = std::make_unique<TSavePictureDialog>();
+    SavePictureDialog1->Title = QStringLiteral("Sauver une Imageroisé");
+    SavePictureDialog1->Filter = QStringLiteral("Fichier Image (*.bmp)|*.bmp|Bitmaps(*.bmp)|*.bmp");
+    SavePictureDialog1->DefaultExt = QStringLiteral("BMP");
+    SavePictureDialog1->FileName = QStringLiteral("*.BMP");
+}
+
+void TForm1::mousePressEvent(QMouseEvent *event)
+{
+    // Presses that a control let through are not on the window's own surface.
+    const QPoint pos = event->position().toPoint();
+    if (childAt(pos))
+        return;
+    Application->Executer([&] { FormMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+}
+
+void TForm1::TableEvenements()
+{
+    // Header: window handling, help, close
+    const auto deplacer = [this](auto handler) {
+        return [this, handler](Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) {
+            (this->*handler)(this, b, s, p.x(), p.y());
+        };
+    };
+    Lier(PEntete, &TPanel::MouseDown, this, deplacer(&TForm1::PEnteteMouseDown));
+    Lier(Label7, &TLabel::MouseDown, this, deplacer(&TForm1::Label7MouseDown));
+    Lier(BDE1, &TSpeedButton::MouseDown, this, deplacer(&TForm1::BDE1MouseDown));
+    Lier(BI0, &QToolButton::clicked, this, [this] { BI0Click(BI0); });
+    Lier(BA00, &QToolButton::clicked, this, [this] { BA00Click(BA00); });
+    Lier(BAD2, &QToolButton::clicked, this, [this] { BAD2Click(BAD2); });
+    Lier(BB3, &QToolButton::clicked, this, [this] { BB3Click(BB3); });
+    Lier(MiniAide, &QToolButton::clicked, this, [this] { MiniAideClick(MiniAide); });
+
+    // Grid editor
+
+    // Files and definitions
+
+    // Word check
+
+    // Pictures and printing
+}

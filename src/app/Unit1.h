@@ -1,0 +1,188 @@
+#pragma once
+
+#include <QByteArray>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+class TEdit;
+class TFileDialog;
+class TImage;
+class TImageList;
+class TLabel;
+class TListeEdit;
+class TMemo;
+class TOpenDialog;
+class TPageControl;
+class TPanel;
+class TPrintDialog;
+class TRichEdit;
+class TSaveDialog;
+class TSavePictureDialog;
+class TSpeedButton;
+class TStringGrid;
+class TToolBar;
+class TToolButton;
+class TUpDown;
+
+// The main window: header, toolbar and three pages; the handlers of every command are its methods,
+// defined in the folder of the subsystem they belong to.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The sender of a handler: the control whose event called it (handlers never read it).
+    using TObject = QObject;
+
+    // Header
+    TPanel *PEntete = nullptr;
+    TSpeedButton *BI0 = nullptr;
+    TLabel *Label7 = nullptr;
+    TSpeedButton *BDE1 = nullptr;
+    TSpeedButton *BA00 = nullptr;
+    TSpeedButton *BAD2 = nullptr;
+    TPanel *PanQ = nullptr;
+    TSpeedButton *BB3 = nullptr;
+
+    // Toolbar
+    std::unique_ptr<TImageList> ImageList1;
+    std::unique_ptr<TImageList> ImageList2;
+    TToolBar *ToolBar1 = nullptr;
+    TToolButton *Nouveau1 = nullptr;
+    TToolButton *Charger = nullptr;
+    TToolButton *ToolButton2 = nullptr;
+    TToolButton *ToolButton1 = nullptr;
+    TToolButton *BH = nullptr;
+    TToolButton *BV = nullptr;
+    TToolButton *Sauver = nullptr;
+    TToolButton *ToolButton3 = nullptr;
+    TToolButton *ToolButton7 = nullptr;
+    TToolButton *ToolButton5 = nullptr;
+    TToolButton *ImprimerImage = nullptr;
+    TToolButton *MiniAide = nullptr;
+
+    // Pages
+    TPageControl *PC = nullptr;
+    QWidget *Mot = nullptr;
+    QWidget *LD = nullptr;
+    QWidget *TMC = nullptr;
+
+    // Page "Le Mots-Croisés"
+    TMemo *Memo1 = nullptr;
+    TStringGrid *Grille = nullptr;
+    TStringGrid *Grille2 = nullptr;
+    TStringGrid *Grille3 = nullptr;
+    TPanel *Panel1 = nullptr;
+
+    // Page "Ecriture des Définitions"
+    TRichEdit *Memo = nullptr;
+
+    // Page "Dictionaire +Taille du Mots-croisés"
+    TPanel *Panel4 = nullptr;
+    TPanel *Panel3 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label1 = nullptr;
+    TEdit *Hor = nullptr;
+    TUpDown *UpDown1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TEdit *Ver = nullptr;
+    TUpDown *UpDown2 = nullptr;
+    QPushButton *TailleGrille1 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TEdit *Edit3 = nullptr;
+    QPushButton *Verif = nullptr;
+    TLabel *Label6 = nullptr;
+    TEdit *Edit1 = nullptr;
+    TEdit *Edit2 = nullptr;
+    TListeEdit *RichEdit1 = nullptr;
+    TListeEdit *RichEdit2 = nullptr;
+    QPushButton *Routine = nullptr;
+
+    // Never seen: the grid picture's work area, under the pages
+    TImage *Image1 = nullptr;
+
+    // Dialogs
+    std::unique_ptr<TOpenDialog> OpenDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
+
+    // State
+    QByteArray MotVerifie;
+    qint32 ColCourante = 0;
+    qint32 LigneCourante = 0;
+    qint32 NbLignes = 0;
+    qint32 NbColonnes = 0;
+    quint8 SensEcriture = 0;
+
+    // Start-up and shutdown
+    void FormCreate(TObject *Sender);
+    void BB3Click(TObject *Sender);
+
+    // Window handling and help
+    void FormMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void PEnteteMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void Label7MouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BDE1MouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BAD2Click(TObject *Sender);
+    void BA00Click(TObject *Sender);
+    void BI0Click(TObject *Sender);
+    void MiniAideClick(TObject *Sender);
+
+    // Grid, labels and size
+    void AppliquerTaille();
+    void TailleGrille1Click(TObject *Sender);
+    void Nouveau1Click(TObject *Sender);
+
+    // Cell entry and cursor
+    void GrilleSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
+    void GrilleKeyUp(TObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
+    void GrilleDblClick(TObject *Sender);
+    void BHClick(TObject *Sender);
+    void BVClick(TObject *Sender);
+
+    // Grid file
+    void SauverClick(TObject *Sender);
+    void ChargerClick(TObject *Sender);
+
+    // Definitions
+    void ToolButton2Click(TObject *Sender);
+    void ToolButton3Click(TObject *Sender);
+    void ToolButton1Click(TObject *Sender);
+
+    // Word check
+    void VerifClick(TObject *Sender);
+    void RoutineClick(TObject *Sender);
+
+    // Grid picture and printing
+    void ToolButton7Click(TObject *Sender);
+    void ImprimerImageClick(TObject *Sender);
+    void ToolButton5Click(TObject *Sender);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The form description, one builder per band or page.
+    void CreerEntete();
+    void CreerBarreOutils();
+    void CreerPages();
+    void CreerPageMot();
+    void CreerPageLD();
+    void CreerPageTMC();
+    void CreerControlesTaille();
+    void CreerControlesVerification();
+    void CreerImage1();
+    void CreerDialogues();
+    // Every binding of a control's event to its handler.
+    void TableEvenements();
+    // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".
+    void Etiqueter(bool demarrage);
+};
+
+extern TForm1 *Form1;

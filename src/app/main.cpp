@@ -1,0 +1,40 @@
+#include "app/Unit1.h"
+#include "dictionary/ListesMots.h"
+#include "files/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Exception.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    CreerListesMots();
+
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QTranslator traductionQt;
+    if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&traductionQt);
+    app.setWindowIcon(QIcon(QStringLiteral(":/images/carrix-256.png")));
+    app.setDesktopFileName(QStringLiteral("carrix"));
+
+    TApplication application;
+    try {
+        new TForm1;
+        new TForm2;
+        Form1->show();
+        app.exec();
+    } catch (const Exception &e) {
+        application.ShowException(e);
+    } catch (...) {
+        application.ShowException(Exception(QString()));
+    }
+    delete Form2;
+    delete Form1;
+    return 0;
+}

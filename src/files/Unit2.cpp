@@ -1,0 +1,112 @@
+#include "Unit2.h"
+
+#include "app/Unit1.h"
+#include "platform/Apparence.h"
+#include "platform/Application.h"
+#include "platform/Evenements.h"
+#include "platform/Label.h"
+#include "platform/MessageDlg.h"
+#include "platform/Panel.h"
+#include "platform/RichEdit.h"
+#include "platform/SpeedButton.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+
+TForm2 *Form2 = nullptr;
+
+namespace {
+
+const QString TexteInitial = QStringLiteral("HORIZONTALEMENT:\nA-\n") + QString(18, u'\n')
+    + QStringLiteral("VERTICALEMENT:\n1-\n");
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    Form2 = this;
+    // Closing the definitions window only hides it; it never ends the program.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QStringLiteral("Form2"));
+    resize(844, 580);
+    setFont(Police(QStringLiteral("Tahoma"), 11));
+    QPalette p = palette();
+    p.setColor(QPalette::Window, CouleurStockee(7759954));
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), this);
+    BDE1->setGeometry(8, 0, 45, 25);
+
+    Label4 = new TLabel(QStringLiteral("VOS DEFINITIONS PEUVENT-ETRE ECRITENT ICI OU COMME SUR LA PAGE PRINCIPALE"), this);
+    Label4->setFont(Police(QStringLiteral("Only When I Do Fonts"), 13, Graisse::Grasse, Pente::Italique));
+    Label4->SetFontColor(Couleurs::clWhite);
+    Label4->move(112, 13);
+    Label4->adjustSize();
+
+    Memo = new TRichEdit(this);
+    Memo->setGeometry(8, 31, 829, 540);
+    Memo->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    Memo->SetText(TexteInitial);
+
+    PanQ = new TPanel(this);
+    PanQ->setGeometry(792, 0, 45, 25);
+    PanQ->SetColor(CouleurStockee(8421631));
+    BB3 = new TSpeedButton(QStringLiteral(":/images/boutons/BB3.png"), QStringLiteral("Fermer"), PanQ);
+    BB3->setGeometry(0, 0, 45, 25);
+
+    TableEvenements();
+}
+
+TForm2::~TForm2()
+{
+    if (Form2 == this)
+        Form2 = nullptr;
+}
+
+void TForm2::TableEvenements()
+{
+    Lier(BB3, &QToolButton::clicked, this, [this] { BB3Click(BB3); });
+    Lier(BDE1, &TSpeedButton::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) {
+        BDE1MouseDown(BDE1, b, s, p.x(), p.y());
+    });
+}
+
+void TForm2::mousePressEvent(QMouseEvent *event)
+{
+    // Presses that a control let through are not on the window's own surface.
+    const QPoint pos = event->position().toPoint();
+    if (childAt(pos))
+        return;
+    Application->Executer([&] { FormMouseDown(this, event->button(), event->modifiers(), pos.x(), pos.y()); });
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    if (!m_placee) {
+        m_placee = true;
+        if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+            const QRect bureau = ecran->availableGeometry();
+            move(bureau.center() - rect().center());
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm2::BB3Click(TObject *)
+{
+    Form1->Memo->SetText(Memo->Text());
+    close();
+}
+
+void TForm2::FormMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}
+
+void TForm2::BDE1MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    DeplacerFenetre(this);
+}

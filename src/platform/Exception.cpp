@@ -1,0 +1,63 @@
+#include "Exception.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+
+Exception::Exception(const QString &message)
+    : m_message(message), m_utf8(message.toUtf8())
+{
+}
+
+QString RaisonSysteme(int numeroErreur)
+{
+    switch (numeroErreur) {
+    case ENOENT: return QStringLiteral("Le fichier spécifié est introuvable");
+    case ENOTDIR: return QStringLiteral("Le chemin d'accès spécifié est introuvable");
+    case EACCES:
+    case EPERM: return QStringLiteral("Accès refusé");
+    case EISDIR: return QStringLiteral("Le nom désigne un dossier et non un fichier");
+    case ENOSPC: return QStringLiteral("Espace insuffisant sur le disque");
+    case EDQUOT: return QStringLiteral("Quota d'espace disque dépassé");
+    case EROFS: return QStringLiteral("Le support est protégé en écriture");
+    case EFBIG: return QStringLiteral("Le fichier est trop volumineux");
+    case ENAMETOOLONG: return QStringLiteral("Le nom du fichier est trop long");
+    case EMFILE:
+    case ENFILE: return QStringLiteral("Trop de fichiers ouverts");
+    case EBUSY:
+    case ETXTBSY: return QStringLiteral("Le fichier est utilisé par un autre processus");
+    case EIO: return QStringLiteral("Erreur d'entrée/sortie sur le périphérique");
+    case ENOMEM: return QStringLiteral("Mémoire insuffisante");
+    case EEXIST: return QStringLiteral("Le fichier existe déjà");
+    case ELOOP: return QStringLiteral("Trop de liens symboliques");
+    case EINVAL: return QStringLiteral("Le nom du fichier est incorrect");
+    default: return QStringLiteral("Erreur système %1").arg(numeroErreur);
+    }
+}
+
+static QString CheminComplet(const QString &chemin)
+{
+    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+}
+
+Exception EFOpenError(const QString &chemin, int numeroErreur)
+{
+    return Exception(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
+                         .arg(CheminComplet(chemin), RaisonSysteme(numeroErreur)));
+}
+
+Exception EFCreateError(const QString &chemin, int numeroErreur)
+{
+    return Exception(QStringLiteral("Impossible de créer le fichier \"%1\". %2")
+                         .arg(CheminComplet(chemin), RaisonSysteme(numeroErreur)));
+}
+
+Exception EConvertError(const QString &texte)
+{
+    return Exception(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(texte));
+}
+
+Exception EOutOfMemory()
+{
+    return Exception(QStringLiteral("Mémoire insuffisante"));
+}

@@ -1,0 +1,91 @@
+#include "Fichier.h"
+
+#include "Exception.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class Descripteur
+{
+public:
+    explicit Descripteur(int fd) : m_fd(fd) {}
+    ~Descripteur() { if (m_fd >= 0) ::close(m_fd); }
+    Descripteur(const Descripteur &) = delete;
+    Descripteur &operator=(const Descripteur &) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+QByteArray LireFichier(const QString &chemin)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC));
+    if (fichier.fd() < 0)
+        throw EFOpenError(chemin, errno);
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0)
+        throw EFOpenError(chemin, errno);
+    if (S_ISDIR(etat.st_mode))
+        throw EFOpenError(chemin, EISDIR);
+    if (etat.st_size > std::numeric_limits<int>::max() / 2)
+        throw EOutOfMemory();
+
+    QByteArray octets;
+    octets.resize(static_cast<qsizetype>(etat.st_size));
+    qsizetype lus = 0;
+    // One read fills the buffer; the loop only guards against short reads and files still growing.
+    while (true) {
+        if (lus == octets.size()) {
+            if (octets.size() >= std::numeric_limits<int>::max() / 2)
+                throw EOutOfMemory();
+            octets.resize(octets.size() + 65536);
+        }
+        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, size_t(octets.size() - lus));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EFOpenError(chemin, errno);
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    octets.truncate(lus);
+    return octets;
+}
+
+void EcrireFichier(const QString &chemin, const QByteArray &octets)
+{
+    QSaveFile fichier(chemin);
+    // Unbuffered, so that every write reports its own failure: a buffered small file can
+    // fail its last write on a full disk while commit() still reports success.
+    errno = 0;
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError(chemin, errno ? errno : EACCES);
+    qsizetype ecrits = 0;
+    while (ecrits < octets.size()) {
+        errno = 0;
+        const qint64 n = fichier.write(octets.constData() + ecrits, octets.size() - ecrits);
+        if (n <= 0) {
+            const int raison = errno ? errno : EIO;
+            fichier.cancelWriting();
+            throw EFCreateError(chemin, raison);
+        }
+        ecrits += n;
+    }
+    errno = 0;
+    if (!fichier.commit())
+        throw EFCreateError(chemin, errno ? errno : EIO);
+}

@@ -1,0 +1,8 @@
+#include "FileDialog.h"
+
+#include "Application.h"
+
+bool TFileDialog::Execute()
+{
+    return Application->Driver().ExecuteFileDialog(*this);
+}

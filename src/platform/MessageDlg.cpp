@@ -1,0 +1,31 @@
+#include "MessageDlg.h"
+
+#include "Application.h"
+
+#include <QWidget>
+
+static QString TitreDuGenre(TMsgDlgType type)
+{
+    switch (type) {
+    case TMsgDlgType::mtWarning: return QStringLiteral("Avertissement");
+    case TMsgDlgType::mtError: return QStringLiteral("Erreur");
+    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
+    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirmation");
+    }
+    return {};
+}
+
+int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    return Application->Driver().MessageDlg(TitreDuGenre(type), text, type, buttons);
+}
+
+void ShellExecute(const QString &target)
+{
+    Application->Driver().ShellOpen(target);
+}
+
+void DeplacerFenetre(QWidget *widget)
+{
+    Application->Driver().StartWindowMove(widget->window());
+}

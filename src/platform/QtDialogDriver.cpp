@@ -1,0 +1,112 @@
+#include "QtDialogDriver.h"
+
+#include "FileDialog.h"
+#include "PrintDialog.h"
+#include "WindowMoveLoop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QUrl>
+#include <QWindow>
+
+QStringList FiltresQt(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList filtres;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList motifs;
+        for (const QString &motif : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            for (const QString &variante : {motif, motif.toLower(), motif.toUpper()})
+                if (!motifs.contains(variante))
+                    motifs << variante;
+        }
+        filtres << QStringLiteral("%1 (%2)").arg(parts[i].trimmed(), motifs.join(u' '));
+    }
+    return filtres;
+}
+
+bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
+{
+    QFileDialog fenetre(QApplication::activeWindow(), dialog.Title);
+    fenetre.setOption(QFileDialog::DontUseNativeDialog);
+    fenetre.setOption(QFileDialog::DontConfirmOverwrite);
+    fenetre.setOption(QFileDialog::HideNameFilterDetails);
+    fenetre.setFileMode(QFileDialog::AnyFile);
+    fenetre.setAcceptMode(dialog.DialogKind() == TFileDialog::Kind::Open ? QFileDialog::AcceptOpen
+                                                                        : QFileDialog::AcceptSave);
+    fenetre.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+    const QStringList filtres = FiltresQt(dialog.Filter);
+    fenetre.setNameFilters(filtres);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filtres.size())
+        fenetre.selectNameFilter(filtres[dialog.FilterIndex - 1]);
+    fenetre.setDefaultSuffix(dialog.DefaultExt);
+    fenetre.selectFile(dialog.FileName);
+    if (fenetre.exec() != QDialog::Accepted || fenetre.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = fenetre.selectedFiles().constFirst();
+    dialog.FilterIndex = int(filtres.indexOf(fenetre.selectedNameFilter())) + 1;
+    m_lastFolder = QFileInfo(dialog.FileName).absolutePath();
+    return true;
+}
+
+bool QtDialogDriver::ExecutePrintDialog(TPrintDialog &dialog, QPrinter &printer)
+{
+    QPrintDialog fenetre(&printer, QApplication::activeWindow());
+    fenetre.setOption(QAbstractPrintDialog::PrintToFile, dialog.Options & TPrintDialog::poPrintToFile);
+    fenetre.setOption(QAbstractPrintDialog::PrintPageRange, dialog.Options & TPrintDialog::poPageNums);
+    fenetre.setOption(QAbstractPrintDialog::PrintSelection, dialog.Options & TPrintDialog::poSelection);
+    fenetre.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    return fenetre.exec() == QDialog::Accepted;
+}
+
+int QtDialogDriver::MessageDlg(const QString &title, const QString &text, TMsgDlgType type,
+                               TMsgDlgButtons buttons)
+{
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    switch (type) {
+    case TMsgDlgType::mtWarning: icone = QMessageBox::Warning; break;
+    case TMsgDlgType::mtError: icone = QMessageBox::Critical; break;
+    case TMsgDlgType::mtInformation: icone = QMessageBox::Information; break;
+    case TMsgDlgType::mtConfirmation: icone = QMessageBox::Question; break;
+    }
+    QMessageBox::StandardButtons boutons;
+    if (buttons & mbYes) boutons |= QMessageBox::Yes;
+    if (buttons & mbNo) boutons |= QMessageBox::No;
+    if (buttons & mbOK) boutons |= QMessageBox::Ok;
+    if (buttons & mbCancel) boutons |= QMessageBox::Cancel;
+    QMessageBox boite(icone, title, text, boutons, QApplication::activeWindow());
+    switch (boite.exec()) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    case QMessageBox::Cancel: return mrCancel;
+    default: return mrNone;
+    }
+}
+
+void QtDialogDriver::ShowError(const QString &title, const QString &text)
+{
+    QMessageBox boite(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    boite.exec();
+}
+
+void QtDialogDriver::ShellOpen(const QString &target)
+{
+    const QUrl adresse = target.contains(QStringLiteral("://"))
+        ? QUrl(target)
+        : QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
+    QDesktopServices::openUrl(adresse);
+}
+
+void QtDialogDriver::StartWindowMove(QWidget *window)
+{
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->startSystemMove())
+        return;
+    WindowMoveLoop::Start(window);
+}

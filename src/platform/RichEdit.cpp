@@ -1,0 +1,6 @@
+#include "RichEdit.h"
+
+TRichEdit::TRichEdit(QWidget *parent)
+    : TMemo(parent)
+{
+}

@@ -1,0 +1,77 @@
+#include "ToolBar.h"
+
+#include "Apparence.h"
+#include "ImageList.h"
+
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace {
+constexpr int HauteurBouton = 41;
+constexpr int LargeurNominale = 69;
+} // namespace
+
+TToolButton::TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
+                         const QPixmap &hoverPicture, QWidget *parent)
+    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture)
+{
+    setText(caption);
+    setToolTip(hint);
+    setIcon(m_picture);
+    setIconSize(QSize(20, 20));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    setFixedHeight(HauteurBouton);
+}
+
+QSize TToolButton::sizeHint() const
+{
+    const int texte = fontMetrics().horizontalAdvance(text()) + 12;
+    return QSize(qMax(LargeurNominale, texte), HauteurBouton);
+}
+
+void TToolButton::enterEvent(QEnterEvent *event)
+{
+    setIcon(m_hoverPicture);
+    QToolButton::enterEvent(event);
+}
+
+void TToolButton::leaveEvent(QEvent *event)
+{
+    setIcon(m_picture);
+    QToolButton::leaveEvent(event);
+}
+
+TToolBar::TToolBar(const TImageList &pictures, const TImageList &hoverPictures, QWidget *parent)
+    : QWidget(parent), m_pictures(pictures), m_hoverPictures(hoverPictures),
+      m_layout(new QHBoxLayout(this))
+{
+    m_layout->setContentsMargins(0, 0, 0, 1);
+    m_layout->setSpacing(0);
+    m_layout->addStretch(1);
+}
+
+TToolButton *TToolBar::AddButton(const QString &caption, const QString &hint, int imageIndex)
+{
+    auto *bouton = new TToolButton(caption, hint, m_pictures.Picture(imageIndex),
+                                   m_hoverPictures.Picture(imageIndex), this);
+    m_layout->insertWidget(m_layout->count() - 1, bouton);
+    return bouton;
+}
+
+void TToolBar::AddSeparator(int width)
+{
+    m_layout->insertSpacing(m_layout->count() - 1, width);
+}
+
+void TToolBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), CouleurStockee(7759954));
+    QLinearGradient degrade(0, 0, width(), 0);
+    degrade.setColorAt(0, Couleurs::clWhite);
+    degrade.setColorAt(1, CouleurStockee(6378819));
+    p.fillRect(rect(), degrade);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class TEdit;
+
+// Up and down arrows attached to an edit: each click writes the new position into the edit,
+// stopping at the minimum and maximum.
+class TUpDown : public QWidget
+{
+    Q_OBJECT
+public:
+    TUpDown(TEdit *associate, int minimum, int maximum, int position, QWidget *parent = nullptr);
+
+    int Position() const { return m_position; }
+    void Step(int delta);
+
+private:
+    TEdit *m_associate;
+    int m_minimum;
+    int m_maximum;
+    int m_position;
+};

@@ -1,0 +1,73 @@
+#include "CarrixFixture.h"
+
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "dictionary/ListesMots.h"
+#include "files/Unit2.h"
+#include "platform/Application.h"
+
+#include <QFile>
+#include <QTest>
+
+CarrixFixture::CarrixFixture()
+    : m_previousFolder(QDir::currentPath())
+{
+    QDir::setCurrent(m_folder.path());
+    if (!Application)
+        m_ownApplication = std::make_unique<TApplication>();
+    auto driver = std::make_unique<ScriptedDriver>();
+    m_driver = driver.get();
+    Application->SetDriver(std::move(driver));
+}
+
+CarrixFixture::~CarrixFixture()
+{
+    delete ::Form2;
+    delete ::Form1;
+    QDir::setCurrent(m_previousFolder);
+}
+
+void CarrixFixture::WriteLists(const QMap<int, QByteArray> &lists)
+{
+    QDir(m_folder.path()).mkpath(QStringLiteral("Bds"));
+    for (int longueur = LongueurMinimale; longueur <= LongueurMaximale; ++longueur)
+        WriteFile(NomListeMots(longueur), lists.value(longueur));
+}
+
+void CarrixFixture::CreateForms()
+{
+    CreerListesMots();
+    new TForm1;
+    new TForm2;
+}
+
+QString CarrixFixture::Path(const QString &relative) const
+{
+    return m_folder.filePath(relative);
+}
+
+void CarrixFixture::WriteFile(const QString &relative, const QByteArray &bytes) const
+{
+    QFile file(Path(relative));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture file %s", qPrintable(relative));
+}
+
+QByteArray CarrixFixture::ReadFile(const QString &relative) const
+{
+    QFile file(Path(relative));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+TForm1 *CarrixFixture::Form1() const
+{
+    return ::Form1;
+}
+
+TForm2 *CarrixFixture::Form2() const
+{
+    return ::Form2;
+}

@@ -1,0 +1,287 @@
+// Start-up, shutdown, the error box, window handling and help.
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "dictionary/ListesMots.h"
+#include "files/Unit2.h"
+#include "platform/Application.h"
+#include "platform/Label.h"
+#include "platform/PageControl.h"
+#include "platform/RichEdit.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+#include "platform/ToolBar.h"
+
+#include <QTest>
+
+namespace {
+
+QMap<int, QByteArray> ListesDeTest()
+{
+    QMap<int, QByteArray> listes;
+    for (int n = LongueurMinimale; n <= LongueurMaximale; ++n)
+        listes[n] = QByteArray(n, char('A' + n)) + "\r\n" + QByteArray(n, 'Z') + "\r\n";
+    listes[5] = "ESSAI\r\nMOTS\xC9\r\nabcde\r\n";  // lower case and a non-ASCII byte load as they are
+    return listes;
+}
+
+QString MessageAbsent(const CarrixFixture &f, int longueur)
+{
+    return QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable.")
+        .arg(f.Path(NomListeMots(longueur)));
+}
+
+} // namespace
+
+class TestDemarrage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void normalStartLoadsEveryList();
+    void missingListStopsLoadingThere_data();
+    void missingListStopsLoadingThere();
+    void errorBoxTitleAndFullStop_data();
+    void errorBoxTitleAndFullStop();
+    void closeButtonReleasesListsAndCloses();
+    void miniAideShowsNineLines();
+    void helpAndAuthorPageGoToTheShell();
+    void maximiseAndRestore();
+    void pressesThatMoveTheMainWindow_data();
+    void pressesThatMoveTheMainWindow();
+    void pressesThatMoveTheDefinitionsWindow_data();
+    void pressesThatMoveTheDefinitionsWindow();
+};
+
+void TestDemarrage::normalStartLoadsEveryList()
+{
+    CarrixFixture f;
+    const QMap<int, QByteArray> listes = ListesDeTest();
+    f.WriteLists(listes);
+    f.CreateForms();
+
+    QVERIFY(f.Driver().Log().isEmpty());
+    for (int k = 0; k < NombreListesMots; ++k) {
+        QCOMPARE(ListesMots[k]->Donnees, listes[k + 2]);
+        QCOMPARE(ListesMots[k]->Position, 0);
+    }
+    TForm1 *form = f.Form1();
+    QCOMPARE(form->PC->ActivePage(), form->Mot);
+    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(form->ColCourante, 0);
+    QCOMPARE(form->LigneCourante, 0);
+    QCOMPARE(form->pos(), QPoint(1, 1));
+    QCOMPARE(form->size(), QSize(1256, 833));
+    QCOMPARE(form->windowTitle(), QStringLiteral("Carrix"));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!f.Form2()->isVisible());
+}
+
+void TestDemarrage::missingListStopsLoadingThere_data()
+{
+    QTest::addColumn<bool>("sansDossier");
+    QTest::addColumn<int>("manquante");
+    QTest::newRow("no Bds folder") << true << 2;
+    QTest::newRow("7.bd missing") << false << 7;
+    QTest::newRow("15.bd missing") << false << 15;
+}
+
+void TestDemarrage::missingListStopsLoadingThere()
+{
+    QFETCH(bool, sansDossier);
+    QFETCH(int, manquante);
+    CarrixFixture f;
+    const QMap<int, QByteArray> listes = ListesDeTest();
+    if (!sansDossier) {
+        f.WriteLists(listes);
+        QVERIFY(QFile::remove(f.Path(NomListeMots(manquante))));
+    }
+    f.CreateForms();
+
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(f.Driver().Log()[0].text, MessageAbsent(f, manquante));
+    for (int n = LongueurMinimale; n <= LongueurMaximale; ++n)
+        QCOMPARE(ListesMots[n - 2]->Donnees, n < manquante ? listes[n] : QByteArray());
+    // The rest of the start-up did not run, and the program still works.
+    QCOMPARE(f.Form1()->SensEcriture, quint8(0));
+    f.Form1()->MiniAideClick(nullptr);
+    QCOMPARE(f.Driver().Log().size(), 2);
+}
+
+void TestDemarrage::errorBoxTitleAndFullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("affiche");
+    QTest::newRow("letter") << "Erreur" << "Erreur.";
+    QTest::newRow("already a full stop") << "Fin." << "Fin.";
+    QTest::newRow("exclamation sorts before") << "Attention!" << "Attention!";
+    QTest::newRow("closing quote sorts before") << "fichier \"a\"" << "fichier \"a\"";
+    QTest::newRow("digit sorts after") << "Erreur 5" << "Erreur 5.";
+    QTest::newRow("accented letter") << "Accès refusé" << "Accès refusé.";
+    QTest::newRow("slash sorts after") << "a/" << "a/.";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestDemarrage::errorBoxTitleAndFullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, affiche);
+    CarrixFixture f;
+    Application->Executer([&] { throw Exception(message); });
+    QCOMPARE(f.Driver().Log().size(), 1);
+    QCOMPARE(f.Driver().Log()[0].kind, QStringLiteral("error"));
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Tst_demarrage"));
+    QCOMPARE(f.Driver().Log()[0].text, affiche);
+}
+
+void TestDemarrage::closeButtonReleasesListsAndCloses()
+{
+    CarrixFixture f;
+    f.CreateForms();  // no lists: start-up fails, the buffers stay empty but exist
+    f.Form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
+    QTest::mouseClick(f.Form1()->BB3, Qt::LeftButton);
+    for (const auto &liste : ListesMots)
+        QVERIFY(!liste);
+    QVERIFY(!f.Form1()->isVisible());
+}
+
+void TestDemarrage::miniAideShowsNineLines()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    QTest::mouseClick(f.Form1()->MiniAide, Qt::LeftButton);
+    QCOMPARE(f.Driver().Log().size(), 1);
+    const DialogRecord &boite = f.Driver().Log()[0];
+    QCOMPARE(boite.kind, QStringLiteral("message"));
+    QCOMPARE(boite.title, QStringLiteral("Information"));
+    QCOMPARE(boite.options, int(mbOK));
+    QCOMPARE(boite.text,
+             QStringLiteral("Un Double-clic Efface une Case.\n"
+                            "La touche $ crée une case noire.\n"
+                            "Ecrire de haut en bas = Bouton FLECHE BAS.\n"
+                            "Ecrire de gauche à droite = Bouton FLECHE DROITE.\n"
+                            "Pour changer la taille de la Grille:\n"
+                            "--------------------------------------------------\n"
+                            "Horizontalement: Modifier le chiffre '45' par celui de votre choix.(max 45)\n"
+                            "Verticalement:     Modifier le chiffre '25' par celui de votre choix.(max 25)\n"
+                            "Et pour finir Cliquer sur 'Validation de la nouvelle Taille.'\n"));
+}
+
+void TestDemarrage::helpAndAuthorPageGoToTheShell()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    QTest::mouseClick(f.Form1()->BA00, Qt::LeftButton);
+    QTest::mouseClick(f.Form1()->BI0, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("shell"), QStringLiteral("shell")}));
+    QCOMPARE(f.Driver().Log()[0].text, QStringLiteral("CarrixC.html"));
+    QVERIFY(f.Driver().Log()[1].text.startsWith(QStringLiteral("https://")));
+}
+
+void TestDemarrage::maximiseAndRestore()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QRect avant = form->geometry();
+    QTest::mouseClick(form->BAD2, Qt::LeftButton);
+    QTRY_VERIFY(form->isMaximized());
+    QTest::mouseClick(form->BAD2, Qt::LeftButton);
+    QTRY_VERIFY(!form->isMaximized());
+    QTRY_COMPARE(form->geometry(), avant);
+}
+
+void TestDemarrage::pressesThatMoveTheMainWindow_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<bool>("deplace");
+    QTest::newRow("header, left") << "PEntete" << int(Qt::LeftButton) << true;
+    QTest::newRow("header, right") << "PEntete" << int(Qt::RightButton) << true;
+    QTest::newRow("title, middle") << "Label7" << int(Qt::MiddleButton) << true;
+    QTest::newRow("move button, left") << "BDE1" << int(Qt::LeftButton) << true;
+    QTest::newRow("move button, right") << "BDE1" << int(Qt::RightButton) << true;
+    QTest::newRow("bare surface") << "surface" << int(Qt::LeftButton) << true;
+    QTest::newRow("author button") << "BI0" << int(Qt::RightButton) << false;
+    QTest::newRow("help button") << "BA00" << int(Qt::RightButton) << false;
+    QTest::newRow("maximise button") << "BAD2" << int(Qt::RightButton) << false;
+    QTest::newRow("close button") << "BB3" << int(Qt::RightButton) << false;
+    QTest::newRow("toolbar") << "ToolBar1" << int(Qt::LeftButton) << false;
+    QTest::newRow("pages") << "PC" << int(Qt::LeftButton) << false;
+}
+
+void TestDemarrage::pressesThatMoveTheMainWindow()
+{
+    QFETCH(QString, cible);
+    QFETCH(int, bouton);
+    QFETCH(bool, deplace);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    // Taller than designed, so that some bare surface shows below the pages.
+    form->resize(1256, 900);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    const QMap<QString, QWidget *> controles = {
+        {QStringLiteral("PEntete"), form->PEntete}, {QStringLiteral("Label7"), form->Label7},
+        {QStringLiteral("BDE1"), form->BDE1},       {QStringLiteral("BI0"), form->BI0},
+        {QStringLiteral("BA00"), form->BA00},       {QStringLiteral("BAD2"), form->BAD2},
+        {QStringLiteral("BB3"), form->BB3},         {QStringLiteral("ToolBar1"), form->ToolBar1},
+        {QStringLiteral("PC"), form->PC},           {QStringLiteral("surface"), form},
+    };
+    QWidget *widget = controles.value(cible);
+    const QPoint point = cible == u"surface" ? QPoint(600, 870)
+                       : cible == u"PEntete" ? QPoint(500, 15)
+                                             : widget->rect().center();
+    QTest::mousePress(widget, Qt::MouseButton(bouton), {}, point);
+    QTest::mouseRelease(widget, Qt::MouseButton(bouton), {}, point);
+    QCOMPARE(f.Driver().Kinds().count(QStringLiteral("move")), deplace ? 1 : 0);
+    if (deplace)
+        QCOMPARE(f.Driver().LastMovedWindow(), form);
+}
+
+void TestDemarrage::pressesThatMoveTheDefinitionsWindow_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<bool>("deplace");
+    QTest::newRow("surface") << "surface" << true;
+    QTest::newRow("move button") << "BDE1" << true;
+    QTest::newRow("label") << "Label4" << false;
+    QTest::newRow("editor") << "Memo" << false;
+    QTest::newRow("close panel") << "PanQ" << false;
+}
+
+void TestDemarrage::pressesThatMoveTheDefinitionsWindow()
+{
+    QFETCH(QString, cible);
+    QFETCH(bool, deplace);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm2 *form = f.Form2();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QMap<QString, QWidget *> controles = {
+        {QStringLiteral("surface"), form}, {QStringLiteral("BDE1"), form->BDE1},
+        {QStringLiteral("Label4"), form->Label4}, {QStringLiteral("Memo"), form->Memo},
+        {QStringLiteral("PanQ"), form->PanQ},
+    };
+    QWidget *widget = controles.value(cible);
+    const QPoint point = cible == u"surface" ? QPoint(400, 575) : widget->rect().center();
+    QTest::mousePress(widget, Qt::RightButton, {}, point);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, point);
+    QCOMPARE(f.Driver().Kinds().count(QStringLiteral("move")), deplace ? 1 : 0);
+    if (deplace)
+        QCOMPARE(f.Driver().LastMovedWindow(), form);
+}
+
+QTEST_MAIN(TestDemarrage)
+#include "tst_demarrage.moc"
