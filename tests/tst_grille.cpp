@@ -377,6 +377,14 @@ void TestGrille::shrinkAndGrowKeepTexts()
     QCOMPARE(grille->CellRect(11, 1), QRect());
     QCOMPARE(grille->Cell(10, 5), QStringLiteral("E"));
 
+    // Grown back without labelling, as a grid file does: the strips show their old labels.
+    grille->SetColCount(46);
+    grille->SetRowCount(27);
+    form->Grille2->SetColCount(46);
+    form->Grille3->SetRowCount(27);
+    QCOMPARE(Numeros(form), NumerosAttendus(45));
+    QCOMPARE(Lettres(form), Alphabet.left(5) + QStringLiteral("FGH IJKLMNOPQRSTUVWXYZ"));
+
     AppliquerTaille(form, QStringLiteral("45"), QStringLiteral("26"));
     QCOMPARE(grille->Cell(45, 26), QStringLiteral("Q"));
     QCOMPARE(grille->Cell(11, 1), CaseNoire);
