@@ -267,9 +267,12 @@ void TestDefinitions::editorsCopyOnlyAtTheirMoments()
     QCOMPARE(principal->Memo->Text(), QStringLiteral("trois un"));
     QCOMPARE(fenetre->Memo->Text(), QStringLiteral("trois un"));
 
-    // Hidden, the window keeps its text until it is shown or a load copies into it.
-    principal->Memo->SetText(QStringLiteral("quatre"));
+    // "Nouveau" resets the main text only; the window keeps its own until it is shown again.
+    QTest::mouseClick(principal->Nouveau1, Qt::LeftButton);
+    QCOMPARE(principal->Memo->Text(), QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-"));
     QCOMPARE(fenetre->Memo->Text(), QStringLiteral("trois un"));
+    QTest::mouseClick(principal->ToolButton1, Qt::LeftButton);
+    QCOMPARE(fenetre->Memo->Text(), principal->Memo->Text());
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
 }
 

@@ -1,13 +1,27 @@
-// The grid file: writing the cells and counts, and reading them back with every fault refused.
-#include "files/FichierGrille.h"
-#include "platform/Exception.h"
-#include "platform/TexteFichier.h"
+// The grid file: writing the cells and counts, and reading them back with every fault refused;
+// then "Sauve Mot" and "Ouvre ExMot" with the clue dialogs that follow them.
+#include "CarrixFixture.h"
+#include "PannesDisque.h"
+#include "ScriptedDriver.h"
 
+#include "app/Unit1.h"
+#include "files/FichierGrille.h"
+#include "grid/CaseNoire.h"
+#include "files/Unit2.h"
+#include "platform/Edit.h"
+#include "platform/Exception.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/RichEdit.h"
+#include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
+#include "platform/TexteFichier.h"
+#include "platform/ToolBar.h"
+
+#include <QPushButton>
 #include <QTest>
 
 namespace {
-
-const QChar CaseNoire(0xDB);
 
 // A grid of playable cells given row by row; each cell one entry.
 struct Grille
@@ -32,6 +46,55 @@ QStringList Cellules(const QString &uneParCase)
     return cellules;
 }
 
+const QString ModeleNouveau = QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-");
+
+void Demarrer(CarrixFixture &f)
+{
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->show();
+    if (!QTest::qWaitForWindowExposed(f.Form1()))
+        qFatal("main window not exposed");
+}
+
+void AppliquerTaille(TForm1 *form, int colonnes, int lignes)
+{
+    form->Hor->SetText(QString::number(colonnes));
+    form->Ver->SetText(QString::number(lignes));
+    QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+}
+
+// Row by row, the cells of the grid's playable area, "." standing for an empty string.
+QStringList Cases(const TForm1 *form)
+{
+    QStringList lignes;
+    for (int row = 1; row < form->Grille->RowCount(); ++row) {
+        QString ligne;
+        for (int col = 1; col < form->Grille->ColCount(); ++col) {
+            const QString cellule = form->Grille->Cell(col, row);
+            ligne += cellule.isEmpty() ? QStringLiteral(".") : cellule;
+        }
+        lignes << ligne;
+    }
+    return lignes;
+}
+
+// Everything a grid load may change, cells past the grid's edge included.
+QStringList Etat(const TForm1 *form)
+{
+    QStringList etat = {
+        QStringLiteral("Grille %1 x %2").arg(form->Grille->ColCount()).arg(form->Grille->RowCount()),
+        QStringLiteral("strips %1, %2").arg(form->Grille2->ColCount()).arg(form->Grille3->RowCount()),
+        QStringLiteral("Hor '%1' Ver '%2'").arg(form->Hor->Text(), form->Ver->Text()),
+        QStringLiteral("Memo '%1'").arg(form->Memo->Text()),
+        QStringLiteral("Form2 '%1'").arg(Form2->Memo->Text()),
+        QStringLiteral("Memo1 '%1' %2").arg(form->Memo1->Text()).arg(int(form->Memo1->Encoding())),
+        QStringLiteral("cell %1").arg(form->Grille->Cell(30, 20)),
+        QStringLiteral("labels %1 %2").arg(form->Grille2->Cell(12, 0), form->Grille3->Cell(0, 9)),
+    };
+    return etat + Cases(form);
+}
+
 } // namespace
 
 class TestFichierGrille : public QObject
@@ -47,6 +110,19 @@ private Q_SLOTS:
     void refuses();
     void roundTrips_data();
     void roundTrips();
+
+    void saveWritesGridThenOffersClues();
+    void fullGridIs1178Bytes_data();
+    void fullGridIs1178Bytes();
+    void cancelledSaveWritesNothing();
+    void failedSaveStopsBeforeClues_data();
+    void failedSaveStopsBeforeClues();
+    void loadReadsEveryForm_data();
+    void loadReadsEveryForm();
+    void failedLoadChangesNothing_data();
+    void failedLoadChangesNothing();
+    void cancelledCluesAfterLoadKeepTemplate();
+    void gridAndCluesSurviveARestart();
 };
 
 void TestFichierGrille::workedExamples()
@@ -103,7 +179,7 @@ void TestFichierGrille::reads_data()
     QTest::newRow("lines between: first line only") << "AB\nCD\n3\n3" << 3 << 3 << "AB  ";
     QTest::newRow("sign and zeros") << "AB\n+02\n003" << 2 << 3 << "AB";
     QTest::newRow("60 columns, past the size controls") << QString(59, u'X') + "\n60\n2" << 60 << 2 << QString(59, u'X');
-    QTest::newRow("largest accepted") << "\n101\n101" << 101 << 101 << QString(10000, u' ');
+    QTest::newRow("largest accepted") << "\n201\n201" << 201 << 201 << QString(40000, u' ');
     QTest::newRow("line separator in line 1") << "A\u2028B\n3\n2" << 3 << 2 << "A ";
     QTest::newRow("half of a pair") << QString::fromUtf16(u"\U0001D11E\n3\n2") << 3 << 2 << "??";
 }
@@ -125,8 +201,8 @@ void TestFichierGrille::refuses_data()
     const QString pasDeGrille = QStringLiteral("Ce fichier ne contient pas de grille : ses deux dernières lignes "
                                                "doivent donner le nombre de colonnes et le nombre de lignes");
     const QString entier = QStringLiteral("'%1' n'est pas une valeur entière correcte");
-    const QString colonnes = QStringLiteral("Le nombre de colonnes du fichier, %1, n'est pas compris entre 2 et 101");
-    const QString lignes = QStringLiteral("Le nombre de lignes du fichier, %1, n'est pas compris entre 2 et 101");
+    const QString colonnes = QStringLiteral("Nombre de colonnes impossible : %1. La grille peut avoir de 1 à 200 colonnes");
+    const QString lignes = QStringLiteral("Nombre de lignes impossible : %1. La grille peut avoir de 1 à 200 lignes");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << "" << pasDeGrille;
@@ -136,11 +212,12 @@ void TestFichierGrille::refuses_data()
     QTest::newRow("column count not a number") << "ABCD\n3a\n3" << entier.arg("3a");
     QTest::newRow("row count not a number") << "ABCD\n3\n 3" << entier.arg(" 3");
     QTest::newRow("column count past 32 bits") << "A\n99999999999\n3" << entier.arg("99999999999");
-    QTest::newRow("column count 1") << "\n1\n3" << colonnes.arg(1);
-    QTest::newRow("row count 0") << "\n3\n0" << lignes.arg(0);
-    QTest::newRow("negative") << "\n-5\n3" << colonnes.arg(-5);
-    QTest::newRow("just past the bound") << "\n3\n102" << lignes.arg(102);
-    QTest::newRow("huge") << "\n2147483647\n2147483647" << colonnes.arg(2147483647);
+    QTest::newRow("column count 1") << "\n1\n3" << colonnes.arg(0);
+    QTest::newRow("row count 0") << "\n3\n0" << lignes.arg(-1);
+    QTest::newRow("negative") << "\n-5\n3" << colonnes.arg(-6);
+    QTest::newRow("smallest int") << "\n-2147483648\n3" << colonnes.arg(-2147483647 - 1);
+    QTest::newRow("just past the bound") << "\n3\n202" << lignes.arg(201);
+    QTest::newRow("huge") << "\n2147483647\n2147483647" << colonnes.arg(2147483646);
 }
 
 void TestFichierGrille::refuses()
@@ -164,7 +241,7 @@ void TestFichierGrille::roundTrips_data()
     QTest::newRow("3 x 3") << 4 << 4 << Encodage::Ansi;
     QTest::newRow("10 x 5") << 11 << 6 << Encodage::Ansi;
     QTest::newRow("45 x 26") << 46 << 27 << Encodage::Ansi;
-    QTest::newRow("largest, utf-16") << 101 << 101 << Encodage::Utf16BE;
+    QTest::newRow("largest, utf-16") << 201 << 201 << Encodage::Utf16BE;
     QTest::newRow("45 x 26, utf-8") << 46 << 27 << Encodage::Utf8;
 }
 
@@ -185,5 +262,288 @@ void TestFichierGrille::roundTrips()
             QCOMPARE(lu.Case(col, row), g.Cellule(col, row));
 }
 
-QTEST_GUILESS_MAIN(TestFichierGrille)
+void TestFichierGrille::saveWritesGridThenOffersClues()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, 3, 3);
+    const QStringList lignes = {QStringLiteral("SEL"), QStringLiteral("O") + CaseNoire + u'U', QStringLiteral("LAC")};
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col)
+            form->Grille->SetCell(col, row, lignes[row - 1].mid(col - 1, 1));
+    form->Grille->SetCol(2);
+    form->Grille->SetRow(3);
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("save")}));
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Sauver un fichier  Texte"));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Mots1.Txt"));
+    QCOMPARE(f.Driver().Log()[1].fileName, QStringLiteral("Defs1.Txt"));
+    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")).toHex(' '), QByteArray("53 45 4c 4f db 55 4c 41 43 0d 0a 34 0d 0a 34"));
+    QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")).size(), 78);
+    QCOMPARE(form->Memo1->Text(), QStringLiteral("SELO") + CaseNoire + QStringLiteral("ULAC\n4\n4"));
+    QCOMPARE(form->PC->ActivePage(), form->Mot);
+    QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), QPoint(2, 3));
+    QCOMPARE(QPoint(form->Grille->Col(), form->Grille->Row()), QPoint(2, 3));
+}
+
+void TestFichierGrille::fullGridIs1178Bytes_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QByteArray>("cases");
+    QTest::newRow("start-up: empty strings write spaces") << "" << QByteArray(1170, ' ');
+    QTest::newRow("after Nouveau") << "Nouveau" << QByteArray(1170, ' ');
+    QTest::newRow("letters") << "letters" << QByteArray(1170, 'W');
+}
+
+void TestFichierGrille::fullGridIs1178Bytes()
+{
+    QFETCH(QString, avant);
+    QFETCH(QByteArray, cases);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    if (avant == u"Nouveau")
+        QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    if (avant == u"letters")
+        for (int row = 1; row <= 26; ++row)
+            for (int col = 1; col <= 45; ++col)
+                form->Grille->SetCell(col, row, QStringLiteral("W"));
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")), cases + "\r\n46\r\n27");
+}
+
+void TestFichierGrille::cancelledSaveWritesNothing()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    f.Driver().CancelFile();
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(f.Form1()->Sauver, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
+    QCOMPARE(QDir(f.Path(QString())).entryList(QDir::Files), QStringList());
+    QCOMPARE(f.Form1()->Memo1->Text(), QStringLiteral("Memo1"));
+}
+
+void TestFichierGrille::failedSaveStopsBeforeClues_data()
+{
+    QTest::addColumn<bool>("lectureSeule");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("read-only folder") << true << "Accès refusé";
+    QTest::newRow("full disk") << false << "Le fichier est trop volumineux";
+}
+
+void TestFichierGrille::failedSaveStopsBeforeClues()
+{
+    QFETCH(bool, lectureSeule);
+    QFETCH(QString, raison);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    QFile::setPermissions(f.Path(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    QDir(f.Path(QString())).mkdir(QStringLiteral("lecture"));
+    const QString relatif = QStringLiteral("lecture/Mots1.Txt");
+    f.WriteFile(relatif, "ancien");
+    QFile::setPermissions(f.Path(QStringLiteral("lecture")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    f.Driver().AnswerFile(f.Path(relatif));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    if (lectureSeule) {
+        SansPrivileges nobody;
+        QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    } else {
+        DisquePlein plein(100);
+        QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    }
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
+    QCOMPARE(f.Driver().Log()[1].text,
+             QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(f.Path(relatif), raison));
+    QCOMPARE(f.ReadFile(relatif), QByteArray("ancien"));
+    QCOMPARE(QDir(f.Path(QStringLiteral("lecture"))).entryList(QDir::Files), QStringList{QStringLiteral("Mots1.Txt")});
+    // The work memo holds the text that was to be written.
+    QCOMPARE(form->Memo1->Text(), QString(1170, u' ') + QStringLiteral("\n46\n27"));
+}
+
+void TestFichierGrille::loadReadsEveryForm_data()
+{
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QStringList>("cases");
+    QTest::addColumn<QByteArray>("resauve");
+    const QByteArray ansi = "SELO\xDBULAC\r\n4\r\n4";
+    const QStringList sel = {QStringLiteral("SEL"), QStringLiteral("O") + CaseNoire + u'U', QStringLiteral("LAC")};
+    QTest::newRow("worked example") << ansi << sel << ansi;
+    QTest::newRow("row count followed by CR LF") << ansi + "\r\n" << sel << ansi;
+    QTest::newRow("lone CR") << QByteArray("SELO\xDBULAC\r4\r4") << sel << ansi;
+    QTest::newRow("lone LF") << QByteArray("SELO\xDBULAC\n4\n4\n") << sel << ansi;
+    QTest::newRow("utf-8 mark") << QByteArray("\xEF\xBB\xBFSELO\xC3\x9BULAC\r\n4\r\n4") << sel
+                                << QByteArray("\xEF\xBB\xBFSELO\xC3\x9BULAC\r\n4\r\n4");
+    const QByteArray utf16 = QByteArray::fromHex("FFFE 5300 4500 4c00 4f00 db00 5500 4c00 4100 4300 0d00 0a00 3400 0a00 3400");
+    QTest::newRow("utf-16 LE mark") << utf16 << sel
+                                    << QByteArray::fromHex("FFFE 5300 4500 4c00 4f00 db00 5500 4c00 4100 4300 0d00 0a00 3400 0d00 0a00 3400");
+    QTest::newRow("utf-16 BE mark") << QByteArray::fromHex("FEFF 0041 000d 0032 000d 0032") << QStringList{QStringLiteral("A")}
+                                    << QByteArray::fromHex("FEFF 0041 000d 000a 0032 000d 000a 0032");
+    QTest::newRow("short first line") << QByteArray("SE\r\n4\r\n4") << QStringList{"SE ", "   ", "   "}
+                                      << QByteArray("SE       \r\n4\r\n4");
+    QTest::newRow("counts only") << QByteArray("3\r\n4") << QStringList{"  ", "  ", "  "}
+                                 << QByteArray("      \r\n3\r\n4");
+    QTest::newRow("60 columns") << QByteArray(59, 'X') + "\r\n60\r\n2" << QStringList{QString(59, u'X')}
+                                << QByteArray(59, 'X') + "\r\n60\r\n2";
+}
+
+void TestFichierGrille::loadReadsEveryForm()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QStringList, cases);
+    QFETCH(QByteArray, resauve);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    form->Grille->SetCol(40);
+    form->Grille->SetRow(20);
+    f.WriteFile(QStringLiteral("Mots1.txt"), fichier);
+    f.Driver().AnswerFile(QStringLiteral("Mots1.txt"));
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("open")}));
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Ouvrir un Fichier Texte"));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Mots1.txt"));
+    QCOMPARE(f.Driver().Log()[1].fileName, QStringLiteral("Defs1.txt"));
+    QCOMPARE(Cases(form), cases);
+    const int colonnes = int(cases[0].size());
+    const int lignes = int(cases.size());
+    QCOMPARE(form->Grille->ColCount(), colonnes + 1);
+    QCOMPARE(form->Grille->RowCount(), lignes + 1);
+    QCOMPARE(form->Grille2->ColCount(), colonnes + 1);
+    QCOMPARE(form->Grille3->RowCount(), lignes + 1);
+    QCOMPARE(form->Hor->Text(), QString::number(colonnes));
+    QCOMPARE(form->Ver->Text(), QString::number(lignes));
+    // The strips are not relabelled: "Nouveau" labelled the 45 columns and 26 rows there were.
+    QCOMPARE(form->Grille2->Cell(45, 0), QStringLiteral("45"));
+    QCOMPARE(form->Grille2->Cell(46, 0), QString());
+    // The current cell follows a grid that no longer holds it.
+    QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), QPoint(qMin(40, colonnes), qMin(20, lignes)));
+    QCOMPARE(form->PC->ActivePage(), form->LD);
+
+    f.Driver().AnswerFile(QStringLiteral("Mots2.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Mots2.Txt")).toHex(' '), resauve.toHex(' '));
+}
+
+void TestFichierGrille::failedLoadChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("fichier");  // empty: the dialog is cancelled
+    QTest::addColumn<QString>("message");
+    const QString entier = QStringLiteral("'%1' n'est pas une valeur entière correcte.");
+    QTest::newRow("cancelled") << QByteArray() << QString();
+    QTest::newRow("missing file") << QByteArray("-") << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable.");
+    QTest::newRow("extra empty line") << QByteArray("SELOXULAC\r\n4\r\n4\r\n\r\n") << entier.arg("");
+    QTest::newRow("one line") << QByteArray("SELOXULAC")
+                              << QStringLiteral("Ce fichier ne contient pas de grille : ses deux dernières lignes doivent "
+                                                "donner le nombre de colonnes et le nombre de lignes.");
+    QTest::newRow("bad column count") << QByteArray("SELOXULAC\r\nquatre\r\n4") << entier.arg("quatre");
+    QTest::newRow("bad row count") << QByteArray("SELOXULAC\r\n4\r\n4,0") << entier.arg("4,0");
+    QTest::newRow("huge row count") << QByteArray("SELOXULAC\r\n4\r\n1000000")
+                                    << QStringLiteral("Nombre de lignes impossible : 999999. La grille peut avoir de 1 à 200 lignes.");
+    QTest::newRow("no playable column") << QByteArray("\r\n1\r\n4")
+                                        << QStringLiteral("Nombre de colonnes impossible : 0. La grille peut avoir de 1 à 200 colonnes.");
+    QTest::newRow("file too large") << QByteArray(200000, 'A') + "\r\n4\r\n4"
+                                    << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier est trop volumineux.");
+}
+
+void TestFichierGrille::failedLoadChangesNothing()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, message);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, 10, 5);
+    form->Grille->SetCell(1, 1, QStringLiteral("K"));
+    form->Grille->SetCell(2, 1, CaseNoire);
+    form->Grille->SetCell(30, 20, QStringLiteral("Z"));  // past the grid's edge
+    form->Memo->SetText(QStringLiteral("mes définitions"));
+    form->Memo1->SetText(QStringLiteral("dernier texte"));
+    const QStringList avant = Etat(form);
+
+    const QString chemin = f.Path(QStringLiteral("Mots1.txt"));
+    if (fichier.isEmpty()) {
+        f.Driver().CancelFile();
+    } else {
+        if (fichier != "-")
+            f.WriteFile(QStringLiteral("Mots1.txt"), fichier);
+        f.Driver().AnswerFile(chemin);
+    }
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+
+    QCOMPARE(Etat(form), avant);
+    QCOMPARE(form->PC->ActivePage(), form->Mot);
+    if (message.isEmpty()) {
+        QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
+    } else {
+        QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
+        QCOMPARE(f.Driver().Log()[1].text, message.contains(u'%') ? message.arg(chemin) : message);
+    }
+}
+
+void TestFichierGrille::cancelledCluesAfterLoadKeepTemplate()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    f.WriteFile(QStringLiteral("Mots1.txt"), "ABCD\r\n3\r\n3");
+    f.Driver().AnswerFile(QStringLiteral("Mots1.txt"));
+    f.Driver().CancelFile();
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    QCOMPARE(Cases(form), (QStringList{QStringLiteral("AB"), QStringLiteral("CD")}));
+    QCOMPARE(form->Memo->Text(), ModeleNouveau);
+    QCOMPARE(f.Form2()->Memo->Text(), ModeleNouveau);
+    QCOMPARE(form->Memo1->Text(), QStringLiteral("ABCD\n3\n3"));
+    QCOMPARE(form->PC->ActivePage(), form->LD);
+}
+
+void TestFichierGrille::gridAndCluesSurviveARestart()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, 6, 4);
+    QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
+    QTest::keyClicks(form->Grille, QStringLiteral("sel"));
+    QTest::keyClick(form->Grille, Qt::Key_Dollar, Qt::NoModifier);
+    QTest::mouseClick(form->BV, Qt::LeftButton);
+    QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(6, 1).center());
+    QTest::keyClicks(form->Grille, QStringLiteral("arc"));
+    const QStringList grille = Cases(form);
+    QCOMPARE(grille, (QStringList{QStringLiteral("SEL") + CaseNoire + QStringLiteral(".A"),
+                                  QStringLiteral(".....R"), QStringLiteral(".....C"), QStringLiteral("......")}));
+    const QString definitions = QStringLiteral("HORIZONTALEMENT:\nA- Condiment. Œuvre\u00A0: «\u00A0ciel\u00A0»\n\nVERTICALEMENT:\n6- Courbe.\n");
+    form->Memo->SetText(definitions);
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QTest::mouseClick(form->BB3, Qt::LeftButton);
+
+    // Started again: the typed grid comes back with its empty cells as spaces.
+    delete f.Form2();
+    delete f.Form1();
+    Demarrer(f);
+    form = f.Form1();
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "save", "open", "open"}));
+    QCOMPARE(Cases(form), QStringList(grille).replaceInStrings(QStringLiteral("."), QStringLiteral(" ")));
+    QCOMPARE(form->Hor->Text(), QStringLiteral("6"));
+    QCOMPARE(form->Ver->Text(), QStringLiteral("4"));
+    QCOMPARE(form->Memo->Text(), definitions);
+    QCOMPARE(f.Form2()->Memo->Text(), definitions);
+}
+
+QTEST_MAIN(TestFichierGrille)
 #include "tst_fichiergrille.moc"

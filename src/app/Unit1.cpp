@@ -226,8 +226,10 @@ void TForm1::TableEvenements()
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
 
     // Files and definitions
+    Lier(Charger, &QToolButton::clicked, this, [this] { ChargerClick(Charger); });
     Lier(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(ToolButton2); });
     Lier(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(ToolButton1); });
+    Lier(Sauver, &QToolButton::clicked, this, [this] { SauverClick(Sauver); });
     Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
 
     // Word check

@@ -1,9 +1,12 @@
 #include "FichierGrille.h"
 
+#include "grid/BornesGrille.h"
 #include "platform/Conversions.h"
 #include "platform/Exception.h"
 
 #include <QStringList>
+
+#include <limits>
 
 namespace {
 
@@ -14,15 +17,11 @@ bool CoupeLaLigne(QChar c)
         || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-int Compte(const QString &ligne, const char *quoi)
+// A count of the file, label column or row included, checked as the number of playable ones.
+int Compte(const QString &ligne, void (*verifier)(int jouables))
 {
     const int compte = StrToInt(ligne);
-    if (compte < FichierGrille::CompteMinimal || compte > FichierGrille::CompteMaximal)
-        throw Exception(QStringLiteral("Le nombre de %1 du fichier, %2, n'est pas compris entre %3 et %4")
-                            .arg(QLatin1String(quoi))
-                            .arg(compte)
-                            .arg(FichierGrille::CompteMinimal)
-                            .arg(FichierGrille::CompteMaximal));
+    verifier(compte == std::numeric_limits<int>::min() ? compte : compte - 1);
     return compte;
 }
 
@@ -66,8 +65,8 @@ FichierGrille FichierGrille::Lire(const QString &texte)
         throw Exception(QStringLiteral("Ce fichier ne contient pas de grille : ses deux dernières lignes "
                                        "doivent donner le nombre de colonnes et le nombre de lignes"));
     FichierGrille grille;
-    grille.ColCount = Compte(lignes[n - 2], "colonnes");
-    grille.RowCount = Compte(lignes[n - 1], "lignes");
+    grille.ColCount = Compte(lignes[n - 2], VerifierNombreColonnes);
+    grille.RowCount = Compte(lignes[n - 1], VerifierNombreLignes);
 
     const QString premiere = n > 2 ? lignes[0] : QString();
     const qsizetype nombre = qsizetype(grille.ColCount - 1) * (grille.RowCount - 1);

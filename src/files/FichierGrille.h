@@ -9,11 +9,9 @@
 // row counts of the grid control, label column and row included.
 struct FichierGrille
 {
-    // Counts a file may give; anything else is refused before the grid is touched.
-    static constexpr int CompteMinimal = 2;
-    static constexpr int CompteMaximal = 101;
-    // Far more than the largest grid's text in any encoding, and little enough for the work memo.
-    static constexpr qint64 TailleMaximale = 64 * 1024;
+    // The largest grid's text in any encoding (40 000 cells of up to 3 bytes in UTF-8), and little
+    // enough for the work memo to take at once.
+    static constexpr qint64 TailleMaximale = 128 * 1024;
 
     int ColCount = 0;
     int RowCount = 0;
@@ -30,8 +28,8 @@ struct FichierGrille
     // Reads a file's text: the counts from its last two lines (a final line break not counting as a
     // line), the cells from the first line when it is not one of them. A first line that is too short
     // leaves the remaining cells empty (" "); characters past the last cell are ignored. Raises the
-    // conversion error for a count that is not a whole number and a French error for fewer than two
-    // lines or a count out of bounds.
+    // conversion error for a count that is not a whole number, the grid's own error for a size out of
+    // its bounds, and a French error for fewer than two lines.
     static FichierGrille Lire(const QString &texte);
 
     // The one character a cell writes, so that line 1 always has one per cell: the first character
