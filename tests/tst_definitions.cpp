@@ -29,20 +29,6 @@ QString Creation(const QString &chemin, const QString &raison)
     return QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(chemin, raison);
 }
 
-// The folder of the fixture, open to the unprivileged user; with a read-only folder inside.
-void OuvrirAuxAutres(const CarrixFixture &f)
-{
-    QFile::setPermissions(f.Path(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QDir(f.Path(QString())).mkdir(QStringLiteral("lecture"));
-}
-
-void ProtegerEnEcriture(const CarrixFixture &f)
-{
-    QFile::setPermissions(f.Path(QStringLiteral("lecture")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
-}
-
 } // namespace
 
 class TestDefinitions : public QObject
@@ -150,13 +136,13 @@ void TestDefinitions::unreadableLoadChangesNothing()
     CarrixFixture f;
     f.WriteLists();
     f.CreateForms();
-    OuvrirAuxAutres(f);
+    OuvrirAuxAutres(f.Path(QString()));
     const QString chemin = f.Path(QStringLiteral("Defs1.txt"));
     if (cas == u"folder")
         QDir().mkdir(chemin);
     if (cas == u"private") {
         f.WriteFile(QStringLiteral("Defs1.txt"), "secret");
-        QFile::setPermissions(chemin, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(chemin, {});
     }
     f.Form1()->Memo->SetText(QStringLiteral("principal"));
     f.Form2()->Memo->SetText(QStringLiteral("fenêtre"));
@@ -189,12 +175,9 @@ void TestDefinitions::failedSaveKeepsPreviousFile()
     CarrixFixture f;
     f.WriteLists();
     f.CreateForms();
-    OuvrirAuxAutres(f);
-    const QString relatif = QStringLiteral("lecture/Defs1.Txt");
-    f.WriteFile(relatif, "ancien");
-    ProtegerEnEcriture(f);
+    const DossierLectureSeule lecture(f.Path(QString()), QStringLiteral("Defs1.Txt"), "ancien");
     f.Form1()->Memo->SetText(QString(500, u'a'));
-    f.Driver().AnswerFile(f.Path(relatif));
+    f.Driver().AnswerFile(lecture.Fichier());
     if (lectureSeule) {
         SansPrivileges nobody;
         QTest::mouseClick(f.Form1()->ToolButton3, Qt::LeftButton);
@@ -204,9 +187,9 @@ void TestDefinitions::failedSaveKeepsPreviousFile()
     }
 
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
-    QCOMPARE(f.Driver().Log()[1].text, Creation(f.Path(relatif), raison));
-    QCOMPARE(f.ReadFile(relatif), QByteArray("ancien"));
-    QCOMPARE(QDir(f.Path(QStringLiteral("lecture"))).entryList(QDir::Files), QStringList{QStringLiteral("Defs1.Txt")});
+    QCOMPARE(f.Driver().Log()[1].text, Creation(lecture.Fichier(), raison));
+    QCOMPARE(f.ReadFile(QStringLiteral("lecture/Defs1.Txt")), QByteArray("ancien"));
+    QCOMPARE(QDir(lecture.Dossier()).entryList(QDir::Files), QStringList{QStringLiteral("Defs1.Txt")});
     QCOMPARE(f.Form1()->Memo->Text(), QString(500, u'a'));
 }
 

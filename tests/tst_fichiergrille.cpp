@@ -117,6 +117,7 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void failedSaveStopsBeforeClues_data();
     void failedSaveStopsBeforeClues();
+    void cellOutsideCodePageSavesGridAsUtf8();
     void loadReadsEveryForm_data();
     void loadReadsEveryForm();
     void failedLoadChangesNothing_data();
@@ -344,14 +345,8 @@ void TestFichierGrille::failedSaveStopsBeforeClues()
     CarrixFixture f;
     Demarrer(f);
     TForm1 *form = f.Form1();
-    QFile::setPermissions(f.Path(QString()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                 | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    QDir(f.Path(QString())).mkdir(QStringLiteral("lecture"));
-    const QString relatif = QStringLiteral("lecture/Mots1.Txt");
-    f.WriteFile(relatif, "ancien");
-    QFile::setPermissions(f.Path(QStringLiteral("lecture")), QFileDevice::ReadOwner | QFileDevice::ExeOwner
-                                                               | QFileDevice::ReadOther | QFileDevice::ExeOther);
-    f.Driver().AnswerFile(f.Path(relatif));
+    const DossierLectureSeule lecture(f.Path(QString()), QStringLiteral("Mots1.Txt"), "ancien");
+    f.Driver().AnswerFile(lecture.Fichier());
     f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
     if (lectureSeule) {
         SansPrivileges nobody;
@@ -363,11 +358,35 @@ void TestFichierGrille::failedSaveStopsBeforeClues()
 
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("save"), QStringLiteral("error")}));
     QCOMPARE(f.Driver().Log()[1].text,
-             QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(f.Path(relatif), raison));
-    QCOMPARE(f.ReadFile(relatif), QByteArray("ancien"));
-    QCOMPARE(QDir(f.Path(QStringLiteral("lecture"))).entryList(QDir::Files), QStringList{QStringLiteral("Mots1.Txt")});
+             QStringLiteral("Impossible de créer le fichier \"%1\". %2.").arg(lecture.Fichier(), raison));
+    QCOMPARE(f.ReadFile(QStringLiteral("lecture/Mots1.Txt")), QByteArray("ancien"));
+    QCOMPARE(QDir(lecture.Dossier()).entryList(QDir::Files), QStringList{QStringLiteral("Mots1.Txt")});
     // The work memo holds the text that was to be written.
     QCOMPARE(form->Memo1->Text(), QString(1170, u' ') + QStringLiteral("\n46\n27"));
+}
+
+void TestFichierGrille::cellOutsideCodePageSavesGridAsUtf8()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, 3, 1);
+    form->Grille->SetCell(1, 1, QStringLiteral("Ł"));
+    form->Grille->SetCell(2, 1, CaseNoire);
+    form->Grille->SetCell(3, 1, QStringLiteral("A"));
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")), QByteArray("\xEF\xBB\xBF\xC5\x81\xC3\x9B" "A\r\n4\r\n2"));
+
+    // Every later grid save keeps the encoding, and the grid reads back whole.
+    form->Grille->SetCell(1, 1, QStringLiteral("L"));
+    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")), QByteArray("\xEF\xBB\xBFL\xC3\x9B" "A\r\n4\r\n2"));
+    f.WriteFile(QStringLiteral("Mots2.txt"), "\xEF\xBB\xBF\xC5\x81\xC3\x9B" "A\r\n4\r\n2");
+    f.Driver().AnswerFile(QStringLiteral("Mots2.txt"));
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    QCOMPARE(Cases(form), QStringList{QStringLiteral("Ł") + CaseNoire + u'A'});
 }
 
 void TestFichierGrille::loadReadsEveryForm_data()

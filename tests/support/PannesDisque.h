@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 #include <csignal>
@@ -54,4 +56,43 @@ public:
 private:
     rlimit m_avant{};
     void (*m_signal)(int) = nullptr;
+};
+
+// Lets every user read and go through a folder the test made (temporary folders are private).
+inline void OuvrirAuxAutres(const QString &dossier)
+{
+    QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                       | QFileDevice::ReadOther | QFileDevice::ExeOther);
+}
+
+// A folder "lecture" made inside `racine` with one file of the given bytes, then made read-only;
+// `racine` is opened to every user so that an unprivileged one can reach it. The folder is made
+// writable again when destroyed, so that it can be removed.
+class DossierLectureSeule
+{
+public:
+    DossierLectureSeule(const QString &racine, const QString &nomFichier, const QByteArray &contenu)
+        : m_dossier(QDir(racine).filePath(QStringLiteral("lecture"))), m_fichier(QDir(m_dossier).filePath(nomFichier))
+    {
+        OuvrirAuxAutres(racine);
+        QFile fichier(m_fichier);
+        if (!QDir(racine).mkdir(QStringLiteral("lecture")) || !fichier.open(QIODevice::WriteOnly)
+            || fichier.write(contenu) != contenu.size())
+            qFatal("cannot prepare the read-only folder");
+        fichier.close();
+        QFile::setPermissions(m_dossier, Lecture);
+    }
+    ~DossierLectureSeule() { QFile::setPermissions(m_dossier, Lecture | QFileDevice::WriteOwner); }
+    DossierLectureSeule(const DossierLectureSeule &) = delete;
+    DossierLectureSeule &operator=(const DossierLectureSeule &) = delete;
+
+    const QString &Dossier() const { return m_dossier; }
+    const QString &Fichier() const { return m_fichier; }
+
+private:
+    static constexpr QFileDevice::Permissions Lecture = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QString m_dossier;
+    QString m_fichier;
 };
