@@ -1,6 +1,8 @@
 // The clue text: its file, the definitions window, and the moments the two editors copy each other.
 #include "CarrixFixture.h"
-#include "PannesDisque.h"
+#include "DisquePlein.h"
+#include "DossierLectureSeule.h"
+#include "SansPrivileges.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -136,7 +138,7 @@ void TestDefinitions::unreadableLoadChangesNothing()
     CarrixFixture f;
     f.WriteLists();
     f.CreateForms();
-    OuvrirAuxAutres(f.Path(QString()));
+    SansPrivileges::OuvrirAuxAutres(f.Path(QString()));
     const QString chemin = f.Path(QStringLiteral("Defs1.txt"));
     if (cas == u"folder")
         QDir().mkdir(chemin);

@@ -1,7 +1,9 @@
 // The grid file: writing the cells and counts, and reading them back with every fault refused;
 // then "Sauve Mot" and "Ouvre ExMot" with the clue dialogs that follow them.
 #include "CarrixFixture.h"
-#include "PannesDisque.h"
+#include "DisquePlein.h"
+#include "DossierLectureSeule.h"
+#include "SansPrivileges.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"

@@ -1,5 +1,5 @@
 // Text files: byte-order marks, line breaks, encodings, and the text box that reads and writes them.
-#include "PannesDisque.h"
+#include "DisquePlein.h"
 
 #include "platform/Exception.h"
 #include "platform/Fichier.h"
