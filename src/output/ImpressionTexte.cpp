@@ -48,7 +48,9 @@ void ImprimerTexte(QPrinter &imprimante, const QString &texte, const QFont &poli
         toile.save();
         toile.translate(0, -zone.top());
         toile.setClipRect(zone);
-        contexte.clip = zone;
+        // Lines touching the page's edges from the pages before and after would still go into
+        // the job, hidden by the clip: a printer to file would keep them as text.
+        contexte.clip = zone.adjusted(0, 0.5, 0, -0.5);
         document.documentLayout()->draw(&toile, contexte);
         toile.restore();
     }
