@@ -368,6 +368,8 @@ void TestImage::printsAtFourDotsPerPixel()
     // 1200 dots per inch, four dots per pixel.
     QCOMPARE(images[0].xPpi, 300);
     QCOMPARE(images[0].yPpi, 300);
+    // Pixels as they are: no lossy compression on the way to the printer.
+    QCOMPARE(images[0].encoding, QStringLiteral("image"));
     QCOMPARE(Printer().docName(), QString());
 }
 

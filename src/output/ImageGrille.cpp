@@ -45,6 +45,8 @@ void ComposerImage(TForm1 &form, QPoint origine)
 void ImprimerBitmap(QPrinter &imprimante, const QImage &image)
 {
     TravailImpression travail(imprimante);
+    // Printers fed through PDF would otherwise get the grid as a JPEG, blurring its lines.
+    travail.Toile().setRenderHint(QPainter::LosslessImageRendering);
     const QSizeF zoneImprimable = imprimante.pageRect(QPrinter::DevicePixel).size();
     const QSize zone(int(zoneImprimable.width()), int(zoneImprimable.height()));
     travail.Toile().drawImage(RectangleImpression(image.size(), zone), image);

@@ -74,7 +74,7 @@ QList<PdfImage> PdfImages(const QString &pdfPath)
         const QStringList f = line.split(u' ', Qt::SkipEmptyParts);
         if (f.size() < 14)
             continue;
-        images.append({f[0].toInt(), f[3].toInt(), f[4].toInt(), f[12].toInt(), f[13].toInt()});
+        images.append({f[0].toInt(), f[3].toInt(), f[4].toInt(), f[12].toInt(), f[13].toInt(), f[8]});
     }
     return images;
 }

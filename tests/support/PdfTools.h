@@ -35,5 +35,6 @@ struct PdfImage
     int height = 0;
     int xPpi = 0;    // pixels per inch as placed on the page
     int yPpi = 0;
+    QString encoding;  // "jpeg" for lossy compression
 };
 QList<PdfImage> PdfImages(const QString &pdfPath);
