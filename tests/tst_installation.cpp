@@ -10,13 +10,14 @@
 
 // Installs the build into a temporary prefix and uses it as a user would: the
 // files in place, the menu entry and metadata through their validators, the
-// launcher in fresh home folders under a virtual X server, the Debian package.
+// launcher in fresh home folders on a virtual X server, the Debian package.
 class TestInstallation : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void fichiers_data();
     void fichiers();
     void validateurs_data();
@@ -45,7 +46,8 @@ private:
     static Resultat executer(const QString &programme, const QStringList &arguments,
                              const QProcessEnvironment &environnement = QProcessEnvironment::systemEnvironment());
     static QProcessEnvironment environnementUtilisateur(const QString &home);
-    static Demarrage demarrer(const QString &lanceur, const QProcessEnvironment &environnement);
+    Demarrage demarrer(const QString &lanceur, const QProcessEnvironment &environnement) const;
+    bool serveurX() const { return !m_ecran.isEmpty(); }
     static QByteArray lire(const QString &chemin);
     static bool ecrire(const QString &chemin, const QByteArray &octets);
     static QStringList contenuDossier(const QString &chemin);
@@ -56,6 +58,8 @@ private:
     QTemporaryDir m_travail;
     QString m_source;
     QString m_reference;
+    QProcess m_serveurX;
+    QString m_ecran;
 };
 
 namespace {
@@ -64,9 +68,9 @@ const QString Sources = QDir::cleanPath(QStringLiteral(CARRIX_FIXTURES "/../..")
 const QString Construction = QStringLiteral(CARRIX_BINARY_DIR);
 const QString Lanceur = QStringLiteral("bin/carrix-lanceur");
 
-// Run inside xvfb-run: starts the launcher, waits for a window of the program,
-// prints what the window manager would see, then ends the program.
-const char ScriptXvfb[] = R"script(
+// Starts the launcher on the virtual X server, waits for a window of the
+// program, prints what a task bar would see, then ends the program.
+const char ScriptX[] = R"script(
 "$CARRIX_LANCEUR" 2>"$CARRIX_JOURNAL" &
 pid=$!
 fenetre=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Carrix$' 2>/dev/null | head -n 1)
@@ -134,27 +138,26 @@ QStringList TestInstallation::contenuDossier(const QString &chemin)
 }
 
 // A user's session as the menu would start it: own home, no data home of
-// its own, an X display given by xvfb-run.
+// its own, an X display.
 QProcessEnvironment TestInstallation::environnementUtilisateur(const QString &home)
 {
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-    for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_DATA_HOME", "CARRIX_LISTE_MOTS"})
+    for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "CARRIX_LISTE_MOTS"})
         environnement.remove(QLatin1String(variable));
     environnement.insert(QStringLiteral("HOME"), home);
     return environnement;
 }
 
-TestInstallation::Demarrage TestInstallation::demarrer(const QString &lanceur, const QProcessEnvironment &environnement)
+TestInstallation::Demarrage TestInstallation::demarrer(const QString &lanceur,
+                                                      const QProcessEnvironment &environnement) const
 {
     QTemporaryDir journal;
     QProcessEnvironment avecLanceur = environnement;
+    avecLanceur.insert(QStringLiteral("DISPLAY"), m_ecran);
     avecLanceur.insert(QStringLiteral("CARRIX_LANCEUR"), lanceur);
     avecLanceur.insert(QStringLiteral("CARRIX_JOURNAL"), journal.filePath(QStringLiteral("journal")));
     const Resultat resultat =
-        executer(QStringLiteral("xvfb-run"),
-                 {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1400x900x24"),
-                  QStringLiteral("bash"), QStringLiteral("-c"), QString::fromUtf8(ScriptXvfb)},
-                 avecLanceur);
+        executer(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromUtf8(ScriptX)}, avecLanceur);
     Demarrage demarrage;
     const QStringList lignes = QString::fromUtf8(resultat.sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &ligne : lignes) {
@@ -185,6 +188,29 @@ void TestInstallation::initTestCase()
     const Resultat reference = executer(installe(QStringLiteral("bin/carrix-bds")), {m_source, m_reference});
     QVERIFY2(reference.code == 0, reference.erreurs);
     QCOMPARE(contenuDossier(m_reference + QStringLiteral("/Bds")), FichiersListes);
+
+    // One virtual X server for every start; it picks a free display itself, so
+    // other test runs on the machine cannot take it in between.
+    if (outil(QStringLiteral("Xvfb")).isEmpty() || outil(QStringLiteral("xdotool")).isEmpty()
+        || outil(QStringLiteral("xprop")).isEmpty())
+        return;
+    m_serveurX.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_serveurX.start(outil(QStringLiteral("Xvfb")),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1400x900x24")});
+    QVERIFY2(m_serveurX.waitForStarted(), qPrintable(m_serveurX.errorString()));
+    while (!m_serveurX.canReadLine() && m_serveurX.waitForReadyRead(30000)) {
+    }
+    const QByteArray numero = m_serveurX.readLine().trimmed();
+    QVERIFY2(!numero.isEmpty(), "Xvfb n'a pas donné de numéro d'écran");
+    m_ecran = QLatin1Char(':') + QString::fromLatin1(numero);
+}
+
+void TestInstallation::cleanupTestCase()
+{
+    m_serveurX.terminate();
+    m_serveurX.waitForFinished();
 }
 
 void TestInstallation::fichiers_data()
@@ -273,6 +299,8 @@ void TestInstallation::premierDemarrage_data()
 
 void TestInstallation::premierDemarrage()
 {
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
     QFETCH(QString, donneesXdg);
     QFETCH(QString, dossier);
 
@@ -308,6 +336,8 @@ void TestInstallation::premierDemarrage()
 
 void TestInstallation::secondDemarrageGardeLesListes()
 {
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
     QTemporaryDir home;
     QProcessEnvironment environnement = environnementUtilisateur(home.path());
     environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
@@ -344,6 +374,8 @@ void TestInstallation::listesImpossibles_data()
 
 void TestInstallation::listesImpossibles()
 {
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
     QFETCH(bool, sourcePresente);
     QFETCH(bool, bdsOccupe);
     QFETCH(QString, message);
@@ -426,6 +458,8 @@ void TestInstallation::paquetDebian()
                                "/usr/share/icons/hicolor/256x256/apps/carrix.png"})
         QVERIFY2(contenu.contains(QLatin1String(chemin)), chemin);
 
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
     QTemporaryDir home;
     QProcessEnvironment environnement = environnementUtilisateur(home.path());
     environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
