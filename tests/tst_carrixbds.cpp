@@ -156,7 +156,7 @@ void TestCarrixBds::erreurs_data()
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
     QTest::newRow("source dossier")
         << QStringList {QStringLiteral("dossier"), QStringLiteral("dest")}
-        << QStringLiteral("Impossible d'ouvrir le fichier \"%1/dossier\". Ce nom est celui d'un dossier");
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1/dossier\". Le nom désigne un dossier et non un fichier");
     QTest::newRow("destination fichier")
         << QStringList {Source, QStringLiteral("fichier")}
         << QStringLiteral("Impossible de créer le fichier \"%1/fichier/Bds/2.bd\". "

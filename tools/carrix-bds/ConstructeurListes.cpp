@@ -1,12 +1,10 @@
 #include "ConstructeurListes.h"
 
-#include "ErreurFichier.h"
+#include "platform/Exception.h"
+#include "platform/Fichier.h"
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
@@ -171,40 +169,17 @@ QString ConstructeurListes::nomFichier(int longueur)
 
 ConstructeurListes ConstructeurListes::depuisFichier(const QString &chemin)
 {
-    const QString complet = QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
-    // Qt refuses to open a folder without any system error to report.
-    if (QFileInfo(complet).isDir())
-        throw ErreurFichier::ouverture(complet, EISDIR);
-    QFile fichier(complet);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        const int code = errno;
-        throw ErreurFichier::ouverture(complet, code);
-    }
-    const QByteArray source = fichier.readAll();
-    if (fichier.error() != QFileDevice::NoError) {
-        const int code = errno;
-        throw ErreurFichier::ouverture(complet, code);
-    }
-    return ConstructeurListes(source);
+    return ConstructeurListes(LireFichier(chemin));
 }
 
 void ConstructeurListes::ecrire(const QString &dossier) const
 {
-    const QDir destination(QDir::cleanPath(QFileInfo(dossier).absoluteFilePath()));
+    const QDir destination(dossier);
+    errno = 0;
     if (!destination.mkpath(QStringLiteral("Bds"))) {
-        const int code = errno;
-        throw ErreurFichier::creation(destination.filePath(nomFichier(LongueurMin)), code);
+        const int raison = errno ? errno : EACCES;
+        throw EFCreateError(destination.filePath(nomFichier(LongueurMin)), raison);
     }
-    for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur) {
-        const QString chemin = destination.filePath(nomFichier(longueur));
-        const QByteArray &octets = contenu(longueur);
-        // Unbuffered, so that every write reports its own failure (a full disk
-        // would otherwise show only at commit, and not always).
-        QSaveFile fichier(chemin);
-        if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-            || fichier.write(octets) != octets.size() || !fichier.commit()) {
-            const int code = errno;
-            throw ErreurFichier::creation(chemin, code);
-        }
-    }
+    for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
+        EcrireFichier(destination.filePath(nomFichier(longueur)), contenu(longueur));
 }

@@ -1,12 +1,13 @@
 // carrix-bds SOURCE DOSSIER: builds DOSSIER/Bds/2.bd … 15.bd from a UTF-8 word list.
 #include "ConstructeurListes.h"
-#include "ErreurFichier.h"
+#include "platform/Exception.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 #include <cstdio>
+#include <new>
 
 namespace {
 
@@ -42,8 +43,11 @@ int main(int argc, char *argv[])
             afficher(stdout, ConstructeurListes::nomFichier(longueur) + QStringLiteral(" : ") + mots(nombre));
         }
         afficher(stdout, QStringLiteral("Total : ") + mots(total));
-    } catch (const ErreurFichier &erreur) {
-        afficher(stderr, erreur.message());
+    } catch (const Exception &erreur) {
+        afficher(stderr, erreur.Message());
+        return 1;
+    } catch (const std::bad_alloc &) {
+        afficher(stderr, EOutOfMemory().Message());
         return 1;
     }
     return 0;
