@@ -3,12 +3,16 @@
 
 #include "dictionary/ListesMots.h"
 #include "platform/PageControl.h"
+#include "platform/StringGrid.h"
 
 void TForm1::FormCreate(TObject *)
 {
     ChargerListesMots();
     PC->SetActivePage(Mot);
     SensEcriture = 1;
+    Etiqueter(true);
+    Grille->SetCol(0);
+    Grille->SetRow(0);
     move(1, 1);
 }
 

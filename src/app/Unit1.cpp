@@ -10,10 +10,12 @@
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
 #include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TForm1 *Form1 = nullptr;
@@ -49,6 +51,8 @@ TForm1::TForm1(QWidget *parent)
     CreerBarreOutils();
     CreerPages();
     CreerPageLD();
+    CreerPageMot();
+    CreerControlesTaille();
     CreerImage1();
     CreerDialogues();
     bandes->addWidget(PEntete);
@@ -207,6 +211,20 @@ void TForm1::TableEvenements()
     Lier(MiniAide, &QToolButton::clicked, this, [this] { MiniAideClick(MiniAide); });
 
     // Grid editor
+    for (TStringGrid *grille : {Grille, Grille2, Grille3}) {
+        Lier(grille, &TStringGrid::SelectCell, this, [this, grille](int col, int row) {
+            bool permis = true;
+            GrilleSelectCell(grille, col, row, permis);
+        });
+        Lier(grille, &TStringGrid::KeyUp, this, [this, grille](int key, Qt::KeyboardModifiers shift) {
+            GrilleKeyUp(grille, key, shift);
+        });
+        Lier(grille, &TStringGrid::DblClick, this, [this, grille] { GrilleDblClick(grille); });
+    }
+    Lier(Nouveau1, &QToolButton::clicked, this, [this] { Nouveau1Click(Nouveau1); });
+    Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
+    Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
+    Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
 
     // Files and definitions
 
