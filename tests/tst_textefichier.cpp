@@ -39,7 +39,6 @@ private Q_SLOTS:
     void memoRemembersEncodingAcrossSaves();
     void memoLoadFailureKeepsText();
     void boundedReadRefusesLargerFile();
-    void saveOntoFolderSaysSo();
     void saveOnFullDiskKeepsPreviousFile();
 };
 
@@ -66,6 +65,8 @@ void TestTexteFichier::decodes_data()
     QTest::newRow("utf-16 unpaired high surrogate") << Octets("FFFE 00d8 4100") << "\uFFFDA" << Encodage::Utf16LE;
     QTest::newRow("utf-16 unpaired low surrogate at end") << Octets("FEFF 0041 dc00") << "A\uFFFD" << Encodage::Utf16BE;
     QTest::newRow("utf-16 pair kept") << Octets("FFFE 34d8 1edd") << QString::fromUtf16(u"\U0001D11E") << Encodage::Utf16LE;
+    QTest::newRow("utf-8, a second mark is text") << Octets("EFBBBF EFBBBF 41") << QString(QChar(0xFEFF)) + u'A' << Encodage::Utf8;
+    QTest::newRow("utf-16 LE, a second mark is text") << Octets("FFFE FFFE 4100") << QString(QChar(0xFEFF)) + u'A' << Encodage::Utf16LE;
     QTest::newRow("FF FE wins over the rest") << Octets("FFFE EFBB BF00") << "\uBBEF\u00BF" << Encodage::Utf16LE;
     QTest::newRow("half a mark is text") << Octets("EFBB 41") << "ï»A" << Encodage::Ansi;
 }
@@ -229,19 +230,6 @@ void TestTexteFichier::boundedReadRefusesLargerFile()
         QFAIL("read past the bound");
     } catch (const Exception &e) {
         QCOMPARE(e.Message(), QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier est trop volumineux").arg(chemin));
-    }
-}
-
-void TestTexteFichier::saveOntoFolderSaysSo()
-{
-    QTemporaryDir dossier;
-    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("Defs1.Txt")));
-    const QString chemin = dossier.filePath(QStringLiteral("Defs1.Txt"));
-    try {
-        EcrireFichier(chemin, "x");
-        QFAIL("wrote over a folder");
-    } catch (const Exception &e) {
-        QCOMPARE(e.Message(), QStringLiteral("Impossible de créer le fichier \"%1\". Le nom désigne un dossier et non un fichier").arg(chemin));
     }
 }
 

@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget *parent)
     CreerPageLD();
     CreerPageMot();
     CreerControlesTaille();
+    CreerImage1();
     CreerDialogues();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
@@ -235,4 +236,7 @@ void TForm1::TableEvenements()
     // Word check
 
     // Pictures and printing
+    Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
+    Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
+    Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
 }

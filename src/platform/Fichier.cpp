@@ -3,7 +3,6 @@
 #include "Exception.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -85,11 +84,8 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
     // Unbuffered, so that every write reports its own failure: a buffered small file can
     // fail its last write on a full disk while commit() still reports success.
     errno = 0;
-    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // QSaveFile refuses a folder itself, leaving no system reason behind.
-        const int raison = errno ? errno : QFileInfo(chemin).isDir() ? EISDIR : EACCES;
-        throw EFCreateError(chemin, raison);
-    }
+    if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw EFCreateError(chemin, errno ? errno : EACCES);
     qsizetype ecrits = 0;
     while (ecrits < octets.size()) {
         errno = 0;

@@ -40,11 +40,11 @@ QString RemplacerSurrogatsIsoles(QString texte)
 
 QString Decoder(QStringConverter::Encoding encodage, QByteArrayView octets)
 {
-    QStringDecoder decodeur(encodage, QStringConverter::Flag::Stateless);
+    // The mark was already taken off: a second one is part of the text.
+    QStringDecoder decodeur(encodage, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return RemplacerSurrogatsIsoles(decodeur.decode(octets));
 }
 
-// The mark is written here, since Qt's encoder leaves it out of an empty text.
 QByteArray Encoder(QStringConverter::Encoding encodage, QByteArrayView marque, const QString &texte)
 {
     QStringEncoder encodeur(encodage);
@@ -79,6 +79,7 @@ QByteArray EncoderTexte(const QString &texte, Encodage encodage)
 {
     QString avecCrLf = UnifierFinsDeLigne(texte);
     avecCrLf.replace(u'\n', QStringLiteral("\r\n"));
+    // The mark is written by hand: Qt writes none for an empty text, which would then read back as ANSI.
     switch (encodage) {
     case Encodage::Ansi:
         return VersAnsi(avecCrLf);
