@@ -8,6 +8,9 @@
 
 #include <limits>
 
+// Every grid the bounds allow must fit, each cell written in UTF-8 (3 bytes at most: see Caractere).
+static_assert(FichierGrille::TailleMaximale >= 3 + 3 * qint64(ColonnesMaximum) * LignesMaximum + 2 * 6);
+
 namespace {
 
 // Characters that the text box shows as a line break (a block boundary) when set into it.
