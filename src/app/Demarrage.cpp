@@ -2,11 +2,13 @@
 #include "Unit1.h"
 
 #include "dictionary/ListesMots.h"
+#include "platform/ListeEdit.h"
 #include "platform/PageControl.h"
 
 void TForm1::FormCreate(TObject *)
 {
     ChargerListesMots();
+    RichEdit1->Clear();
     PC->SetActivePage(Mot);
     SensEcriture = 1;
     move(1, 1);

@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TForm1 *Form1 = nullptr;
@@ -49,6 +50,7 @@ TForm1::TForm1(QWidget *parent)
     CreerBarreOutils();
     CreerPages();
     CreerPageLD();
+    CreerControlesVerification();
     CreerDialogues();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
@@ -210,6 +212,8 @@ void TForm1::TableEvenements()
     // Files and definitions
 
     // Word check
+    Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });
+    Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
 
     // Pictures and printing
 }

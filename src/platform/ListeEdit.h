@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+// A multi-line plain-text box made for long word lists. Its text is Windows-1252 bytes, shared
+// with the buffer it was loaded from until the user edits it; only the lines on screen are
+// decoded and painted, so showing a list of a million lines costs what a screenful costs.
+// Positions (caret, selection, search) count the bytes of the text as it holds them, each byte
+// one character and a CR LF line break two. CR LF, a lone LF and a lone CR each end a line.
+// Selection start and length are those of the class library's edit controls: setting the start
+// empties the selection, the length then extends it forwards.
+class TListeEdit : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    explicit TListeEdit(QWidget *parent = nullptr);
+
+    void Clear();
+    QString Text() const;
+    void SetText(const QString &text);
+    const QByteArray &AnsiText() const { return m_octets; }
+    // Takes the bytes as the text without copying them; the caret goes to the top.
+    void SetAnsiText(const QByteArray &text);
+    // A new line at the end, ended by CR LF; after a line break if the last line is not empty.
+    void AddLine(const QString &line);
+
+    qsizetype SelStart() const;
+    qsizetype SelLength() const;
+    void SetSelStart(qsizetype start);
+    void SetSelLength(qsizetype length);
+    QString SelText() const;
+
+    // The position of the first occurrence of the bytes at or after `from`, case respected,
+    // anywhere in the text; -1 if there is none (an empty pattern is never found).
+    qsizetype FindText(QByteArrayView pattern, qsizetype from) const;
+
+    void SetColors(const QColor &background, const QColor &textColor);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    qsizetype NombreLignes() const { return m_lignes.size(); }
+    qsizetype DebutLigne(qsizetype ligne) const { return m_lignes[ligne]; }
+    // Where the line's characters end, before its line break.
+    qsizetype FinLigne(qsizetype ligne) const;
+    qsizetype LigneDe(qsizetype position) const;
+    // The line's characters, cut where they cannot reach the visible part of the box.
+    QString TexteLigne(qsizetype ligne, qsizetype longueurMax) const;
+    qreal XDe(qsizetype position) const;
+    qsizetype PositionDe(QPointF point) const;
+    qsizetype PositionSurLigne(qsizetype ligne, qreal x) const;
+    qsizetype Precedente(qsizetype position) const;
+    qsizetype Suivante(qsizetype position) const;
+    int HauteurLigne() const;
+    int LignesVisibles() const;
+
+    void PlacerCurseur(qsizetype position, bool etendre);
+    void Remplacer(QByteArrayView octets);
+    void Copier() const;
+    void Coller();
+    void AjusterDefilement();
+    void MontrerCurseur();
+
+    QByteArray m_octets;
+    QList<qsizetype> m_lignes;  // where each line starts; never empty
+    qsizetype m_ancre = 0;
+    qsizetype m_curseur = 0;
+    qreal m_decalageX = 0;      // how far the lines are scrolled to the left, in pixels
+    qreal m_xVoulu = -1;        // the column kept by up and down moves, or -1
+};
