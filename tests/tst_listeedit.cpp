@@ -179,6 +179,12 @@ void TestListeEdit::keyboard_data()
     QTest::newRow("down keeps the column") << QByteArray("AAA\r\nAAA") << qsizetype(2) << descendre
                                            << QByteArray("AAA\r\nAAA") << qsizetype(2) << qsizetype(5);
 
+    QTestEventList trois;
+    for (int i = 0; i < 3; ++i)
+        trois.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    QTest::newRow("down over CR, LF and CR LF") << QByteArray("A\rB\nC\r\nD") << qsizetype(0) << trois
+                                                << QByteArray("A\rB\nC\r\nD") << qsizetype(0) << qsizetype(7);
+
     QTestEventList finLigne;
     finLigne.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
     QTest::newRow("end stops before the line break") << QByteArray("ABC\r\nD") << qsizetype(1) << finLigne
@@ -268,29 +274,24 @@ void TestListeEdit::editingLeavesTheLoadedBytesAlone()
 
 void TestListeEdit::lineIndexNeverComesFromOtherBytes()
 {
-    // Bytes of the same size but other lines, loaded after the first ones were let go, possibly
-    // at the same address: the lines are those of the new bytes.
+    // Other bytes of the same size, while the first ones are still shown elsewhere.
+    const QByteArray liste = Lignes(20000);
+    TListeEdit premiere;
+    premiere.SetAnsiText(liste);
     TListeEdit boite;
-    qsizetype taille = 0;
-    {
-        const QByteArray liste = Lignes(20000);
-        taille = liste.size();
-        boite.SetAnsiText(liste);
-        boite.Clear();
-    }
-    QByteArray uneLigne(taille, 'A');
-    boite.SetAnsiText(uneLigne);
+    boite.SetAnsiText(QByteArray(liste.size(), 'A'));
     QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
     QTest::keyClick(&boite, Qt::Key_Down);
     QCOMPARE(boite.SelStart(), 0);
 
-    // The same bytes changed in place by their owner, once no box holds them.
-    QByteArray liste = Lignes(20000);
-    boite.SetAnsiText(liste);
+    // The same bytes, let go by every box, then changed by their owner.
+    QByteArray autre = Lignes(20000);
+    boite.SetAnsiText(autre);
     boite.Clear();
-    liste.fill('A');
-    boite.SetAnsiText(liste);
+    autre.fill('A');
+    boite.SetAnsiText(autre);
     QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
+    QVERIFY(premiere.verticalScrollBar()->maximum() > 0);
 }
 
 void TestListeEdit::copyAndPaste()

@@ -10,60 +10,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 constexpr qreal Marge = 2;
+constexpr qsizetype LignesParRepere = 64;
 
-QList<qsizetype> IndexerLignes(QByteArrayView texte)
+// Letters lie above both line-break codes: one comparison passes them by.
+bool PeutEtreSaut(char c)
 {
-    QList<qsizetype> debuts;
-    debuts.reserve(std::count(texte.begin(), texte.end(), '\n') + 1);
-    debuts.append(0);
-    const char *octets = texte.data();
-    const qsizetype taille = texte.size();
-    for (qsizetype i = 0; i < taille; ++i) {
-        // Letters lie above both line-break codes: one comparison passes them by.
-        if (static_cast<unsigned char>(octets[i]) > '\r')
-            continue;
-        if (octets[i] == '\n' || (octets[i] == '\r' && (i + 1 == taille || octets[i + 1] != '\n')))
-            debuts.append(i + 1);
-    }
-    return debuts;
-}
-
-// The word check loads the same few lists again and again: the line index of a large text is
-// kept while its bytes are held unchanged. The cache holds the bytes themselves, so that their
-// address cannot be reused by other bytes, and shared bytes are never changed in place.
-struct IndexConnu
-{
-    QByteArray octets;
-    QList<qsizetype> lignes;
-};
-constexpr qsizetype NombreIndexConnus = 16;
-constexpr qsizetype TailleMinimaleEnCache = 64 * 1024;
-
-QList<qsizetype> IndexDe(const QByteArray &octets)
-{
-    if (octets.size() < TailleMinimaleEnCache)
-        return IndexerLignes(octets);
-    static QList<IndexConnu> connus;
-    for (qsizetype i = 0; i < connus.size(); ++i) {
-        if (connus[i].octets.constData() == octets.constData() && connus[i].octets.size() == octets.size()) {
-            connus.move(i, 0);
-            return connus.first().lignes;
-        }
-    }
-    connus.prepend({octets, IndexerLignes(octets)});
-    if (connus.size() > NombreIndexConnus)
-        connus.removeLast();
-    return connus.first().lignes;
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r');
 }
 
 } // namespace
 
+TListeEdit::Index TListeEdit::Indexer(QByteArrayView texte)
+{
+    Index index;
+    const char *octets = texte.data();
+    const qsizetype taille = texte.size();
+    for (qsizetype i = 0; i < taille; ++i) {
+        if (!PeutEtreSaut(octets[i]) || (octets[i] == '\r' && i + 1 < taille && octets[i + 1] == '\n'))
+            continue;
+        if (index.lignes % LignesParRepere == 0)
+            index.reperes.append(i + 1);
+        ++index.lignes;
+    }
+    return index;
+}
+
+// The word check loads the same few lists again and again: the index of a large text is kept
+// while its bytes are held unchanged. The cache holds the bytes themselves, so that their
+// address cannot be reused by other bytes, and shared bytes are never changed in place; bytes
+// that nobody but the cache holds any more are let go.
+TListeEdit::Index TListeEdit::IndexPartage(const QByteArray &texte)
+{
+    constexpr qsizetype NombreIndexConnus = 16;
+    constexpr qsizetype TailleMinimaleEnCache = 64 * 1024;
+    struct IndexConnu
+    {
+        QByteArray octets;
+        Index index;
+    };
+    static QList<IndexConnu> connus;
+
+    if (texte.size() < TailleMinimaleEnCache)
+        return Indexer(texte);
+    connus.removeIf([](const IndexConnu &connu) { return connu.octets.isDetached(); });
+    for (qsizetype i = 0; i < connus.size(); ++i) {
+        if (connus[i].octets.constData() == texte.constData() && connus[i].octets.size() == texte.size()) {
+            connus.move(i, 0);
+            return connus.first().index;
+        }
+    }
+    connus.prepend({texte, Indexer(texte)});
+    if (connus.size() > NombreIndexConnus)
+        connus.removeLast();
+    return connus.first().index;
+}
+
 TListeEdit::TListeEdit(QWidget *parent)
-    : QAbstractScrollArea(parent), m_lignes{0}
+    : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -89,7 +97,7 @@ void TListeEdit::SetText(const QString &text)
 void TListeEdit::SetAnsiText(const QByteArray &text)
 {
     m_octets = text;
-    m_lignes = IndexDe(m_octets);
+    m_index = IndexPartage(m_octets);
     m_ancre = m_curseur = 0;
     m_decalageX = 0;
     m_xVoulu = -1;
@@ -104,7 +112,7 @@ void TListeEdit::AddLine(const QString &line)
         m_octets += "\r\n";
     m_octets += VersAnsi(line);
     m_octets += "\r\n";
-    m_lignes = IndexerLignes(m_octets);
+    m_index = Indexer(m_octets);
     AjusterDefilement();
     viewport()->update();
 }
@@ -138,9 +146,13 @@ QString TListeEdit::SelText() const
 
 qsizetype TListeEdit::FindText(QByteArrayView pattern, qsizetype from) const
 {
-    if (pattern.isEmpty())
+    from = std::max<qsizetype>(from, 0);
+    if (pattern.isEmpty() || from >= m_octets.size())
         return -1;
-    return m_octets.indexOf(pattern, std::max<qsizetype>(from, 0));
+    // The C library's search is several times faster than QByteArray's on long texts.
+    const char *debut = m_octets.constData();
+    const void *trouve = memmem(debut + from, size_t(m_octets.size() - from), pattern.data(), size_t(pattern.size()));
+    return trouve ? static_cast<const char *>(trouve) - debut : -1;
 }
 
 void TListeEdit::SetColors(const QColor &background, const QColor &textColor)
@@ -151,38 +163,60 @@ void TListeEdit::SetColors(const QColor &background, const QColor &textColor)
     setPalette(p);
 }
 
-qsizetype TListeEdit::FinLigne(qsizetype ligne) const
+qsizetype TListeEdit::FinLigne(qsizetype debut) const
 {
-    if (ligne + 1 == NombreLignes())
-        return m_octets.size();
-    qsizetype fin = m_lignes[ligne + 1] - 1;
-    if (m_octets[fin] == '\n' && fin > m_lignes[ligne] && m_octets[fin - 1] == '\r')
-        --fin;
-    return fin;
+    const char *octets = m_octets.constData();
+    const qsizetype taille = m_octets.size();
+    while (debut < taille && !PeutEtreSaut(octets[debut]))
+        ++debut;
+    return debut;
 }
 
-qsizetype TListeEdit::LigneDe(qsizetype position) const
+qsizetype TListeEdit::ApresSaut(qsizetype fin) const
 {
-    return std::upper_bound(m_lignes.cbegin(), m_lignes.cend(), position) - m_lignes.cbegin() - 1;
+    if (fin + 1 < m_octets.size() && m_octets[fin] == '\r' && m_octets[fin + 1] == '\n')
+        return fin + 2;
+    return std::min(fin + 1, m_octets.size());
 }
 
-QString TListeEdit::TexteLigne(qsizetype ligne, qsizetype longueurMax) const
+qsizetype TListeEdit::DebutLigne(qsizetype ligne) const
 {
-    const qsizetype debut = DebutLigne(ligne);
-    return DepuisAnsi(m_octets.sliced(debut, std::min(FinLigne(ligne) - debut, longueurMax)));
+    qsizetype debut = m_index.reperes[ligne / LignesParRepere];
+    for (qsizetype n = ligne % LignesParRepere; n > 0; --n)
+        debut = ApresSaut(FinLigne(debut));
+    return debut;
+}
+
+TListeEdit::Ligne TListeEdit::LigneDe(qsizetype position) const
+{
+    const qsizetype repere =
+        std::upper_bound(m_index.reperes.cbegin(), m_index.reperes.cend(), position) - m_index.reperes.cbegin() - 1;
+    Ligne ligne{repere * LignesParRepere, m_index.reperes[repere]};
+    while (ligne.numero + 1 < NombreLignes()) {
+        const qsizetype suivante = ApresSaut(FinLigne(ligne.debut));
+        if (suivante > position)
+            break;
+        ligne = {ligne.numero + 1, suivante};
+    }
+    return ligne;
+}
+
+QString TListeEdit::TexteLigne(qsizetype debut, qsizetype longueurMax) const
+{
+    return DepuisAnsi(m_octets.sliced(debut, std::min(FinLigne(debut) - debut, longueurMax)));
 }
 
 qreal TListeEdit::XDe(qsizetype position) const
 {
-    const qsizetype ligne = LigneDe(position);
-    const qsizetype colonne = std::min(position, FinLigne(ligne)) - DebutLigne(ligne);
-    return QFontMetricsF(font()).horizontalAdvance(TexteLigne(ligne, colonne));
+    const qsizetype debut = LigneDe(position).debut;
+    const qsizetype colonne = std::min(position, FinLigne(debut)) - debut;
+    return QFontMetricsF(font()).horizontalAdvance(TexteLigne(debut, colonne));
 }
 
-qsizetype TListeEdit::PositionSurLigne(qsizetype ligne, qreal x) const
+qsizetype TListeEdit::PositionSurLigne(qsizetype debut, qreal x) const
 {
     // No character is narrower than a pixel: none beyond x + 1 can be under x.
-    const QString texte = TexteLigne(ligne, qsizetype(std::max<qreal>(x, 0)) + 1);
+    const QString texte = TexteLigne(debut, qsizetype(std::max<qreal>(x, 0)) + 1);
     const QFontMetricsF fm(font());
     qsizetype bas = 0;
     qsizetype haut = texte.size();
@@ -200,14 +234,14 @@ qsizetype TListeEdit::PositionSurLigne(qsizetype ligne, qreal x) const
         if (x - gauche > droite - x)
             ++bas;
     }
-    return DebutLigne(ligne) + bas;
+    return debut + bas;
 }
 
 qsizetype TListeEdit::PositionDe(QPointF point) const
 {
     const qsizetype ligne = std::clamp<qsizetype>(
         verticalScrollBar()->value() + qsizetype(std::floor(point.y() / HauteurLigne())), 0, NombreLignes() - 1);
-    return PositionSurLigne(ligne, point.x() + m_decalageX - Marge);
+    return PositionSurLigne(DebutLigne(ligne), point.x() + m_decalageX - Marge);
 }
 
 qsizetype TListeEdit::Precedente(qsizetype position) const
@@ -250,7 +284,7 @@ void TListeEdit::Remplacer(QByteArrayView octets)
     const qsizetype debut = SelStart();
     // A text still shared with the buffer it came from gets its own copy here.
     m_octets.replace(debut, SelLength(), octets);
-    m_lignes = IndexerLignes(m_octets);
+    m_index = Indexer(m_octets);
     AjusterDefilement();
     PlacerCurseur(debut + octets.size(), false);
 }
@@ -278,7 +312,7 @@ void TListeEdit::AjusterDefilement()
 
 void TListeEdit::MontrerCurseur()
 {
-    const qsizetype ligne = LigneDe(m_curseur);
+    const qsizetype ligne = LigneDe(m_curseur).numero;
     const int haut = verticalScrollBar()->value();
     const int visibles = LignesVisibles();
     if (ligne < haut)
@@ -311,16 +345,18 @@ void TListeEdit::paintEvent(QPaintEvent *event)
     const qsizetype selFin = selDebut + SelLength();
     const qreal gauche = Marge - m_decalageX;
 
+    qsizetype suivante = DebutLigne(std::min(premiere, NombreLignes() - 1));
     for (qsizetype ligne = premiere; ligne <= derniere; ++ligne) {
+        const qsizetype debut = suivante;
+        const qsizetype fin = FinLigne(debut);
+        suivante = ApresSaut(fin);
         const qreal y = qreal(ligne - haut) * hauteur;
-        const QString texte = TexteLigne(ligne, longueurMax);
+        const QString texte = DepuisAnsi(m_octets.sliced(debut, std::min(fin - debut, longueurMax)));
         const QPointF origine(gauche, y + fm.ascent());
         p.setPen(couleurs.color(QPalette::Text));
         p.drawText(origine, texte);
         if (!avecSelection)
             continue;
-        const qsizetype debut = DebutLigne(ligne);
-        const qsizetype fin = FinLigne(ligne);
         const qsizetype a = std::max(selDebut, debut);
         const qsizetype b = std::min(selFin, fin);
         const bool sautSelectionne = selDebut <= fin && selFin > fin;
@@ -340,7 +376,7 @@ void TListeEdit::paintEvent(QPaintEvent *event)
         p.restore();
     }
 
-    const qsizetype ligneCurseur = LigneDe(m_curseur);
+    const qsizetype ligneCurseur = LigneDe(m_curseur).numero;
     if (hasFocus() && ligneCurseur >= premiere && ligneCurseur <= derniere)
         p.fillRect(QRectF(gauche + XDe(m_curseur), qreal(ligneCurseur - haut) * hauteur, 1, hauteur),
                    couleurs.color(QPalette::Text));
@@ -364,12 +400,13 @@ void TListeEdit::keyPressEvent(QKeyEvent *event)
     const bool etendre = event->modifiers() & Qt::ShiftModifier;
     const bool controle = event->modifiers() & Qt::ControlModifier;
     const bool avecSelection = SelLength() > 0;
-    const qsizetype ligne = LigneDe(m_curseur);
+    const Ligne ligne = LigneDe(m_curseur);
     const auto verticalement = [&](qsizetype ecart) {
         if (m_xVoulu < 0)
             m_xVoulu = XDe(m_curseur);
         const qreal x = m_xVoulu;
-        PlacerCurseur(PositionSurLigne(std::clamp<qsizetype>(ligne + ecart, 0, NombreLignes() - 1), x), etendre);
+        const qsizetype cible = std::clamp<qsizetype>(ligne.numero + ecart, 0, NombreLignes() - 1);
+        PlacerCurseur(PositionSurLigne(DebutLigne(cible), x), etendre);
         m_xVoulu = x;
     };
     switch (event->key()) {
@@ -386,9 +423,9 @@ void TListeEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageDown:
         return verticalement(LignesVisibles());
     case Qt::Key_Home:
-        return PlacerCurseur(controle ? 0 : DebutLigne(ligne), etendre);
+        return PlacerCurseur(controle ? 0 : ligne.debut, etendre);
     case Qt::Key_End:
-        return PlacerCurseur(controle ? m_octets.size() : FinLigne(ligne), etendre);
+        return PlacerCurseur(controle ? m_octets.size() : FinLigne(ligne.debut), etendre);
     case Qt::Key_Backspace:
         if (!avecSelection)
             m_ancre = Precedente(m_curseur);

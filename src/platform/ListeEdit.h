@@ -50,16 +50,24 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    qsizetype NombreLignes() const { return m_lignes.size(); }
-    qsizetype DebutLigne(qsizetype ligne) const { return m_lignes[ligne]; }
-    // Where the line's characters end, before its line break.
-    qsizetype FinLigne(qsizetype ligne) const;
-    qsizetype LigneDe(qsizetype position) const;
+    struct Ligne
+    {
+        qsizetype numero;
+        qsizetype debut;
+    };
+
+    qsizetype NombreLignes() const { return m_index.lignes; }
+    // Where the line that starts there ends, before its line break (or at the end of the text).
+    qsizetype FinLigne(qsizetype debut) const;
+    // Where the next line starts, after the line break found at that end of line.
+    qsizetype ApresSaut(qsizetype fin) const;
+    qsizetype DebutLigne(qsizetype ligne) const;
+    Ligne LigneDe(qsizetype position) const;
     // The line's characters, cut where they cannot reach the visible part of the box.
-    QString TexteLigne(qsizetype ligne, qsizetype longueurMax) const;
+    QString TexteLigne(qsizetype debut, qsizetype longueurMax) const;
     qreal XDe(qsizetype position) const;
     qsizetype PositionDe(QPointF point) const;
-    qsizetype PositionSurLigne(qsizetype ligne, qreal x) const;
+    qsizetype PositionSurLigne(qsizetype debut, qreal x) const;
     qsizetype Precedente(qsizetype position) const;
     qsizetype Suivante(qsizetype position) const;
     int HauteurLigne() const;
@@ -72,8 +80,18 @@ private:
     void AjusterDefilement();
     void MontrerCurseur();
 
+    // The line count, and where every 64th line starts: enough to reach any line with a short
+    // scan, and small enough to build in one pass over a list of a million lines.
+    struct Index
+    {
+        QList<qsizetype> reperes{0};
+        qsizetype lignes = 1;
+    };
+    static Index Indexer(QByteArrayView texte);
+    static Index IndexPartage(const QByteArray &texte);
+
     QByteArray m_octets;
-    QList<qsizetype> m_lignes;  // where each line starts; never empty
+    Index m_index;
     qsizetype m_ancre = 0;
     qsizetype m_curseur = 0;
     qreal m_decalageX = 0;      // how far the lines are scrolled to the left, in pixels
