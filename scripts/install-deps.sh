@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ ccache
   wfrench fonts-dejavu-core fonts-liberation
   poppler-utils imagemagick xvfb xauth xdotool x11-utils
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

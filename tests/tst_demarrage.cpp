@@ -11,8 +11,11 @@
 #include "platform/RichEdit.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
+#include "platform/ImageList.h"
 #include "platform/ToolBar.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QTest>
 
 namespace {
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void missingListStopsLoadingThere();
     void errorBoxTitleAndFullStop_data();
     void errorBoxTitleAndFullStop();
+    void toolbarCommands();
+    void hoverShowsTheLitPicture();
     void closeButtonReleasesListsAndCloses();
     void miniAideShowsNineLines();
     void helpAndAuthorPageGoToTheShell();
@@ -132,6 +137,44 @@ void TestDemarrage::errorBoxTitleAndFullStop()
     QCOMPARE(f.Driver().Log()[0].kind, QStringLiteral("error"));
     QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Tst_demarrage"));
     QCOMPARE(f.Driver().Log()[0].text, affiche);
+}
+
+void TestDemarrage::toolbarCommands()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    QStringList legendes, bulles;
+    for (const QToolButton *bouton : f.Form1()->ToolBar1->findChildren<QToolButton *>()) {
+        legendes << bouton->text();
+        bulles << bouton->toolTip();
+    }
+    QCOMPARE(legendes, (QStringList{"Nouveau", "Ouvre ExMot", "Ouvre ExDéf", "Voir Défin.", "Ecrire H", "Ecrire V",
+                                    "Sauve Mot", "Sauve Déf", "Sauve Img", "Imprime Déf", "Imprime Img", "Mini Aide"}));
+    QCOMPARE(bulles[3], QStringLiteral(" Voir la page \ndes définitions"));
+    QCOMPARE(bulles[0], QStringLiteral("Nouveau (Effacement)"));
+    QCOMPARE(bulles[8], QStringLiteral("Sauve l'image du mots-Croisés"));
+    for (const TSpeedButton *bouton : f.Form1()->PEntete->findChildren<TSpeedButton *>())
+        QVERIFY2(!bouton->toolTip().isEmpty(), qPrintable(bouton->objectName()));
+}
+
+void TestDemarrage::hoverShowsTheLitPicture()
+{
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QToolButton *bouton = form->MiniAide;
+    const auto image = [&] { return bouton->icon().pixmap(20, 20).toImage(); };
+    QCOMPARE(image(), form->ImageList2->Picture(4).toImage());
+    QEnterEvent entree(QPointF(5, 5), QPointF(5, 5), bouton->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(bouton, &entree);
+    QCOMPARE(image(), form->ImageList1->Picture(4).toImage());
+    QEvent sortie(QEvent::Leave);
+    QApplication::sendEvent(bouton, &sortie);
+    QCOMPARE(image(), form->ImageList2->Picture(4).toImage());
 }
 
 void TestDemarrage::closeButtonReleasesListsAndCloses()

@@ -4,6 +4,7 @@
 #include "dictionary/ListesMots.h"
 #include "platform/ListeEdit.h"
 #include "platform/PageControl.h"
+#include "platform/StringGrid.h"
 
 void TForm1::FormCreate(TObject *)
 {
@@ -11,6 +12,9 @@ void TForm1::FormCreate(TObject *)
     RichEdit1->Clear();
     PC->SetActivePage(Mot);
     SensEcriture = 1;
+    Etiqueter(true);
+    Grille->SetCol(0);
+    Grille->SetRow(0);
     move(1, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
 #include "platform/SpeedButton.h"
+#include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
 #include <QHBoxLayout>
@@ -50,7 +51,10 @@ TForm1::TForm1(QWidget *parent)
     CreerBarreOutils();
     CreerPages();
     CreerPageLD();
+    CreerPageMot();
+    CreerControlesTaille();
     CreerControlesVerification();
+    CreerImage1();
     CreerDialogues();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
@@ -208,6 +212,20 @@ void TForm1::TableEvenements()
     Lier(MiniAide, &QToolButton::clicked, this, [this] { MiniAideClick(MiniAide); });
 
     // Grid editor
+    for (TStringGrid *grille : {Grille, Grille2, Grille3}) {
+        Lier(grille, &TStringGrid::SelectCell, this, [this, grille](int col, int row) {
+            bool permis = true;
+            GrilleSelectCell(grille, col, row, permis);
+        });
+        Lier(grille, &TStringGrid::KeyUp, this, [this, grille](int key, Qt::KeyboardModifiers shift) {
+            GrilleKeyUp(grille, key, shift);
+        });
+        Lier(grille, &TStringGrid::DblClick, this, [this, grille] { GrilleDblClick(grille); });
+    }
+    Lier(Nouveau1, &QToolButton::clicked, this, [this] { Nouveau1Click(Nouveau1); });
+    Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
+    Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
+    Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
 
     // Files and definitions
 
@@ -216,4 +234,7 @@ void TForm1::TableEvenements()
     Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
 
     // Pictures and printing
+    Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
+    Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
+    Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
 }

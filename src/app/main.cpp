@@ -20,7 +20,10 @@ int main(int argc, char *argv[])
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traductionQt);
-    app.setWindowIcon(QIcon(QStringLiteral(":/images/carrix-256.png")));
+    QIcon icone;
+    for (const char *taille : {"16", "32", "48", "256"})
+        icone.addFile(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille)));
+    app.setWindowIcon(icone);
     app.setDesktopFileName(QStringLiteral("carrix"));
 
     TApplication application;

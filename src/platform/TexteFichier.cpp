@@ -26,7 +26,8 @@ QString UnifierFinsDeLigne(const QString &texte)
 
 QString Decoder(QStringConverter::Encoding encodage, QByteArrayView octets)
 {
-    QStringDecoder decodeur(encodage, QStringConverter::Flag::Stateless);
+    // The mark was already taken off: a second one is part of the text.
+    QStringDecoder decodeur(encodage, QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return decodeur.decode(octets);
 }
 
@@ -55,21 +56,16 @@ QByteArray EncoderTexte(const QString &texte, Encodage encodage)
 {
     QString avecCrLf = UnifierFinsDeLigne(texte);
     avecCrLf.replace(u'\n', QStringLiteral("\r\n"));
+    // The mark is written by hand: Qt writes none for an empty text, which would then read back as ANSI.
     switch (encodage) {
     case Encodage::Ansi:
         return VersAnsi(avecCrLf);
-    case Encodage::Utf8: {
-        QStringEncoder encodeur(QStringConverter::Utf8, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
-    case Encodage::Utf16LE: {
-        QStringEncoder encodeur(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
-    case Encodage::Utf16BE: {
-        QStringEncoder encodeur(QStringConverter::Utf16BE, QStringConverter::Flag::WriteBom);
-        return encodeur.encode(avecCrLf);
-    }
+    case Encodage::Utf8:
+        return QByteArray("\xEF\xBB\xBF") + QStringEncoder(QStringConverter::Utf8).encode(avecCrLf);
+    case Encodage::Utf16LE:
+        return QByteArray("\xFF\xFE") + QStringEncoder(QStringConverter::Utf16LE).encode(avecCrLf);
+    case Encodage::Utf16BE:
+        return QByteArray("\xFE\xFF") + QStringEncoder(QStringConverter::Utf16BE).encode(avecCrLf);
     }
     return {};
 }

@@ -17,7 +17,8 @@ TToolButton::TToolButton(const QString &caption, const QString &hint, const QPix
     : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture)
 {
     setText(caption);
-    setToolTip(hint);
+    // Hints are written with Windows line breaks; the tooltip breaks on "\n" alone.
+    setToolTip(QString(hint).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     setIcon(m_picture);
     setIconSize(QSize(20, 20));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

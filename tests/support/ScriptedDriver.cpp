@@ -36,17 +36,24 @@ bool ScriptedDriver::ExecuteFileDialog(TFileDialog &dialog)
     return true;
 }
 
+void ScriptedDriver::AnswerPrint(const QString &pdfPath)
+{
+    AnswerPrintWith([pdfPath](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+    });
+}
+
 bool ScriptedDriver::ExecutePrintDialog(TPrintDialog &dialog, QPrinter &printer)
 {
     m_log.push_back({QStringLiteral("print"), {}, {}, {}, dialog.Options});
     if (m_printAnswers.empty())
         return false;
-    const std::optional<QString> answer = m_printAnswers.front();
+    const auto answer = std::move(m_printAnswers.front());
     m_printAnswers.pop_front();
     if (!answer)
         return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*answer);
+    (*answer)(printer);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -31,8 +32,10 @@ public:
     // Message boxes: the next one returns this result (mrOk, mrNo, mrNone for closed…).
     void AnswerMessage(int result) { m_messageAnswers.push_back(result); }
     // Print dialogs: the next one is confirmed (the printer then writes a PDF to this path) or cancelled.
-    void AnswerPrint(const QString &pdfPath) { m_printAnswers.push_back(pdfPath); }
+    void AnswerPrint(const QString &pdfPath);
     void CancelPrint() { m_printAnswers.push_back(std::nullopt); }
+    // Print dialogs: the next one is confirmed after the choice has set the printer up as a user would.
+    void AnswerPrintWith(std::function<void(QPrinter &)> choice) { m_printAnswers.push_back(std::move(choice)); }
 
     const QVector<DialogRecord> &Log() const { return m_log; }
     QStringList Kinds() const;
@@ -51,7 +54,7 @@ public:
 private:
     std::deque<std::optional<QString>> m_fileAnswers;
     std::deque<int> m_messageAnswers;
-    std::deque<std::optional<QString>> m_printAnswers;
+    std::deque<std::optional<std::function<void(QPrinter &)>>> m_printAnswers;
     QVector<DialogRecord> m_log;
     QWidget *m_lastMoved = nullptr;
 };

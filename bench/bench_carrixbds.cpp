@@ -1,0 +1,104 @@
+// Times carrix-bds on a large word list against plain I/O of the same file.
+// Usage: bench_carrixbds [CARRIX_BDS [SOURCE]]
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int Tours = 7;
+
+double mediane(std::vector<double> valeurs)
+{
+    std::sort(valeurs.begin(), valeurs.end());
+    return valeurs[valeurs.size() / 2];
+}
+
+// User and system time of the finished child processes, in milliseconds.
+double tempsProcesseurEnfantsMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const auto ms = [](const timeval &t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Median wall time of the runs, and median processor time of the processes they started.
+struct Mesure
+{
+    double murale = -1;
+    double processeur = -1;
+};
+
+Mesure mesurer(const std::function<bool()> &tour)
+{
+    std::vector<double> murales;
+    std::vector<double> processeur;
+    for (int i = 0; i < Tours; ++i) {
+        const double avant = tempsProcesseurEnfantsMs();
+        QElapsedTimer chrono;
+        chrono.start();
+        if (!tour())
+            return {};
+        murales.push_back(chrono.nsecsElapsed() / 1e6);
+        processeur.push_back(tempsProcesseurEnfantsMs() - avant);
+    }
+    return {mediane(murales), mediane(processeur)};
+}
+
+bool copier(const QString &source, const QString &destination)
+{
+    QFile entree(source);
+    QFile sortie(destination);
+    if (!entree.open(QIODevice::ReadOnly) || !sortie.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray octets = entree.readAll();
+    return sortie.write(octets) == octets.size();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const QString outil = arguments.size() > 1 ? arguments[1]
+                                               : QCoreApplication::applicationDirPath() + "/../carrix-bds";
+    const QString source = arguments.size() > 2 ? arguments[2] : QStringLiteral("/usr/share/dict/french");
+    if (!QFileInfo(outil).isExecutable() || !QFileInfo(source).isReadable()) {
+        std::fprintf(stderr, "needs %s and %s\n", qPrintable(outil), qPrintable(source));
+        return 1;
+    }
+    QTemporaryDir dossier;
+
+    const Mesure io = mesurer([&] { return copier(source, dossier.filePath("copie")); });
+    const Mesure bds = mesurer([&] {
+        QProcess processus;
+        processus.start(outil, {source, dossier.path()});
+        return processus.waitForFinished(-1) && processus.exitStatus() == QProcess::NormalExit
+            && processus.exitCode() == 0;
+    });
+    if (io.murale < 0 || bds.murale < 0) {
+        std::fprintf(stderr, "a run failed\n");
+        return 1;
+    }
+
+    std::printf("source: %s (%lld bytes), %d runs each\n", qPrintable(source),
+                static_cast<long long>(QFileInfo(source).size()), Tours);
+    std::printf("baseline read + write back: median %8.2f ms\n", io.murale);
+    std::printf("carrix-bds (whole process): median %8.2f ms wall, %8.2f ms user + system\n", bds.murale,
+                bds.processeur);
+    std::printf("ratio carrix-bds / baseline (wall): %.1f\n", bds.murale / io.murale);
+    // Wall time beyond processor time is mostly each saved file synced to disk before its rename.
+    return 0;
+}

@@ -1,0 +1,53 @@
+# Installation as a desktop application, and the Debian package made by CPack.
+#
+# The program reads its word lists and help page from the working directory;
+# the menu entry therefore starts carrix-lanceur, which prepares a folder of the
+# user's own and starts the program there.
+include(GNUInstallDirs)
+
+set(CARRIX_LISTE_SYSTEME "/usr/share/dict/french" CACHE FILEPATH
+    "Word list from which the launcher makes the user's word lists on first start")
+
+# The launcher finds the help page relative to itself, so an installed tree can
+# be moved (or unpacked anywhere) and still work.
+file(RELATIVE_PATH CARRIX_BIN_VERS_PARTAGE
+     "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/carrix")
+configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur @ONLY)
+
+install(TARGETS carrix carrix-bds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
+install(FILES packaging/carrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/fr.carrix.Carrix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/images/carrix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(taille 16 32 48 256)
+  install(FILES data/images/carrix-${taille}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${taille}x${taille}/apps
+          RENAME carrix.png)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME carrix)
+set(CPACK_PACKAGE_VENDOR "L'équipe Carrix")
+set(CPACK_PACKAGE_CONTACT "L'équipe Carrix <carrix@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "éditeur de grilles de mots croisés")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Carrix compose des grilles de mots croisés jusqu'à 45 × 26 cases avec leurs\n"
+    "définitions, vérifie les mots dans des listes de 2 à 15 lettres, enregistre\n"
+    "grilles et définitions, l'image de la grille, et les imprime.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+# Qt's libraries come from the shared-library scan; the word list and Qt's
+# French texts are data files that no scan can see.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "wfrench")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
+include(CPack)
+
+# The installation test installs these two: building it builds them.
+if(TARGET tst_installation)
+  add_dependencies(tst_installation carrix carrix-bds)
+endif()

@@ -1,0 +1,62 @@
+// Applying a new size to the grid, and "Nouveau".
+#include "app/Unit1.h"
+
+#include "BornesGrille.h"
+#include "Centrage.h"
+#include "platform/Conversions.h"
+#include "platform/Edit.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+
+#include <QScreen>
+
+namespace {
+
+const QString ModeleDefinitions = QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-");
+
+// On the work area of the window's monitor; every click centres the window anew.
+void CentrerSurEcran(QWidget *fenetre)
+{
+    if (const QScreen *ecran = fenetre->screen())
+        fenetre->move(PositionCentree(ecran->availableGeometry(), fenetre->frameGeometry().size()));
+}
+
+} // namespace
+
+void TForm1::AppliquerTaille()
+{
+    // Rows first: a bad Ver changes nothing, a bad Hor only NbLignes.
+    const int lignes = StrToInt(Ver->Text());
+    VerifierNombreLignes(lignes);
+    NbLignes = lignes;
+    const int colonnes = StrToInt(Hor->Text());
+    VerifierNombreColonnes(colonnes);
+    NbColonnes = colonnes;
+
+    SensEcriture = 1;
+    Grille->SetColCount(NbColonnes + 1);
+    Grille->SetRowCount(NbLignes + 1);
+    Grille2->SetColCount(NbColonnes + 1);
+    Grille3->SetRowCount(NbLignes + 1);
+    Etiqueter(false);
+}
+
+void TForm1::TailleGrille1Click(TObject *)
+{
+    AppliquerTaille();
+    CentrerSurEcran(this);
+    PC->SetActivePage(Mot);
+}
+
+void TForm1::Nouveau1Click(TObject *)
+{
+    Memo1->SetText(QString());
+    Memo->SetText(ModeleDefinitions);
+    SensEcriture = 1;
+    for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
+        for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
+            Grille->SetCell(colonne, ligne, QStringLiteral(" "));
+    Etiqueter(false);
+}

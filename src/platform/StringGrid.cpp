@@ -1,0 +1,562 @@
+#include "StringGrid.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QColor LineColor = Qt::black;
+const QColor CurrentFill(0xcc, 0xe0, 0xff);
+const QColor CurrentFrame(0x1e, 0x5c, 0xc8);
+const int CurrentFrameWidth = 2;
+
+// Text that a key press types, as opposed to a command: Ctrl or Alt alone
+// make a shortcut, while both together are AltGr on some systems.
+bool typesText(const QKeyEvent *e)
+{
+    const QString text = e->text();
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return false;
+    }
+    const Qt::KeyboardModifiers mods = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    return mods != Qt::ControlModifier && mods != Qt::AltModifier;
+}
+
+} // namespace
+
+// One direction of the grid: the fixed cells first, then the scrollable
+// ones from `first` on, each `pitch` pixels (cell plus grid line).
+struct TStringGrid::Axis {
+    struct Span {
+        int index;
+        int pos;
+    };
+
+    int count;
+    int fixed;
+    int first;
+    int pitch;
+    int extent;
+
+    int fixedShown() const { return std::min(fixed, count); }
+    qint64 fixedExtent() const { return qint64(fixedShown()) * pitch; }
+
+    // Start of the cell's pitch, or -1 when it is not in view.
+    int pos(int index) const
+    {
+        if (index < 0 || index >= count)
+            return -1;
+        qint64 p;
+        if (index < fixedShown())
+            p = qint64(index) * pitch;
+        else if (index >= first)
+            p = fixedExtent() + qint64(index - first) * pitch;
+        else
+            return -1;
+        return p < extent ? int(p) : -1;
+    }
+
+    int indexAt(int px) const
+    {
+        if (px < 0 || px >= extent)
+            return -1;
+        if (px < fixedExtent())
+            return px / pitch;
+        const qint64 index = first + (px - fixedExtent()) / pitch;
+        return index < count ? int(index) : -1;
+    }
+
+    std::vector<Span> spans() const
+    {
+        std::vector<Span> result;
+        qint64 p = 0;
+        for (int i = 0; i < fixedShown() && p < extent; ++i, p += pitch)
+            result.push_back({i, int(p)});
+        for (int i = first; i < count && p < extent; ++i, p += pitch)
+            result.push_back({i, int(p)});
+        return result;
+    }
+
+    // End of the last scrollable cell in view, clipped to the extent.
+    int scrollableEnd() const
+    {
+        return int(std::min<qint64>(extent, fixedExtent() + qint64(count - first) * pitch));
+    }
+
+    // The first scrollable index to show so that `current` is wholly in
+    // view, changing `first` as little as possible and leaving no empty
+    // room after the last cell when the others could fill it.
+    int firstToShow(int current) const
+    {
+        const qint64 room = std::max<qint64>(1, (extent - fixedExtent()) / pitch);
+        qint64 result = first;
+        if (current >= fixed) {
+            if (current < result)
+                result = current;
+            else if (current >= result + room)
+                result = current - room + 1;
+        }
+        const qint64 last = std::max<qint64>(fixed, count - room);
+        return int(std::clamp<qint64>(result, fixed, last));
+    }
+};
+
+TStringGrid::TStringGrid(QWidget *parent)
+    : QWidget(parent), m_fixedColor(0xf0, 0xf0, 0xf0)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+quint64 TStringGrid::key(int col, int row)
+{
+    return (quint64(quint32(col)) << 32) | quint32(row);
+}
+
+TStringGrid::Axis TStringGrid::columns() const
+{
+    return {m_colCount, m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
+}
+
+TStringGrid::Axis TStringGrid::rows() const
+{
+    return {m_rowCount, m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
+}
+
+void TStringGrid::SetColCount(int n)
+{
+    n = std::max(1, n);
+    if (n == m_colCount)
+        return;
+    m_colCount = n;
+    if (m_col >= n)
+        moveCurrent(n - 1, m_row);
+    scrollToCurrent();
+}
+
+void TStringGrid::SetRowCount(int n)
+{
+    n = std::max(1, n);
+    if (n == m_rowCount)
+        return;
+    m_rowCount = n;
+    if (m_row >= n)
+        moveCurrent(m_col, n - 1);
+    scrollToCurrent();
+}
+
+// A current cell that becomes fixed moves to the first playable one.
+void TStringGrid::SetFixedCols(int n)
+{
+    m_fixedCols = std::max(0, n);
+    m_leftCol = m_fixedCols;
+    if (m_col < m_fixedCols && m_fixedCols < m_colCount)
+        moveCurrent(m_fixedCols, m_row);
+    scrollToCurrent();
+}
+
+void TStringGrid::SetFixedRows(int n)
+{
+    m_fixedRows = std::max(0, n);
+    m_topRow = m_fixedRows;
+    if (m_row < m_fixedRows && m_fixedRows < m_rowCount)
+        moveCurrent(m_col, m_fixedRows);
+    scrollToCurrent();
+}
+
+QString TStringGrid::Cell(int col, int row) const
+{
+    return m_cells.value(key(col, row));
+}
+
+void TStringGrid::SetCell(int col, int row, const QString &text)
+{
+    writeCell(col, row, text);
+    if (col == m_col && row == m_row)
+        m_editorOpen = false;
+}
+
+void TStringGrid::writeCell(int col, int row, const QString &text)
+{
+    if (text.isEmpty())
+        m_cells.remove(key(col, row));
+    else
+        m_cells.insert(key(col, row), text);
+    const Axis cols = columns();
+    const Axis rws = rows();
+    const int x = cols.pos(col);
+    const int y = rws.pos(row);
+    if (x >= 0 && y >= 0)
+        update(x, y, cols.pitch, rws.pitch);
+}
+
+void TStringGrid::SetCol(int col)
+{
+    if (col >= 0 && col < m_colCount)
+        moveCurrent(col, m_row);
+}
+
+void TStringGrid::SetRow(int row)
+{
+    if (row >= 0 && row < m_rowCount)
+        moveCurrent(m_col, row);
+}
+
+void TStringGrid::SetDefaultColWidth(int px)
+{
+    m_colWidth = std::max(1, px);
+    scrollToCurrent();
+}
+
+void TStringGrid::SetDefaultRowHeight(int px)
+{
+    m_rowHeight = std::max(1, px);
+    scrollToCurrent();
+}
+
+void TStringGrid::SetGridLineWidth(int px)
+{
+    m_lineWidth = std::max(0, px);
+    scrollToCurrent();
+}
+
+void TStringGrid::SetFixedColor(const QColor &color)
+{
+    m_fixedColor = color;
+    update();
+}
+
+void TStringGrid::SetCellColor(const QColor &color)
+{
+    m_cellColor = color;
+    update();
+}
+
+void TStringGrid::SetTextColor(const QColor &color)
+{
+    m_textColor = color;
+    update();
+}
+
+void TStringGrid::SetEditing(bool on)
+{
+    m_editing = on;
+    m_editorOpen = false;
+    setAttribute(Qt::WA_InputMethodEnabled, on);
+}
+
+void TStringGrid::SetTabs(bool on)
+{
+    m_tabs = on;
+}
+
+void TStringGrid::SetSolidChar(QChar c)
+{
+    m_solidChar = c;
+    update();
+}
+
+void TStringGrid::SetFlat(bool classic)
+{
+    m_classic = classic;
+    update();
+}
+
+QRect TStringGrid::CellRect(int col, int row) const
+{
+    const int x = columns().pos(col);
+    const int y = rows().pos(row);
+    if (x < 0 || y < 0)
+        return {};
+    return {x, y, m_colWidth, m_rowHeight};
+}
+
+bool TStringGrid::isPlayable(int col, int row) const
+{
+    return col >= m_fixedCols && row >= m_fixedRows && col < m_colCount && row < m_rowCount;
+}
+
+bool TStringGrid::hasPlayableCells() const
+{
+    return m_fixedCols < m_colCount && m_fixedRows < m_rowCount;
+}
+
+bool TStringGrid::cellAt(const QPoint &pos, int *col, int *row) const
+{
+    *col = columns().indexAt(pos.x());
+    *row = rows().indexAt(pos.y());
+    return *col >= 0 && *row >= 0;
+}
+
+void TStringGrid::moveCurrent(int col, int row)
+{
+    if (col == m_col && row == m_row)
+        return;
+    Q_EMIT SelectCell(col, row);
+    m_col = col;
+    m_row = row;
+    m_editorOpen = false;
+    scrollToCurrent();
+}
+
+// Arrows stay within the playable cells; from a fixed cell they enter them.
+void TStringGrid::moveBy(int dCol, int dRow)
+{
+    if (!hasPlayableCells())
+        return;
+    moveCurrent(std::clamp(m_col + dCol, m_fixedCols, m_colCount - 1),
+                std::clamp(m_row + dRow, m_fixedRows, m_rowCount - 1));
+}
+
+// Tab runs through the playable cells row by row, wrapping at both ends.
+void TStringGrid::tabMove(bool forward)
+{
+    if (!hasPlayableCells())
+        return;
+    if (!isPlayable(m_col, m_row)) {
+        moveBy(0, 0);
+        return;
+    }
+    int col = m_col;
+    int row = m_row;
+    if (forward) {
+        if (++col == m_colCount) {
+            col = m_fixedCols;
+            if (++row == m_rowCount)
+                row = m_fixedRows;
+        }
+    } else {
+        if (--col < m_fixedCols) {
+            col = m_colCount - 1;
+            if (--row < m_fixedRows)
+                row = m_rowCount - 1;
+        }
+    }
+    moveCurrent(col, row);
+}
+
+void TStringGrid::typeText(const QString &text)
+{
+    if (!m_editing || !isPlayable(m_col, m_row))
+        return;
+    writeCell(m_col, m_row, m_editorOpen ? Cell(m_col, m_row) + text : text);
+    m_editorOpen = true;
+}
+
+// Keeps the current cell wholly in view, the fixed cells staying put.
+void TStringGrid::scrollToCurrent()
+{
+    m_leftCol = columns().firstToShow(m_col);
+    m_topRow = rows().firstToShow(m_row);
+    update();
+}
+
+bool TStringGrid::event(QEvent *e)
+{
+    // With tabs on, Tab moves between cells instead of between widgets.
+    if (e->type() == QEvent::KeyPress && m_tabs && isEnabled()) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+            && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(k);
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent *e)
+{
+    switch (e->key()) {
+    case Qt::Key_Left:
+        moveBy(-1, 0);
+        return;
+    case Qt::Key_Right:
+        moveBy(1, 0);
+        return;
+    case Qt::Key_Up:
+        moveBy(0, -1);
+        return;
+    case Qt::Key_Down:
+        moveBy(0, 1);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (m_tabs) {
+            tabMove(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_editorOpen) {
+            m_editorOpen = false;
+            return;
+        }
+        break;
+    case Qt::Key_Backspace:
+        if (m_editorOpen) {
+            QString text = Cell(m_col, m_row);
+            const bool pair = text.size() >= 2 && text.back().isLowSurrogate()
+                && text.at(text.size() - 2).isHighSurrogate();
+            text.chop(pair ? 2 : 1);
+            writeCell(m_col, m_row, text);
+            return;
+        }
+        break;
+    default:
+        if (m_editing && typesText(e)) {
+            typeText(e->text());
+            return;
+        }
+        break;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// A held key repeats its presses but is released once.
+void TStringGrid::keyReleaseEvent(QKeyEvent *e)
+{
+    if (e->isAutoRepeat())
+        return;
+    Q_EMIT KeyUp(e->key(), e->modifiers());
+}
+
+void TStringGrid::inputMethodEvent(QInputMethodEvent *e)
+{
+    if (!e->commitString().isEmpty())
+        typeText(e->commitString());
+    e->accept();
+}
+
+QVariant TStringGrid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return m_editing;
+    case Qt::ImCursorRectangle:
+        return CellRect(m_col, m_row);
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+// A click on a playable cell makes it current and closes the editor, so
+// that the next character replaces the cell's text; fixed cells ignore it.
+void TStringGrid::mousePressEvent(QMouseEvent *e)
+{
+    int col;
+    int row;
+    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
+        || !isPlayable(col, row))
+        return;
+    m_editorOpen = false;
+    moveCurrent(col, row);
+}
+
+void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    int col;
+    int row;
+    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
+        || !isPlayable(col, row))
+        return;
+    m_editorOpen = false;
+    moveCurrent(col, row);
+    Q_EMIT DblClick();
+}
+
+void TStringGrid::resizeEvent(QResizeEvent *)
+{
+    scrollToCurrent();
+}
+
+// Painted from the grid's own colours and never from the palette, so a
+// disabled grid (the label strips) looks exactly like an enabled one.
+void TStringGrid::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_cellColor);
+    const Axis cols = columns();
+    const Axis rws = rows();
+    const std::vector<Axis::Span> colSpans = cols.spans();
+    for (const Axis::Span &r : rws.spans()) {
+        for (const Axis::Span &c : colSpans)
+            paintCell(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
+    }
+    paintFrame(p, cols, rws);
+}
+
+// A playable cell carries its grid lines on its right and bottom; fixed
+// cells fill their whole pitch and have none.
+void TStringGrid::paintCell(QPainter &p, int col, int row, const QRect &pitchRect)
+{
+    const QRect cell(pitchRect.topLeft(), QSize(m_colWidth, m_rowHeight));
+    const QString text = Cell(col, row);
+    const bool solid = !m_solidChar.isNull() && text.size() == 1 && text.front() == m_solidChar;
+    const bool playable = isPlayable(col, row);
+    const bool current = playable && col == m_col && row == m_row && hasFocus();
+
+    if (!playable) {
+        if (m_classic) {
+            p.fillRect(pitchRect, m_fixedColor);
+        } else {
+            QLinearGradient shade(pitchRect.topLeft(), pitchRect.bottomLeft());
+            shade.setColorAt(0, m_fixedColor);
+            shade.setColorAt(1, m_fixedColor.darker(108));
+            p.fillRect(pitchRect, shade);
+        }
+    } else if (m_lineWidth > 0) {
+        p.fillRect(QRect(cell.right() + 1, pitchRect.top(), m_lineWidth, pitchRect.height()), LineColor);
+        p.fillRect(QRect(pitchRect.left(), cell.bottom() + 1, pitchRect.width(), m_lineWidth), LineColor);
+    }
+
+    if (solid) {
+        p.fillRect(cell, Qt::black);
+    } else {
+        if (playable)
+            p.fillRect(cell, current ? CurrentFill : m_cellColor);
+        if (!text.isEmpty()) {
+            p.setPen(m_textColor);
+            p.drawText(cell, Qt::AlignCenter, text);
+        }
+    }
+
+    if (current) {
+        const int w = CurrentFrameWidth;
+        p.fillRect(QRect(cell.left(), cell.top(), cell.width(), w), CurrentFrame);
+        p.fillRect(QRect(cell.left(), cell.bottom() - w + 1, cell.width(), w), CurrentFrame);
+        p.fillRect(QRect(cell.left(), cell.top(), w, cell.height()), CurrentFrame);
+        p.fillRect(QRect(cell.right() - w + 1, cell.top(), w, cell.height()), CurrentFrame);
+    }
+}
+
+// Closes the playable block on its left and top, in the line slots of the
+// last fixed column and row, so that it reads as a framed crossword.
+void TStringGrid::paintFrame(QPainter &p, const Axis &cols, const Axis &rws)
+{
+    if (m_lineWidth == 0 || !hasPlayableCells())
+        return;
+    const int left = int(std::min<qint64>(cols.extent, cols.fixedExtent()));
+    const int top = int(std::min<qint64>(rws.extent, rws.fixedExtent()));
+    const int right = cols.scrollableEnd();
+    const int bottom = rws.scrollableEnd();
+    if (left >= right || top >= bottom)
+        return;
+    const int lw = m_lineWidth;
+    const int frameLeft = cols.fixedShown() > 0 ? left - lw : left;
+    const int frameTop = rws.fixedShown() > 0 ? top - lw : top;
+    if (cols.fixedShown() > 0)
+        p.fillRect(QRect(left - lw, frameTop, lw, bottom - frameTop), LineColor);
+    if (rws.fixedShown() > 0)
+        p.fillRect(QRect(frameLeft, top - lw, right - frameLeft, lw), LineColor);
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+class QPainter;
+
+// A grid of text cells with fixed label columns/rows, a current cell and
+// in-place editing, as the crossword page and its label strips need it.
+//
+// Cell texts are stored only for written cells, keyed by (column, row), and
+// outlive changes of the counts: a cell cut off by a smaller size shows its
+// text again when the size grows back. Painting and navigation cost only the
+// visible cells, so the counts may be huge.
+//
+// The current cell is reported through SelectCell before it changes, and only
+// when it actually changes (clicking the current cell again, or SetCol to the
+// current column, reports nothing). Clicks and double clicks count only on
+// playable cells; arrows and Tab stay within them.
+//
+// Editing: the first character typed after the current cell became current
+// replaces its text, later ones append. The "editor" closes (so that the next
+// character replaces again) when the current cell moves, on Escape or Enter,
+// on a click in the grid, and when the program writes the current cell
+// through SetCell, the way an editor that reloads the cell selects its whole
+// text.
+class TStringGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TStringGrid(QWidget *parent = nullptr);
+
+    int ColCount() const { return m_colCount; }
+    void SetColCount(int n);                  // below 1 counts as 1
+    int RowCount() const { return m_rowCount; }
+    void SetRowCount(int n);
+    int FixedCols() const { return m_fixedCols; }
+    void SetFixedCols(int n);                 // a current cell left fixed moves out
+    int FixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int n);
+
+    QString Cell(int col, int row) const;
+    void SetCell(int col, int row, const QString &text);
+
+    int Col() const { return m_col; }
+    int Row() const { return m_row; }
+    void SetCol(int col);                     // out of range: ignored
+    void SetRow(int row);
+
+    void SetDefaultColWidth(int px);
+    void SetDefaultRowHeight(int px);
+    void SetGridLineWidth(int px);            // 0: no lines; lines frame playable cells only
+    void SetFixedColor(const QColor &color);
+    void SetCellColor(const QColor &color);
+    void SetTextColor(const QColor &color);
+    void SetEditing(bool on);
+    void SetTabs(bool on);                    // Tab and Shift+Tab move between cells
+    void SetSolidChar(QChar c);               // a cell holding just c is drawn solid black
+    void SetFlat(bool classic);               // fixed cells flat, or shaded like headers
+
+    // Where a cell is drawn in widget coordinates; empty when scrolled out
+    // of view or outside the counts.
+    QRect CellRect(int col, int row) const;
+
+Q_SIGNALS:
+    void SelectCell(int col, int row);
+    void KeyUp(int key, Qt::KeyboardModifiers shift);   // Qt key code; once per held key
+    void DblClick();
+
+protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    void keyReleaseEvent(QKeyEvent *e) override;
+    void inputMethodEvent(QInputMethodEvent *e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+
+private:
+    struct Axis;
+
+    static quint64 key(int col, int row);
+    Axis columns() const;
+    Axis rows() const;
+    bool isPlayable(int col, int row) const;
+    bool hasPlayableCells() const;
+    bool cellAt(const QPoint &pos, int *col, int *row) const;
+
+    void moveCurrent(int col, int row);
+    void moveBy(int dCol, int dRow);
+    void tabMove(bool forward);
+    void typeText(const QString &text);
+    void writeCell(int col, int row, const QString &text);
+    void scrollToCurrent();
+    void paintCell(QPainter &p, int col, int row, const QRect &pitchRect);
+    void paintFrame(QPainter &p, const Axis &cols, const Axis &rows);
+
+    QHash<quint64, QString> m_cells;
+    int m_colCount = 5;
+    int m_rowCount = 5;
+    int m_fixedCols = 1;
+    int m_fixedRows = 1;
+    int m_col = 1;
+    int m_row = 1;
+    int m_leftCol = 1;                        // first scrollable column shown
+    int m_topRow = 1;
+    int m_colWidth = 64;
+    int m_rowHeight = 24;
+    int m_lineWidth = 1;
+    QColor m_fixedColor;
+    QColor m_cellColor = Qt::white;
+    QColor m_textColor = Qt::black;
+    QChar m_solidChar;                        // null: none
+    bool m_editing = false;
+    bool m_tabs = false;
+    bool m_classic = false;
+    bool m_editorOpen = false;
+};

@@ -1,0 +1,500 @@
+// The grid page: label texts, start-up labelling, the size controls and "Nouveau".
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "grid/BornesGrille.h"
+#include "grid/CaseNoire.h"
+#include "grid/Centrage.h"
+#include "grid/Etiquettes.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "platform/Panel.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
+#include "platform/UpDown.h"
+
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QString Alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+
+// Started with (empty) word lists, shown, so that clicks reach the controls.
+void Demarrer(CarrixFixture &f)
+{
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->show();
+    if (!QTest::qWaitForWindowExposed(f.Form1()))
+        qFatal("main window not exposed");
+}
+
+// Types the size into the controls and presses "Validation de la nouvelle Taille" from page TMC.
+void AppliquerTaille(TForm1 *form, const QString &colonnes, const QString &lignes)
+{
+    form->PC->SetActivePage(form->TMC);
+    form->Hor->SetText(colonnes);
+    form->Ver->SetText(lignes);
+    QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+}
+
+// Every label strip cell from 1 to the grid's counts, as "1 2 3 …" and "ABC…".
+QString Numeros(const TForm1 *form)
+{
+    QStringList numeros;
+    for (int i = 1; i < form->Grille->ColCount(); ++i)
+        numeros << form->Grille2->Cell(i, 0);
+    return numeros.join(u' ');
+}
+
+QString Lettres(const TForm1 *form)
+{
+    QStringList lettres;
+    for (int j = 1; j < form->Grille->RowCount(); ++j)
+        lettres << form->Grille3->Cell(0, j);
+    return lettres.join(QString());
+}
+
+QString NumerosAttendus(int n)
+{
+    QStringList numeros;
+    for (int i = 1; i <= n; ++i)
+        numeros << QString::number(i);
+    return numeros.join(u' ');
+}
+
+// Centre of a cell in the coordinates of page Mot.
+QPoint CentreSurPage(const TForm1 *form, const TStringGrid *grille, int col, int row)
+{
+    return grille->mapTo(form->Mot, grille->CellRect(col, row).center());
+}
+
+} // namespace
+
+class TestGrille : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void labelTexts_data();
+    void labelTexts();
+    void gridPage();
+    void startUpLabelsAndCorner();
+    void startUpReportsBothMoves();
+    void startUpFailureLeavesStripsBlank();
+    void labelsLineUpWithCells_data();
+    void labelsLineUpWithCells();
+    void upDownLimits();
+    void sizeApplied_data();
+    void sizeApplied();
+    void centredPosition_data();
+    void centredPosition();
+    void centresTheWindow();
+    void shrinkAndGrowKeepTexts();
+    void badSize_data();
+    void badSize();
+    void nouveau_data();
+    void nouveau();
+};
+
+void TestGrille::labelTexts_data()
+{
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<bool>("demarrage");
+    QTest::addColumn<QString>("lettre");
+    QTest::newRow("first row") << 1 << false << "A";
+    QTest::newRow("row 9") << 9 << false << "I";
+    QTest::newRow("row 9 at start-up") << 9 << true << " I";
+    QTest::newRow("row 10 at start-up") << 10 << true << "J";
+    QTest::newRow("row 26") << 26 << false << "Z";
+    QTest::newRow("past Z") << 27 << false << "";
+    QTest::newRow("far past Z") << 200 << true << "";
+}
+
+void TestGrille::labelTexts()
+{
+    QFETCH(int, ligne);
+    QFETCH(bool, demarrage);
+    QFETCH(QString, lettre);
+    QCOMPARE(LettreLigne(ligne, demarrage), lettre);
+    // Numbers carry no padding, whatever their width.
+    QCOMPARE(NumeroColonne(ligne), QString::number(ligne));
+}
+
+void TestGrille::gridPage()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+
+    // Stacking order from bottom to top, each control a child of page Mot.
+    const QList<QWidget *> attendu = {form->Memo1, form->Grille, form->Grille2, form->Grille3, form->Panel1};
+    QList<QWidget *> enfants;
+    for (QObject *enfant : form->Mot->children())
+        if (attendu.contains(enfant))
+            enfants << static_cast<QWidget *>(enfant);
+    QCOMPARE(enfants, attendu);
+
+    QCOMPARE(form->Memo1->geometry(), QRect(416, 24, 745, 25));
+    QCOMPARE(form->Memo1->Text(), QStringLiteral("Memo1"));
+    QCOMPARE(form->Grille->geometry(), QRect(3, 0, 1246, 733));
+    QCOMPARE(form->Grille2->geometry(), QRect(4, 3, 1249, 21));
+    QCOMPARE(form->Grille3->geometry(), QRect(4, 0, 24, 729));
+    QCOMPARE(form->Panel1->geometry(), QRect(-4, -4, 32, 21));
+    // The memo is hidden under the grid, and the corner panel covers where the strips meet.
+    QCOMPARE(form->Mot->childAt(form->Memo1->geometry().center()), form->Grille);
+    QCOMPARE(form->Mot->childAt(QPoint(2, 2)), form->Panel1);
+
+    QCOMPARE(form->Grille->ColCount(), 46);
+    QCOMPARE(form->Grille->RowCount(), 27);
+    QCOMPARE(form->Grille2->ColCount(), 46);
+    QCOMPARE(form->Grille2->RowCount(), 2);
+    QCOMPARE(form->Grille3->ColCount(), 2);
+    QCOMPARE(form->Grille3->RowCount(), 27);
+    QVERIFY(form->Grille->isEnabled());
+    QVERIFY(!form->Grille2->isEnabled());
+    QVERIFY(!form->Grille3->isEnabled());
+    // At the largest size the controls give, the whole grid shows: the last cell is in view.
+    QVERIFY(form->Grille->rect().contains(form->Grille->CellRect(45, 26)));
+
+    // The size controls on page TMC.
+    QCOMPARE(form->Hor->parentWidget(), form->Panel3);
+    QCOMPARE(form->Hor->Text(), QStringLiteral("45"));
+    QCOMPARE(form->Ver->Text(), QStringLiteral("26"));
+    QCOMPARE(form->Hor->geometry(), QRect(188, 240, 33, 28));
+    QCOMPARE(form->UpDown2->geometry(), QRect(221, 272, 16, 28));
+    QCOMPARE(form->UpDown1->toolTip(), QStringLiteral("Cases horizontales"));
+    QCOMPARE(form->UpDown2->toolTip(), QStringLiteral("Cases verticales"));
+    QCOMPARE(form->TailleGrille1->text(), QStringLiteral("Validation de la nouvelle Taille"));
+    QCOMPARE(form->TailleGrille1->geometry(), QRect(8, 320, 229, 25));
+    QCOMPARE(form->Label5->text(), QStringLiteral("Changer la taille du Mots-croisés"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("Nombre de Colonnes Verticales"));
+    QCOMPARE(form->Label2->text(), QStringLiteral("Nombre de Lignes Horizontales"));
+}
+
+void TestGrille::startUpLabelsAndCorner()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    QCOMPARE(Numeros(form), NumerosAttendus(45));
+    QCOMPARE(Lettres(form), QStringLiteral("ABCDEFGH IJKLMNOPQRSTUVWXYZ"));
+    QCOMPARE(form->Grille3->Cell(0, 9), QStringLiteral(" I"));
+    QCOMPARE(form->Grille->Col(), 0);
+    QCOMPARE(form->Grille->Row(), 0);
+    QCOMPARE(form->ColCourante, 0);
+    QCOMPARE(form->LigneCourante, 0);
+    // Until "Nouveau", typing or a grid file writes them, the cells hold no character.
+    QCOMPARE(form->Grille->Cell(1, 1), QString());
+}
+
+void TestGrille::startUpReportsBothMoves()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    // Back where the grid starts, then the start-up steps once more.
+    form->Grille->SetRow(1);
+    form->Grille->SetCol(1);
+    QSignalSpy selections(form->Grille, &TStringGrid::SelectCell);
+    form->FormCreate(form);
+    QCOMPARE(selections.size(), 2);
+    QCOMPARE(selections[0], (QVariantList{0, 1}));
+    QCOMPARE(selections[1], (QVariantList{0, 0}));
+    QCOMPARE(form->ColCourante, 0);
+    QCOMPARE(form->LigneCourante, 0);
+}
+
+void TestGrille::startUpFailureLeavesStripsBlank()
+{
+    CarrixFixture f;
+    f.CreateForms();  // no word lists: the start-up stops at the first one
+    TForm1 *form = f.Form1();
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(form->Grille2->Cell(1, 0), QString());
+    QCOMPARE(form->Grille3->Cell(0, 1), QString());
+    QCOMPARE(form->Grille->Col(), 1);
+    QCOMPARE(form->Grille->Row(), 1);
+    QCOMPARE(form->ColCourante, 0);
+    QCOMPARE(form->LigneCourante, 0);
+}
+
+void TestGrille::labelsLineUpWithCells_data()
+{
+    QTest::addColumn<QString>("colonnes");
+    QTest::addColumn<QString>("lignes");
+    QTest::newRow("45 x 26") << "45" << "26";
+    QTest::newRow("10 x 5") << "10" << "5";
+    QTest::newRow("3 x 3") << "3" << "3";
+}
+
+void TestGrille::labelsLineUpWithCells()
+{
+    QFETCH(QString, colonnes);
+    QFETCH(QString, lignes);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, colonnes, lignes);
+    for (int i = 1; i < form->Grille->ColCount(); ++i) {
+        // Within the 1-pixel offset of the strip and half of its wider cells.
+        const QPoint cellule = CentreSurPage(form, form->Grille, i, 1);
+        const QPoint numero = CentreSurPage(form, form->Grille2, i, 0);
+        QVERIFY2(qAbs(cellule.x() - numero.x()) <= 2, qPrintable(QString::number(i)));
+        // The number shows in the fixed row, over no playable cell.
+        QVERIFY(form->Grille2->geometry().bottom() < form->Grille->mapTo(form->Mot, form->Grille->CellRect(i, 1).topLeft()).y());
+    }
+    for (int j = 1; j < form->Grille->RowCount(); ++j) {
+        const QPoint cellule = CentreSurPage(form, form->Grille, 1, j);
+        const QPoint lettre = CentreSurPage(form, form->Grille3, 0, j);
+        QVERIFY2(qAbs(cellule.y() - lettre.y()) <= 2, qPrintable(QString::number(j)));
+        QVERIFY(form->Grille3->geometry().right() < form->Grille->mapTo(form->Mot, form->Grille->CellRect(1, j).topLeft()).x());
+    }
+}
+
+void TestGrille::upDownLimits()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    form->UpDown1->Step(1);
+    QCOMPARE(form->Hor->Text(), QStringLiteral("45"));
+    form->UpDown2->Step(1);
+    QCOMPARE(form->Ver->Text(), QStringLiteral("26"));
+    for (int i = 0; i < 50; ++i) {
+        form->UpDown1->Step(-1);
+        form->UpDown2->Step(-1);
+    }
+    QCOMPARE(form->Hor->Text(), QStringLiteral("3"));
+    QCOMPARE(form->Ver->Text(), QStringLiteral("3"));
+}
+
+void TestGrille::sizeApplied_data()
+{
+    QTest::addColumn<QString>("texteHor");
+    QTest::addColumn<QString>("texteVer");
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("10 x 5") << "10" << "5" << 10 << 5;
+    QTest::newRow("smallest from the arrows, 3 x 3") << "3" << "3" << 3 << 3;
+    QTest::newRow("largest from the arrows, 45 x 26") << "45" << "26" << 45 << 26;
+    QTest::newRow("typed past the arrows, 60 x 30") << "60" << "30" << 60 << 30;
+    QTest::newRow("one cell, signed") << "+1" << "1" << 1 << 1;
+    QTest::newRow("upper bounds") << "200" << "200" << 200 << 200;
+}
+
+void TestGrille::sizeApplied()
+{
+    QFETCH(QString, texteHor);
+    QFETCH(QString, texteVer);
+    QFETCH(int, colonnes);
+    QFETCH(int, lignes);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    form->SensEcriture = 0;
+    AppliquerTaille(form, texteHor, texteVer);
+
+    QVERIFY(f.Driver().Log().isEmpty());
+    QCOMPARE(form->NbColonnes, colonnes);
+    QCOMPARE(form->NbLignes, lignes);
+    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(form->Grille->ColCount(), colonnes + 1);
+    QCOMPARE(form->Grille->RowCount(), lignes + 1);
+    QCOMPARE(form->Grille2->ColCount(), colonnes + 1);
+    QCOMPARE(form->Grille2->RowCount(), 2);
+    QCOMPARE(form->Grille3->ColCount(), 2);
+    QCOMPARE(form->Grille3->RowCount(), lignes + 1);
+    QCOMPARE(Numeros(form), NumerosAttendus(colonnes));
+    // Row 9 loses its start-up space; rows past Z get no letter.
+    QCOMPARE(Lettres(form), Alphabet.left(lignes));
+    QCOMPARE(form->PC->ActivePage(), form->Mot);
+    // The current cell followed the grid into its new bounds, and was reported.
+    QVERIFY(form->Grille->Col() < form->Grille->ColCount());
+    QCOMPARE(form->ColCourante, form->Grille->Col());
+    QCOMPARE(form->LigneCourante, form->Grille->Row());
+}
+
+void TestGrille::centredPosition_data()
+{
+    QTest::addColumn<QRect>("bureau");
+    QTest::addColumn<QSize>("fenetre");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("smaller window") << QRect(0, 0, 1920, 1040) << QSize(1256, 833) << QPoint(332, 103);
+    QTest::newRow("work area off the origin") << QRect(1920, 30, 1600, 1170) << QSize(1256, 833) << QPoint(2092, 198);
+    QTest::newRow("same size") << QRect(10, 20, 1256, 833) << QSize(1256, 833) << QPoint(10, 20);
+    QTest::newRow("wider than the area") << QRect(0, 0, 1024, 1040) << QSize(1256, 833) << QPoint(0, 103);
+    QTest::newRow("taller than the area") << QRect(0, 28, 1366, 740) << QSize(1256, 833) << QPoint(55, 28);
+}
+
+void TestGrille::centredPosition()
+{
+    QFETCH(QRect, bureau);
+    QFETCH(QSize, fenetre);
+    QFETCH(QPoint, position);
+    QCOMPARE(PositionCentree(bureau, fenetre), position);
+}
+
+void TestGrille::centresTheWindow()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    const QRect bureau = form->screen()->availableGeometry();
+    const QPoint attendue = PositionCentree(bureau, form->frameGeometry().size());
+    // Every click centres anew, wherever the window was moved since.
+    for (const QPoint depart : {QPoint(1, 1), QPoint(30, 40)}) {
+        form->move(depart);
+        AppliquerTaille(form, QStringLiteral("10"), QStringLiteral("5"));
+        QCOMPARE(form->pos(), attendue);
+    }
+}
+
+void TestGrille::shrinkAndGrowKeepTexts()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    grille->SetCell(45, 26, QStringLiteral("Q"));
+    grille->SetCell(11, 1, CaseNoire);
+    grille->SetCell(10, 5, QStringLiteral("E"));
+    QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(40, 20).center());
+    QCOMPARE(form->ColCourante, 40);
+
+    AppliquerTaille(form, QStringLiteral("10"), QStringLiteral("5"));
+    // The current cell was cut off: the grid moved it to the last column and row, and said so.
+    QCOMPARE(grille->Col(), 10);
+    QCOMPARE(grille->Row(), 5);
+    QCOMPARE(form->ColCourante, 10);
+    QCOMPARE(form->LigneCourante, 5);
+    QCOMPARE(grille->CellRect(11, 1), QRect());
+    QCOMPARE(grille->Cell(10, 5), QStringLiteral("E"));
+
+    // Grown back without labelling, as a grid file does: the strips show their old labels.
+    grille->SetColCount(46);
+    grille->SetRowCount(27);
+    form->Grille2->SetColCount(46);
+    form->Grille3->SetRowCount(27);
+    QCOMPARE(Numeros(form), NumerosAttendus(45));
+    QCOMPARE(Lettres(form), Alphabet.left(5) + QStringLiteral("FGH IJKLMNOPQRSTUVWXYZ"));
+
+    AppliquerTaille(form, QStringLiteral("45"), QStringLiteral("26"));
+    QCOMPARE(grille->Cell(45, 26), QStringLiteral("Q"));
+    QCOMPARE(grille->Cell(11, 1), CaseNoire);
+    QCOMPARE(grille->Cell(10, 5), QStringLiteral("E"));
+    QCOMPARE(Numeros(form), NumerosAttendus(45));
+    QCOMPARE(Lettres(form), Alphabet);
+}
+
+void TestGrille::badSize_data()
+{
+    QTest::addColumn<QString>("texteHor");
+    QTest::addColumn<QString>("texteVer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("nbLignes");  // NbLignes afterwards: a bad Hor comes after Ver was read
+
+    const QString lignes = QStringLiteral("Nombre de lignes impossible : %1. La grille peut avoir de 1 à 200 lignes.");
+    const QString colonnes = QStringLiteral("Nombre de colonnes impossible : %1. La grille peut avoir de 1 à 200 colonnes.");
+    QTest::newRow("Ver not a number") << "12" << "abc" << "'abc' n'est pas une valeur entière correcte." << 0;
+    QTest::newRow("Ver empty, Hor bad too: Ver is read first") << "x" << "" << "'' n'est pas une valeur entière correcte." << 0;
+    QTest::newRow("Ver beyond 32 bits") << "12" << "4294967296" << "'4294967296' n'est pas une valeur entière correcte." << 0;
+    QTest::newRow("Hor not a number") << "1 0" << "20" << "'1 0' n'est pas une valeur entière correcte." << 20;
+    QTest::newRow("zero rows") << "12" << "0" << lignes.arg(0) << 0;
+    QTest::newRow("negative rows") << "12" << "-3" << lignes.arg(-3) << 0;
+    QTest::newRow("a million rows") << "12" << "1000000" << lignes.arg(1000000) << 0;
+    QTest::newRow("201 rows") << "12" << "201" << lignes.arg(201) << 0;
+    QTest::newRow("zero columns") << "0" << "20" << colonnes.arg(0) << 20;
+    QTest::newRow("largest integer of columns") << "2147483647" << "20" << colonnes.arg(2147483647) << 20;
+    QTest::newRow("201 columns") << "201" << "20" << colonnes.arg(201) << 20;
+}
+
+void TestGrille::badSize()
+{
+    QFETCH(QString, texteHor);
+    QFETCH(QString, texteVer);
+    QFETCH(QString, message);
+    QFETCH(int, nbLignes);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    form->SensEcriture = 0;
+    const QPoint position = form->pos();
+    AppliquerTaille(form, texteHor, texteVer);
+
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(f.Driver().Log()[0].title, QStringLiteral("Tst_grille"));
+    QCOMPARE(f.Driver().Log()[0].text, message);
+    QCOMPARE(form->NbLignes, nbLignes);
+    QCOMPARE(form->NbColonnes, 0);
+    QCOMPARE(form->SensEcriture, quint8(0));
+    QCOMPARE(form->Grille->ColCount(), 46);
+    QCOMPARE(form->Grille->RowCount(), 27);
+    QCOMPARE(form->Grille2->ColCount(), 46);
+    QCOMPARE(form->Grille3->RowCount(), 27);
+    QCOMPARE(form->Grille3->Cell(0, 9), QStringLiteral(" I"));  // not relabelled
+    QCOMPARE(form->pos(), position);
+    QCOMPARE(form->PC->ActivePage(), form->TMC);
+}
+
+void TestGrille::nouveau_data()
+{
+    QTest::addColumn<int>("colonnes");
+    QTest::addColumn<int>("lignes");
+    QTest::newRow("full size") << 45 << 26;
+    QTest::newRow("reduced to 10 x 5") << 10 << 5;
+}
+
+void TestGrille::nouveau()
+{
+    QFETCH(int, colonnes);
+    QFETCH(int, lignes);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    AppliquerTaille(form, QString::number(colonnes), QString::number(lignes));
+    TStringGrid *grille = form->Grille;
+    grille->SetCell(2, 2, QStringLiteral("K"));
+    grille->SetCell(3, 3, CaseNoire);
+    grille->SetCell(colonnes + 1, 1, QStringLiteral("W"));  // outside the grid
+    QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(2, 3).center());
+    form->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA- Essai\n"));
+    form->Memo1->SetText(QStringLiteral("tampon"));
+    form->SensEcriture = 0;
+    form->PC->SetActivePage(form->LD);
+    // A label spoilt on purpose: "Nouveau" labels the strips again.
+    form->Grille3->SetCell(0, 1, QStringLiteral("?"));
+
+    QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+
+    QVERIFY(f.Driver().Log().isEmpty());
+    for (int i = 1; i <= colonnes; ++i)
+        for (int j = 1; j <= lignes; ++j)
+            QVERIFY2(grille->Cell(i, j) == u" ", qPrintable(QStringLiteral("%1,%2").arg(i).arg(j)));
+    QCOMPARE(grille->Cell(colonnes + 1, 1), QStringLiteral("W"));
+    QCOMPARE(grille->Cell(0, 1), QString());
+    QCOMPARE(grille->Cell(1, 0), QString());
+    QCOMPARE(grille->ColCount(), colonnes + 1);
+    QCOMPARE(grille->RowCount(), lignes + 1);
+    QCOMPARE(form->Memo->Text(), QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-"));
+    QCOMPARE(form->Memo->LineCount(), 5);
+    QCOMPARE(form->Memo1->Text(), QString());
+    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(Numeros(form), NumerosAttendus(colonnes));
+    QCOMPARE(Lettres(form), Alphabet.left(lignes));
+    // Neither the page nor the current cell changes.
+    QCOMPARE(form->PC->ActivePage(), form->LD);
+    QCOMPARE(grille->Col(), 2);
+    QCOMPARE(grille->Row(), 3);
+    QCOMPARE(form->ColCourante, 2);
+    QCOMPARE(form->LigneCourante, 3);
+}
+
+QTEST_MAIN(TestGrille)
+#include "tst_grille.moc"

@@ -1,0 +1,293 @@
+// "Imprime Déf": the clue text on the printer chosen in the print dialog, which the picture print uses too.
+#include "CarrixFixture.h"
+#include "PdfTools.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "platform/PrintDialog.h"
+#include "platform/RichEdit.h"
+#include "platform/ToolBar.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+
+const QString TexteConfirmation = QStringLiteral("Voulez-vous Imprimer les Définitions ?");
+// The editor's font: 11 pixels at 96 per inch.
+constexpr double TaillePoints = 11 * 72.0 / 96;
+
+void Demarrer(CarrixFixture &f)
+{
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
+    f.Driver().ClearLog();
+}
+
+// Prints the text through the command, confirming the box and the print dialog.
+void ImprimerDefinitions(CarrixFixture &f, const QString &texte, const QString &pdf)
+{
+    f.Form1()->Memo->SetText(texte);
+    f.Driver().AnswerMessage(mrOk);
+    f.Driver().AnswerPrint(pdf);
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+}
+
+QStringList Mots(const QList<QList<PdfWord>> &pages)
+{
+    QStringList mots;
+    for (const QList<PdfWord> &page : pages)
+        for (const PdfWord &mot : page)
+            mots << mot.text;
+    return mots;
+}
+
+QRectF ZoneImprimablePoints()
+{
+    return Printer().pageRect(QPrinter::Point);
+}
+
+QString Numerotes(const QString &prefixe, int nombre, const QString &separateur)
+{
+    QStringList parties;
+    for (int i = 1; i <= nombre; ++i)
+        parties << prefixe + QString::number(i).rightJustified(3, u'0');
+    return parties.join(separateur);
+}
+
+} // namespace
+
+class TestImpression : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void confirmationThenPrintDialogWithPrintToFile();
+    void pagesOfText_data();
+    void pagesOfText();
+    void textOnWholePrintableAreaInEditorsFont_data();
+    void textOnWholePrintableAreaInEditorsFont();
+    void refusalPrintsNothing_data();
+    void refusalPrintsNothing();
+    void printerChoiceServesPicturePrint();
+    void printToFileChosenInQtDialogWritesThatFile();
+    void outputFileThatCannotBeCreated();
+};
+
+void TestImpression::confirmationThenPrintDialogWithPrintToFile()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    for (const char *pdf : {"un.pdf", "deux.pdf"}) {
+        f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA- Essai"));
+        f.Driver().AnswerMessage(mrOk);
+        f.Driver().AnswerPrint(f.Path(pdf));
+        QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+        QCOMPARE(PdfPageTexts(f.Path(pdf)).join(QString()).simplified(), QStringLiteral("HORIZONTALEMENT: A- Essai"));
+    }
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print", "message", "print"}));
+    for (int i : {0, 2}) {
+        QCOMPARE(f.Driver().Log()[i].text, TexteConfirmation);
+        QCOMPARE(f.Driver().Log()[i].options, mbNo | mbOK);
+        // Print to file offered from the first showing on; adding it again changes nothing.
+        QCOMPARE(f.Driver().Log()[i + 1].options, int(TPrintDialog::poPrintToFile));
+    }
+    QCOMPARE(Printer().docName(), QString());
+}
+
+void TestImpression::pagesOfText_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("pagesMin");
+    QTest::addColumn<int>("pagesMax");
+    QTest::addColumn<int>("lignesMin");
+    QTest::newRow("empty text: one blank page") << QString() << 1 << 1 << 0;
+    QTest::newRow("initial clue text") << QStringLiteral("HORIZONTALEMENT:\nA-\n") + QString(18, u'\n')
+            + QStringLiteral("VERTICALEMENT:\n1-\n") << 1 << 1 << 4;
+    QTest::newRow("longer than a page") << Numerotes(QStringLiteral("Ligne"), 300, QStringLiteral("\n")) << 2 << 300
+                                        << 300;
+    QTest::newRow("paragraph longer than a page") << Numerotes(QStringLiteral("m"), 999, QStringLiteral(" "))
+            + QStringLiteral(" ") + Numerotes(QStringLiteral("n"), 999, QStringLiteral(" ")) << 2 << 300 << 2;
+    QTest::newRow("line longer than the page width") << Numerotes(QStringLiteral("mot"), 300, QStringLiteral(" "))
+                                                     << 1 << 1 << 2;
+}
+
+void TestImpression::pagesOfText()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, pagesMin);
+    QFETCH(int, pagesMax);
+    QFETCH(int, lignesMin);
+    CarrixFixture f;
+    Demarrer(f);
+    UsePdfPrinter(f.Path("definitions.pdf"));  // A4 at 1200 dots per inch
+    ImprimerDefinitions(f, texte, f.Path("definitions.pdf"));
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print"}));
+    const int pages = PdfPageCount(f.Path("definitions.pdf"));
+    QVERIFY2(pages >= pagesMin && pages <= pagesMax, qPrintable(QString::number(pages)));
+    const QList<QList<PdfWord>> mots = PdfWords(f.Path("definitions.pdf"));
+    QCOMPARE(mots.size(), pages);
+    // The whole text, in order, every page used, nothing beyond the printable area.
+    QCOMPARE(Mots(mots), texte.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts));
+    const QRectF zone = ZoneImprimablePoints().adjusted(-1, -1, 1, 1);
+    QSet<QPair<int, int>> lignes;  // page, top of the line in tenths of a point
+    for (int page = 0; page < mots.size(); ++page) {
+        QCOMPARE(mots[page].isEmpty(), texte.isEmpty());
+        for (const PdfWord &mot : mots[page]) {
+            QVERIFY2(zone.contains(mot.box), qPrintable(mot.text));
+            lignes.insert({page, qRound(mot.box.top() * 10)});
+        }
+    }
+    QVERIFY2(lignes.size() >= lignesMin, qPrintable(QString::number(lignes.size())));
+}
+
+void TestImpression::textOnWholePrintableAreaInEditorsFont_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::newRow("300 dpi") << 300;
+    QTest::newRow("1200 dpi") << 1200;
+}
+
+void TestImpression::textOnWholePrintableAreaInEditorsFont()
+{
+    QFETCH(int, resolution);
+    CarrixFixture f;
+    Demarrer(f);
+    f.Driver().AnswerPrintWith([&](QPrinter &imprimante) {
+        UsePdfPrinter(f.Path("definitions.pdf"), resolution);
+        QCOMPARE(&imprimante, &Printer());
+    });
+    f.Form1()->Memo->SetText(Numerotes(QStringLiteral("mot"), 100, QStringLiteral(" ")));
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+
+    const QList<QList<PdfWord>> pages = PdfWords(f.Path("definitions.pdf"));
+    QCOMPARE(pages.size(), 1);
+    const QRectF zone = ZoneImprimablePoints();
+    const PdfWord &premier = pages[0].first();
+    QCOMPARE(premier.text, QStringLiteral("mot001"));
+    // From the printable area's top-left corner, with no margin of its own.
+    QVERIFY2(qAbs(premier.box.left() - zone.left()) < 0.5, qPrintable(QString::number(premier.box.left())));
+    QVERIFY2(qAbs(premier.box.top() - zone.top()) < 1.5, qPrintable(QString::number(premier.box.top())));
+    // The font's physical size whatever the printer's resolution.
+    QVERIFY2(premier.box.height() > TaillePoints && premier.box.height() < 1.5 * TaillePoints,
+             qPrintable(QString::number(premier.box.height())));
+    // Wrapped at the page's width, not the editor's.
+    qreal droite = 0;
+    for (const PdfWord &mot : pages[0])
+        droite = qMax(droite, mot.box.right());
+    QVERIFY2(droite > zone.right() - 40 && droite <= zone.right() + 0.5, qPrintable(QString::number(droite)));
+    const QFontInfo police(f.Form1()->Memo->font());
+    const QString polices = ToolOutput(QStringLiteral("pdffonts"), {f.Path("definitions.pdf")});
+    QVERIFY2(polices.contains(police.family().remove(u' ') + (police.bold() ? QStringLiteral("-Bold") : QString())),
+             qPrintable(polices));
+}
+
+void TestImpression::refusalPrintsNothing_data()
+{
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QStringList>("montres");
+    QTest::newRow("No") << int(mrNo) << QStringList{"message"};
+    QTest::newRow("box closed") << int(mrNone) << QStringList{"message"};
+    QTest::newRow("print dialog cancelled") << int(mrOk) << QStringList{"message", "print"};
+}
+
+void TestImpression::refusalPrintsNothing()
+{
+    QFETCH(int, reponse);
+    QFETCH(QStringList, montres);
+    CarrixFixture f;
+    Demarrer(f);
+    UsePdfPrinter(f.Path("choisie.pdf"), 600);
+
+    f.Driver().AnswerMessage(reponse);
+    f.Driver().CancelPrint();
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), montres);
+    QVERIFY(!QFileInfo::exists(f.Path("choisie.pdf")));
+    // The printer stays as it was.
+    QCOMPARE(Printer().outputFileName(), f.Path("choisie.pdf"));
+    QCOMPARE(Printer().resolution(), 600);
+}
+
+void TestImpression::printerChoiceServesPicturePrint()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    UsePdfPrinter(f.Path("autre.pdf"));
+    f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:"));
+    f.Driver().AnswerMessage(mrOk);
+    f.Driver().AnswerPrintWith([&](QPrinter &imprimante) {
+        imprimante.setOutputFileName(f.Path("choisie.pdf"));
+        imprimante.setPageOrientation(QPageLayout::Landscape);
+    });
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+    QCOMPARE(PdfPageTexts(f.Path("choisie.pdf")).join(QString()).trimmed(), QStringLiteral("HORIZONTALEMENT:"));
+
+    f.Driver().ClearLog();
+    f.Driver().AnswerMessage(mrOk);
+    f.Driver().AnswerFile(QStringLiteral("grille"));
+    QTest::mouseClick(f.Form1()->ImprimerImage, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "savepicture"}));
+    QVERIFY(!QFileInfo::exists(f.Path("autre.pdf")));
+    QCOMPARE(PdfPageCount(f.Path("choisie.pdf")), 1);
+    QCOMPARE(PdfPageTexts(f.Path("choisie.pdf")).join(QString()).trimmed(), QString());
+    QCOMPARE(PdfImages(f.Path("choisie.pdf")).size(), 1);
+    QVERIFY(ToolOutput(QStringLiteral("pdfinfo"), {f.Path("choisie.pdf")}).contains(QStringLiteral("842 x 595")));
+}
+
+void TestImpression::printToFileChosenInQtDialogWritesThatFile()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    UsePdfPrinter(f.Path("precedente.pdf"));
+    // The user picks "print to file" in Qt's own print dialog, shown as the program shows it,
+    // and types a file name.
+    f.Driver().AnswerPrintWith([&](QPrinter &imprimante) {
+        QPrintDialog dialogue(&imprimante);
+        dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+        dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialogue.show();
+        auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
+        auto *nom = dialogue.findChild<QLineEdit *>(QStringLiteral("filename"));
+        QVERIFY(imprimantes && nom);
+        imprimantes->setCurrentIndex(imprimantes->count() - 1);
+        nom->setText(f.Path("choisie.pdf"));
+        dialogue.accept();
+    });
+    f.Form1()->Memo->SetText(QStringLiteral("VERTICALEMENT:\n1- Essai"));
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print"}));
+    QVERIFY(!QFileInfo::exists(f.Path("precedente.pdf")));
+    QCOMPARE(PdfPageTexts(f.Path("choisie.pdf")).join(QString()).simplified(), QStringLiteral("VERTICALEMENT: 1- Essai"));
+}
+
+void TestImpression::outputFileThatCannotBeCreated()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    ImprimerDefinitions(f, QStringLiteral("HORIZONTALEMENT:"), f.Path("absent/definitions.pdf"));
+
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print", "error"}));
+    QCOMPARE(f.Driver().Log()[2].title, QStringLiteral("Tst_impression"));
+    QCOMPARE(f.Driver().Log()[2].text, QStringLiteral("Impossible de créer le fichier \"%1\". Le fichier spécifié est introuvable.")
+                                           .arg(QDir::cleanPath(f.Path("absent/definitions.pdf"))));
+    QVERIFY(!QFileInfo::exists(f.Path("absent")));
+}
+
+QTEST_MAIN(TestImpression)
+#include "tst_impression.moc"

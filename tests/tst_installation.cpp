@@ -1,0 +1,473 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Installs the build into a temporary prefix and uses it as a user would: the
+// files in place, the menu entry and metadata through their validators, the
+// launcher in fresh home folders on a virtual X server, the Debian package.
+class TestInstallation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void fichiers_data();
+    void fichiers();
+    void validateurs_data();
+    void validateurs();
+    void premierDemarrage_data();
+    void premierDemarrage();
+    void secondDemarrageGardeLesListes();
+    void listesImpossibles_data();
+    void listesImpossibles();
+    void paquetDebian();
+
+private:
+    struct Resultat
+    {
+        int code = -1;
+        QByteArray sortie;
+        QByteArray erreurs;
+    };
+    // What the launcher did, seen from the X server and from /proc.
+    struct Demarrage
+    {
+        QMap<QString, QString> fenetre;
+        QString journal;
+    };
+
+    static Resultat executer(const QString &programme, const QStringList &arguments,
+                             const QProcessEnvironment &environnement = QProcessEnvironment::systemEnvironment());
+    static QProcessEnvironment environnementUtilisateur(const QString &home);
+    Demarrage demarrer(const QString &lanceur, const QProcessEnvironment &environnement) const;
+    bool serveurX() const { return !m_ecran.isEmpty(); }
+    static QByteArray lire(const QString &chemin);
+    static bool ecrire(const QString &chemin, const QByteArray &octets);
+    static QStringList contenuDossier(const QString &chemin);
+    QString installe(const QString &chemin) const { return m_prefixe.filePath(chemin); }
+    static QString outil(const QString &nom);
+
+    QTemporaryDir m_prefixe;
+    QTemporaryDir m_travail;
+    QString m_source;
+    QString m_reference;
+    QProcess m_serveurX;
+    QString m_ecran;
+};
+
+namespace {
+
+const QString Sources = QDir::cleanPath(QStringLiteral(CARRIX_FIXTURES "/../.."));
+const QString Construction = QStringLiteral(CARRIX_BINARY_DIR);
+const QString Lanceur = QStringLiteral("bin/carrix-lanceur");
+
+// Starts the launcher on the virtual X server, waits for a window of the
+// program, prints what a task bar would see, then ends the program.
+const char ScriptX[] = R"script(
+"$CARRIX_LANCEUR" 2>"$CARRIX_JOURNAL" &
+pid=$!
+fenetre=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Carrix$' 2>/dev/null | head -n 1)
+if [ -n "$fenetre" ]; then
+  echo "dossier=$(readlink "/proc/$pid/cwd")"
+  echo "programme=$(readlink "/proc/$pid/exe")"
+  echo "titre=$(xprop -id "$fenetre" -notype _NET_WM_NAME | sed -n 's/^[^=]* = //p')"
+  echo "classe=$(xprop -id "$fenetre" -notype WM_CLASS | sed -n 's/^[^=]* = //p')"
+  echo "icones=$(xprop -len 1000000 -id "$fenetre" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
+  xdotool getwindowgeometry --shell "$fenetre"
+fi
+kill "$pid" 2>/dev/null
+wait "$pid" 2>/dev/null
+true
+)script";
+
+const QByteArray MotsSource = QByteArrayLiteral("abricot\nété\nmûre\nzèbre\nîle\nœuvre\nor\nabracadabrantes\n");
+
+const QStringList FichiersListes = [] {
+    QStringList noms;
+    for (int longueur = 2; longueur <= 15; ++longueur)
+        noms << QStringLiteral("%1.bd").arg(longueur);
+    noms.sort();
+    return noms;
+}();
+
+} // namespace
+
+QString TestInstallation::outil(const QString &nom)
+{
+    return QStandardPaths::findExecutable(nom);
+}
+
+TestInstallation::Resultat TestInstallation::executer(const QString &programme, const QStringList &arguments,
+                                                      const QProcessEnvironment &environnement)
+{
+    QProcess processus;
+    processus.setProcessEnvironment(environnement);
+    processus.start(programme, arguments);
+    if (!processus.waitForFinished(240000) || processus.exitStatus() != QProcess::NormalExit) {
+        processus.kill();
+        processus.waitForFinished();
+        return {-1, {}, programme.toUtf8() + ": " + processus.errorString().toUtf8()};
+    }
+    return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
+}
+
+QByteArray TestInstallation::lire(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<absent>");
+    return fichier.readAll();
+}
+
+bool TestInstallation::ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+QStringList TestInstallation::contenuDossier(const QString &chemin)
+{
+    return QDir(chemin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// A user's session as the menu would start it: own home, no data home of
+// its own, an X display.
+QProcessEnvironment TestInstallation::environnementUtilisateur(const QString &home)
+{
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_DATA_HOME", "CARRIX_LISTE_MOTS"})
+        environnement.remove(QLatin1String(variable));
+    environnement.insert(QStringLiteral("HOME"), home);
+    return environnement;
+}
+
+TestInstallation::Demarrage TestInstallation::demarrer(const QString &lanceur,
+                                                      const QProcessEnvironment &environnement) const
+{
+    QTemporaryDir journal;
+    QProcessEnvironment avecLanceur = environnement;
+    avecLanceur.insert(QStringLiteral("DISPLAY"), m_ecran);
+    avecLanceur.insert(QStringLiteral("CARRIX_LANCEUR"), lanceur);
+    avecLanceur.insert(QStringLiteral("CARRIX_JOURNAL"), journal.filePath(QStringLiteral("journal")));
+    const Resultat resultat =
+        executer(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromUtf8(ScriptX)}, avecLanceur);
+    Demarrage demarrage;
+    const QStringList lignes = QString::fromUtf8(resultat.sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &ligne : lignes) {
+        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
+        if (egal > 0)
+            demarrage.fenetre.insert(ligne.left(egal), ligne.mid(egal + 1).trimmed());
+    }
+    demarrage.journal = QString::fromUtf8(lire(journal.filePath(QStringLiteral("journal"))));
+    if (resultat.code != 0)
+        demarrage.journal += QString::fromUtf8(resultat.erreurs);
+    return demarrage;
+}
+
+void TestInstallation::initTestCase()
+{
+    QVERIFY(m_prefixe.isValid());
+    QVERIFY(m_travail.isValid());
+    const QString cmake = outil(QStringLiteral("cmake"));
+    QVERIFY2(!cmake.isEmpty(), "cmake est introuvable");
+    const Resultat installation =
+        executer(cmake, {QStringLiteral("--install"), Construction, QStringLiteral("--prefix"), m_prefixe.path()});
+    QVERIFY2(installation.code == 0, installation.sortie + installation.erreurs);
+
+    // The lists the launcher must make, built the same way by the installed tool.
+    m_source = m_travail.filePath(QStringLiteral("mots.txt"));
+    QVERIFY(ecrire(m_source, MotsSource));
+    m_reference = m_travail.filePath(QStringLiteral("reference"));
+    const Resultat reference = executer(installe(QStringLiteral("bin/carrix-bds")), {m_source, m_reference});
+    QVERIFY2(reference.code == 0, reference.erreurs);
+    QCOMPARE(contenuDossier(m_reference + QStringLiteral("/Bds")), FichiersListes);
+
+    // One virtual X server for every start; it picks a free display itself, so
+    // other test runs on the machine cannot take it in between.
+    if (outil(QStringLiteral("Xvfb")).isEmpty() || outil(QStringLiteral("xdotool")).isEmpty()
+        || outil(QStringLiteral("xprop")).isEmpty())
+        return;
+    m_serveurX.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_serveurX.start(outil(QStringLiteral("Xvfb")),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                      QStringLiteral("1400x900x24")});
+    QVERIFY2(m_serveurX.waitForStarted(), qPrintable(m_serveurX.errorString()));
+    while (!m_serveurX.canReadLine() && m_serveurX.waitForReadyRead(30000)) {
+    }
+    const QByteArray numero = m_serveurX.readLine().trimmed();
+    QVERIFY2(!numero.isEmpty(), "Xvfb n'a pas donné de numéro d'écran");
+    m_ecran = QLatin1Char(':') + QString::fromLatin1(numero);
+}
+
+void TestInstallation::cleanupTestCase()
+{
+    m_serveurX.terminate();
+    m_serveurX.waitForFinished();
+}
+
+void TestInstallation::fichiers_data()
+{
+    QTest::addColumn<QString>("chemin");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<int>("taille");
+
+    QTest::newRow("programme") << "bin/carrix" << QString() << true << 0;
+    QTest::newRow("constructeur de listes") << "bin/carrix-bds" << QString() << true << 0;
+    QTest::newRow("lanceur") << Lanceur << QString() << true << 0;
+    QTest::newRow("aide") << "share/carrix/CarrixC.html" << "data/CarrixC.html" << false << 0;
+    QTest::newRow("entrée de menu") << "share/applications/carrix.desktop" << "packaging/carrix.desktop" << false << 0;
+    QTest::newRow("métadonnées") << "share/metainfo/fr.carrix.Carrix.metainfo.xml"
+                                 << "packaging/fr.carrix.Carrix.metainfo.xml" << false << 0;
+    QTest::newRow("icône vectorielle") << "share/icons/hicolor/scalable/apps/carrix.svg" << "data/images/carrix.svg"
+                                       << false << 0;
+    for (int taille : {16, 32, 48, 256})
+        QTest::addRow("icône %d", taille) << QStringLiteral("share/icons/hicolor/%1x%1/apps/carrix.png").arg(taille)
+                                          << QStringLiteral("data/images/carrix-%1.png").arg(taille) << false
+                                          << taille;
+}
+
+void TestInstallation::fichiers()
+{
+    QFETCH(QString, chemin);
+    QFETCH(QString, original);
+    QFETCH(bool, executable);
+    QFETCH(int, taille);
+
+    const QFileInfo fichier(installe(chemin));
+    QVERIFY2(fichier.isFile(), qPrintable(chemin));
+    QCOMPARE(fichier.isExecutable(), executable);
+    if (!original.isEmpty())
+        QCOMPARE(lire(fichier.filePath()), lire(Sources + QLatin1Char('/') + original));
+    if (taille)
+        QCOMPARE(QImageReader(fichier.filePath()).size(), QSize(taille, taille));
+}
+
+void TestInstallation::validateurs_data()
+{
+    QTest::addColumn<QString>("validateur");
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("entrée de menu") << "desktop-file-validate"
+                                    << QStringList {QStringLiteral("share/applications/carrix.desktop")};
+    // The whole tree: metadata, and the desktop entry and icon it points to.
+    QTest::newRow("métadonnées") << "appstreamcli"
+                                 << QStringList {QStringLiteral("validate-tree"), QStringLiteral("--no-net"),
+                                                 QStringLiteral(".")};
+}
+
+void TestInstallation::validateurs()
+{
+    QFETCH(QString, validateur);
+    QFETCH(QStringList, arguments);
+
+    const QString programme = outil(validateur);
+    if (programme.isEmpty())
+        QSKIP(qPrintable(validateur + QStringLiteral(" n'est pas installé (./test.sh l'installe)")));
+    QProcess processus;
+    processus.setWorkingDirectory(m_prefixe.path());
+    processus.start(programme, arguments);
+    QVERIFY(processus.waitForFinished(120000));
+    const QByteArray sortie = processus.readAllStandardOutput() + processus.readAllStandardError();
+    QVERIFY2(processus.exitCode() == 0, sortie);
+    // Warnings do not fail every validator: none is accepted here.
+    QVERIFY2(!sortie.contains("warning") && !QRegularExpression(QStringLiteral("^\\s*[EW]: "),
+                                                                QRegularExpression::MultilineOption)
+                                                 .match(QString::fromUtf8(sortie))
+                                                 .hasMatch(),
+             sortie);
+}
+
+void TestInstallation::premierDemarrage_data()
+{
+    // XDG_DATA_HOME as set in the session, "~/" standing for the home folder.
+    QTest::addColumn<QString>("donneesXdg");
+    QTest::addColumn<QString>("dossier");
+
+    QTest::newRow("dossier personnel seul") << QString() << ".local/share/carrix";
+    QTest::newRow("XDG_DATA_HOME") << "~/donnees" << "donnees/carrix";
+    QTest::newRow("XDG_DATA_HOME relatif ignoré") << "donnees" << ".local/share/carrix";
+}
+
+void TestInstallation::premierDemarrage()
+{
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    QFETCH(QString, donneesXdg);
+    QFETCH(QString, dossier);
+
+    QTemporaryDir home;
+    QProcessEnvironment environnement = environnementUtilisateur(home.path());
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
+    if (!donneesXdg.isEmpty())
+        environnement.insert(QStringLiteral("XDG_DATA_HOME"), donneesXdg.replace(QStringLiteral("~/"), home.path() + u'/'));
+    const QString donnees = home.filePath(dossier);
+
+    const Demarrage demarrage = demarrer(installe(Lanceur), environnement);
+
+    QVERIFY2(!demarrage.fenetre.isEmpty(), qPrintable(demarrage.journal));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("dossier")), donnees);
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("programme")), installe(QStringLiteral("bin/carrix")));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("titre")), QStringLiteral("\"Carrix\""));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("classe")), QStringLiteral("\"carrix\", \"carrix\""));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("icones")),
+             QStringLiteral("Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) Icon (256 x 256)"));
+    // The window reaches (1, 1) only when the start-up went through all its
+    // steps, the loading of the fourteen lists first.
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("X")), QStringLiteral("1"));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("Y")), QStringLiteral("1"));
+    QVERIFY2(demarrage.journal.contains(QStringLiteral("Carrix : préparation des listes de mots")),
+             qPrintable(demarrage.journal));
+
+    QCOMPARE(contenuDossier(donnees), (QStringList {QStringLiteral("Bds"), QStringLiteral("CarrixC.html")}));
+    QCOMPARE(contenuDossier(donnees + QStringLiteral("/Bds")), FichiersListes);
+    for (const QString &nom : FichiersListes)
+        QCOMPARE(lire(donnees + QStringLiteral("/Bds/") + nom), lire(m_reference + QStringLiteral("/Bds/") + nom));
+    QCOMPARE(lire(donnees + QStringLiteral("/CarrixC.html")), lire(installe(QStringLiteral("share/carrix/CarrixC.html"))));
+}
+
+void TestInstallation::secondDemarrageGardeLesListes()
+{
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    QTemporaryDir home;
+    QProcessEnvironment environnement = environnementUtilisateur(home.path());
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
+    QVERIFY(!demarrer(installe(Lanceur), environnement).fenetre.isEmpty());
+
+    // Lists of the user's own stay; a help page left by an older version is
+    // replaced; no word list is needed any more.
+    const QString donnees = home.filePath(QStringLiteral(".local/share/carrix"));
+    QVERIFY(ecrire(donnees + QStringLiteral("/Bds/2.bd"), QByteArrayLiteral("OR\r\nOS\r\n")));
+    QVERIFY(ecrire(donnees + QStringLiteral("/CarrixC.html"), QByteArrayLiteral("ancienne aide")));
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), home.filePath(QStringLiteral("absente.txt")));
+
+    const Demarrage second = demarrer(installe(Lanceur), environnement);
+
+    QCOMPARE(second.fenetre.value(QStringLiteral("dossier")), donnees);
+    QCOMPARE(second.fenetre.value(QStringLiteral("X")), QStringLiteral("1"));
+    QVERIFY2(!second.journal.contains(QStringLiteral("listes")), qPrintable(second.journal));
+    QCOMPARE(lire(donnees + QStringLiteral("/Bds/2.bd")), QByteArrayLiteral("OR\r\nOS\r\n"));
+    QCOMPARE(lire(donnees + QStringLiteral("/Bds/3.bd")), lire(m_reference + QStringLiteral("/Bds/3.bd")));
+    QCOMPARE(lire(donnees + QStringLiteral("/CarrixC.html")), lire(installe(QStringLiteral("share/carrix/CarrixC.html"))));
+    QCOMPARE(contenuDossier(donnees), (QStringList {QStringLiteral("Bds"), QStringLiteral("CarrixC.html")}));
+}
+
+void TestInstallation::listesImpossibles_data()
+{
+    QTest::addColumn<bool>("sourcePresente");
+    QTest::addColumn<bool>("bdsOccupe");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("liste de mots absente") << false << false << "aucune liste de mots trouvée";
+    // The lists are made, but cannot take their place: nothing half made stays.
+    QTest::newRow("Bds occupé par un fichier") << true << true << "les listes de mots n'ont pas pu être fabriquées";
+}
+
+void TestInstallation::listesImpossibles()
+{
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    QFETCH(bool, sourcePresente);
+    QFETCH(bool, bdsOccupe);
+    QFETCH(QString, message);
+
+    QTemporaryDir home;
+    QProcessEnvironment environnement = environnementUtilisateur(home.path());
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"),
+                         sourcePresente ? m_source : home.filePath(QStringLiteral("absente.txt")));
+    const QString donnees = home.filePath(QStringLiteral(".local/share/carrix"));
+    QStringList attendu {QStringLiteral("CarrixC.html")};
+    if (bdsOccupe) {
+        QVERIFY(QDir().mkpath(donnees));
+        QVERIFY(ecrire(donnees + QStringLiteral("/Bds"), QByteArrayLiteral("pas un dossier")));
+        attendu.prepend(QStringLiteral("Bds"));
+    }
+
+    const Demarrage demarrage = demarrer(installe(Lanceur), environnement);
+
+    // The user is told why, in French, and the program still starts, in its folder.
+    QVERIFY2(demarrage.journal.contains(QStringLiteral("Carrix : ") + message), qPrintable(demarrage.journal));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("dossier")), donnees);
+    QCOMPARE(contenuDossier(donnees), attendu);
+    if (bdsOccupe)
+        QCOMPARE(lire(donnees + QStringLiteral("/Bds")), QByteArrayLiteral("pas un dossier"));
+}
+
+void TestInstallation::paquetDebian()
+{
+    const QString cpack = outil(QStringLiteral("cpack"));
+    const QString dpkg = outil(QStringLiteral("dpkg"));
+    if (cpack.isEmpty() || dpkg.isEmpty() || outil(QStringLiteral("dpkg-shlibdeps")).isEmpty())
+        QSKIP("cpack, dpkg ou dpkg-shlibdeps (paquet dpkg-dev) n'est pas installé (./test.sh les installe)");
+
+    QTemporaryDir paquets;
+    const Resultat fabrication = executer(cpack, {QStringLiteral("--config"),
+                                                  Construction + QStringLiteral("/CPackConfig.cmake"),
+                                                  QStringLiteral("-B"), paquets.path()});
+    QVERIFY2(fabrication.code == 0, fabrication.sortie + fabrication.erreurs);
+    const QStringList debs = QDir(paquets.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    QCOMPARE(debs.size(), 1);
+    const QString deb = paquets.filePath(debs.first());
+
+    auto champ = [&](const char *nom) {
+        return QString::fromUtf8(
+            executer(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QLatin1String(nom)}).sortie.trimmed());
+    };
+    const QString version = champ("Version");
+    QCOMPARE(debs.first(), QStringLiteral("carrix_%1_amd64.deb").arg(version));
+    QCOMPARE(champ("Package"), QStringLiteral("carrix"));
+    const QStringList dependances = champ("Depends").split(QRegularExpression(QStringLiteral("\\s*,\\s*")));
+    QVERIFY2(dependances.contains(QStringLiteral("wfrench")), qPrintable(dependances.join(u',')));
+    QVERIFY2(dependances.indexOf(QRegularExpression(QStringLiteral("^libqt6widgets6\\b.*"))) >= 0,
+             qPrintable(dependances.join(u',')));
+    // The software centre shows the version of the metadata's latest release.
+    QVERIFY(lire(Sources + QStringLiteral("/packaging/fr.carrix.Carrix.metainfo.xml"))
+                .contains(QStringLiteral("<release version=\"%1\"").arg(version).toUtf8()));
+
+    // Installed by dpkg into a scratch root, where the package's own launcher
+    // must start the package's own program.
+    QTemporaryDir racine;
+    QVERIFY(QDir().mkpath(racine.filePath(QStringLiteral("var/lib/dpkg/info"))));
+    QVERIFY(QDir().mkpath(racine.filePath(QStringLiteral("var/lib/dpkg/updates"))));
+    QVERIFY(ecrire(racine.filePath(QStringLiteral("var/lib/dpkg/status")), QByteArray()));
+    const Resultat installation =
+        executer(dpkg, {QStringLiteral("--root=") + racine.path(), QStringLiteral("--force-depends"),
+                        QStringLiteral("-i"), deb});
+    QVERIFY2(installation.code == 0, installation.sortie + installation.erreurs);
+    const QStringList contenu =
+        QString::fromUtf8(executer(dpkg, {QStringLiteral("--root=") + racine.path(), QStringLiteral("-L"),
+                                          QStringLiteral("carrix")})
+                              .sortie)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-lanceur",
+                               "/usr/share/carrix/CarrixC.html", "/usr/share/applications/carrix.desktop",
+                               "/usr/share/metainfo/fr.carrix.Carrix.metainfo.xml",
+                               "/usr/share/icons/hicolor/scalable/apps/carrix.svg",
+                               "/usr/share/icons/hicolor/16x16/apps/carrix.png",
+                               "/usr/share/icons/hicolor/32x32/apps/carrix.png",
+                               "/usr/share/icons/hicolor/48x48/apps/carrix.png",
+                               "/usr/share/icons/hicolor/256x256/apps/carrix.png"})
+        QVERIFY2(contenu.contains(QLatin1String(chemin)), chemin);
+
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    QTemporaryDir home;
+    QProcessEnvironment environnement = environnementUtilisateur(home.path());
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
+    const Demarrage demarrage =
+        demarrer(racine.filePath(QStringLiteral("usr/bin/carrix-lanceur")), environnement);
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("programme")), racine.filePath(QStringLiteral("usr/bin/carrix")));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("X")), QStringLiteral("1"));
+}
+
+QTEST_GUILESS_MAIN(TestInstallation)
+#include "tst_installation.moc"

@@ -1,0 +1,290 @@
+// Typing into the grid: the key-release rule, then real key events through the grid control.
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "grid/CaseNoire.h"
+#include "grid/EffetTouche.h"
+#include "platform/Edit.h"
+#include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
+
+#include <QInputMethodEvent>
+#include <QPushButton>
+#include <QTest>
+
+using Avance = EffetTouche::Avance;
+Q_DECLARE_METATYPE(EffetTouche::Avance)
+
+namespace {
+
+constexpr int Intact = -1;  // in the rule table: the cell is not written
+
+// Started with (empty) word lists, shown, so that clicks and keys reach the grid.
+void Demarrer(CarrixFixture &f)
+{
+    f.WriteLists();
+    f.CreateForms();
+    f.Form1()->show();
+    if (!QTest::qWaitForWindowExposed(f.Form1()))
+        qFatal("main window not exposed");
+}
+
+void Cliquer(TStringGrid *grille, int col, int row)
+{
+    QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(col, row).center());
+}
+
+struct Touche
+{
+    Qt::Key code;
+    QString texte;
+    Qt::KeyboardModifiers modificateurs;
+};
+
+// The key that types a character on a French keyboard, with the character as its text.
+Touche ToucheDe(QChar c)
+{
+    if (c >= u'a' && c <= u'z')
+        return {Qt::Key(Qt::Key_A + (c.unicode() - u'a')), c, Qt::NoModifier};
+    if (c >= u'A' && c <= u'Z')
+        return {Qt::Key(c.unicode()), c, Qt::ShiftModifier};
+    if (c >= u'0' && c <= u'9')
+        return {Qt::Key(c.unicode()), c, Qt::ShiftModifier};
+    if (c == u'$')
+        return {Qt::Key_Dollar, c, Qt::NoModifier};
+    if (c == u'é')
+        return {Qt::Key_Eacute, c, Qt::NoModifier};
+    qFatal("no key for this character in the typing scripts");
+}
+
+// Replays a typing script on the grid: each character is pressed and released; "[+x]" and "[-x]"
+// press or release x alone; "[Shift]", "[Right]", "[Down]", "[Tab]" click those keys.
+void Taper(TStringGrid *grille, const QString &script)
+{
+    static const QMap<QString, Qt::Key> Nommees = {
+        {QStringLiteral("Shift"), Qt::Key_Shift}, {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Down"), Qt::Key_Down},   {QStringLiteral("Tab"), Qt::Key_Tab},
+    };
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        if (script[i] != u'[') {
+            const Touche t = ToucheDe(script[i]);
+            QTest::sendKeyEvent(QTest::Press, grille, t.code, t.texte, t.modificateurs);
+            QTest::sendKeyEvent(QTest::Release, grille, t.code, t.texte, t.modificateurs);
+            continue;
+        }
+        const qsizetype fin = script.indexOf(u']', i);
+        const QString nom = script.mid(i + 1, fin - i - 1);
+        i = fin;
+        if (nom.startsWith(u'+') || nom.startsWith(u'-')) {
+            const Touche t = ToucheDe(nom[1]);
+            QTest::sendKeyEvent(nom[0] == u'+' ? QTest::Press : QTest::Release, grille, t.code, t.texte,
+                                t.modificateurs);
+        } else {
+            QTest::keyClick(grille, Nommees.value(nom));
+        }
+    }
+}
+
+} // namespace
+
+class TestSaisie : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void keyReleaseRule_data();
+    void keyReleaseRule();
+    void typing_data();
+    void typing();
+    void deadKeyAccentAdvances();
+    void doubleClickEmptiesTheCell();
+    void stripsShareTheHandlers();
+};
+
+void TestSaisie::keyReleaseRule_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("sens");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("ecrit");  // unused when the cell stays intact
+    QTest::addColumn<bool>("intact");
+    QTest::addColumn<Avance>("avance");
+    QTest::addColumn<int>("vers");
+
+    // A 45 x 26 grid: 46 x 27 cells with the fixed ones.
+    QTest::newRow("letter, across") << "b" << int(Qt::Key_B) << 1 << 3 << 2 << "B" << false << Avance::Colonne << 4;
+    QTest::newRow("letter, last column goes back") << "b" << int(Qt::Key_B) << 1 << 45 << 2 << "B" << false << Avance::Colonne << 44;
+    QTest::newRow("letter, down") << "c" << int(Qt::Key_C) << 0 << 3 << 2 << "C" << false << Avance::Ligne << 3;
+    QTest::newRow("letter, last row goes up") << "c" << int(Qt::Key_C) << 0 << 3 << 26 << "C" << false << Avance::Ligne << 25;
+    QTest::newRow("any direction but 1 is down") << "z" << int(Qt::Key_Z) << 7 << 3 << 2 << "Z" << false << Avance::Ligne << 3;
+    QTest::newRow("capital typed with Shift") << "A" << int(Qt::Key_A) << 1 << 1 << 1 << "A" << false << Avance::Colonne << 2;
+    QTest::newRow("dollar makes a black cell") << "$" << int(Qt::Key_Dollar) << 1 << 3 << 2 << CaseNoire << false << Avance::Colonne << 4;
+    QTest::newRow("dollar found by a Shift release") << "$" << int(Qt::Key_Shift) << 0 << 3 << 26 << CaseNoire << false << Avance::Ligne << 25;
+    QTest::newRow("e acute stays, no move") << "é" << int(Qt::Key_Eacute) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("digit stays, no move") << "7" << int(Qt::Key_7) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("accent from a letter key stays, moves") << "é" << int(Qt::Key_E) << 1 << 3 << 2 << "é" << false << Avance::Colonne << 4;
+    QTest::newRow("Tab on an empty cell") << "" << int(Qt::Key_Tab) << 1 << 4 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("arrow on a black cell") << CaseNoire << int(Qt::Key_Left) << 1 << 4 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("two characters, letter") << "ab" << int(Qt::Key_A) << 1 << 3 << 2 << " " << false << Avance::Colonne << 4;
+    QTest::newRow("two characters, arrow") << "ab" << int(Qt::Key_Right) << 1 << 3 << 2 << " " << false << Avance::Aucune << 0;
+    QTest::newRow("dollar and a letter is no black cell") << "$a" << int(Qt::Key_A) << 1 << 3 << 2 << " " << false << Avance::Colonne << 4;
+    QTest::newRow("one character beyond 16 bits") << "\U0001D11E" << int(Qt::Key_A) << 1 << 3 << 2 << "\U0001D11E" << false << Avance::Colonne << 4;
+    QTest::newRow("key codes just outside A-Z") << "a" << int(Qt::Key_At) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("key code after Z") << "a" << int(Qt::Key_BracketLeft) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
+}
+
+void TestSaisie::keyReleaseRule()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, touche);
+    QFETCH(int, sens);
+    QFETCH(int, col);
+    QFETCH(int, ligne);
+    QFETCH(QString, ecrit);
+    QFETCH(bool, intact);
+    QFETCH(Avance, avance);
+    QFETCH(int, vers);
+    const EffetTouche effet = RelacherTouche(texte, touche, sens, col, ligne, 46, 27);
+    QCOMPARE(effet.texte.has_value(), !intact);
+    if (!intact)
+        QCOMPARE(*effet.texte, ecrit);
+    QCOMPARE(effet.avance, avance);
+    if (avance != Avance::Aucune)
+        QCOMPARE(effet.vers, vers);
+}
+
+void TestSaisie::typing_data()
+{
+    QTest::addColumn<QString>("taille");       // "" keeps 45 x 26
+    QTest::addColumn<bool>("vertical");        // "Ecrire V" pressed first
+    QTest::addColumn<QPoint>("depart");        // the cell clicked
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("cellules"); // "col,row=text"
+    QTest::addColumn<QPoint>("arrivee");       // the current cell at the end
+
+    const QString N = CaseNoire;
+    QTest::newRow("word across") << "" << false << QPoint(3, 2) << "mot"
+                                 << QStringList{"3,2=M", "4,2=O", "5,2=T", "6,2="} << QPoint(6, 2);
+    QTest::newRow("word down") << "" << true << QPoint(3, 2) << "mot"
+                               << QStringList{"3,2=M", "3,3=O", "3,4=T", "4,2="} << QPoint(3, 5);
+    QTest::newRow("across the last column") << "" << false << QPoint(44, 5) << "abc"
+                                            << QStringList{"44,5=C", "45,5=B"} << QPoint(45, 5);
+    QTest::newRow("down the last row") << "" << true << QPoint(7, 25) << "abc"
+                                       << QStringList{"7,25=C", "7,26=B"} << QPoint(7, 26);
+    QTest::newRow("last column of a reduced grid") << "10x5" << false << QPoint(9, 5) << "os"
+                                                   << QStringList{"9,5=O", "10,5=S", "11,5="} << QPoint(9, 5);
+    QTest::newRow("black cells") << "" << false << QPoint(3, 2) << "a$$b"
+                                 << QStringList{"3,2=A", "4,2=" + N, "5,2=" + N, "6,2=B"} << QPoint(7, 2);
+    QTest::newRow("capitals typed as such") << "" << false << QPoint(3, 2) << "Le"
+                                            << QStringList{"3,2=L", "4,2=E"} << QPoint(5, 2);
+    QTest::newRow("e acute, no move") << "" << false << QPoint(3, 2) << "é"
+                                      << QStringList{"3,2=é", "4,2="} << QPoint(3, 2);
+    QTest::newRow("7, no move") << "" << false << QPoint(3, 2) << "7" << QStringList{"3,2=7"} << QPoint(3, 2);
+    QTest::newRow("letter after 7 appends: emptied") << "" << false << QPoint(3, 2) << "7b"
+                                                     << QStringList{"3,2= ", "4,2="} << QPoint(4, 2);
+    QTest::newRow("second key down before the first is up") << "" << false << QPoint(3, 2) << "[+a][+b][-a][-b]"
+                                                             << QStringList{"3,2= ", "4,2="} << QPoint(5, 2);
+    QTest::newRow("Shift, arrows and Tab write nothing") << "" << false << QPoint(3, 2) << "[Shift][Right][Down][Tab]"
+                                                         << QStringList{"3,2=", "4,2=", "4,3=", "5,3="} << QPoint(5, 3);
+    QTest::newRow("arrow away from a held dollar") << "" << false << QPoint(3, 2) << "[+$][Right][-$]"
+                                                   << QStringList{"3,2=$", "4,2="} << QPoint(4, 2);
+}
+
+void TestSaisie::typing()
+{
+    QFETCH(QString, taille);
+    QFETCH(bool, vertical);
+    QFETCH(QPoint, depart);
+    QFETCH(QString, script);
+    QFETCH(QStringList, cellules);
+    QFETCH(QPoint, arrivee);
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    if (!taille.isEmpty()) {
+        form->Hor->SetText(taille.section(u'x', 0, 0));
+        form->Ver->SetText(taille.section(u'x', 1, 1));
+        QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+    }
+    QTest::mouseClick(vertical ? form->BV : form->BH, Qt::LeftButton);
+    QCOMPARE(form->SensEcriture, quint8(vertical ? 0 : 1));
+    TStringGrid *grille = form->Grille;
+    grille->setFocus();
+    Cliquer(grille, depart.x(), depart.y());
+    QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), depart);
+
+    Taper(grille, script);
+
+    QVERIFY(f.Driver().Log().isEmpty());
+    for (const QString &cellule : cellules) {
+        const int col = cellule.section(u',', 0, 0).toInt();
+        const int row = cellule.section(u',', 1).section(u'=', 0, 0).toInt();
+        QCOMPARE(grille->Cell(col, row), cellule.section(u'=', 1));
+    }
+    QCOMPARE(QPoint(grille->Col(), grille->Row()), arrivee);
+    QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), arrivee);
+}
+
+void TestSaisie::deadKeyAccentAdvances()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    Cliquer(grille, 3, 2);
+    // A dead accent, then "e": the input method hands over "é", and the E key comes up.
+    QInputMethodEvent compose;
+    compose.setCommitString(QStringLiteral("é"));
+    QCoreApplication::sendEvent(grille, &compose);
+    QTest::sendKeyEvent(QTest::Release, grille, Qt::Key_E, QStringLiteral("e"), Qt::NoModifier);
+    QCOMPARE(grille->Cell(3, 2), QStringLiteral("é"));
+    QCOMPARE(form->ColCourante, 4);
+    QCOMPARE(grille->Col(), 4);
+}
+
+void TestSaisie::doubleClickEmptiesTheCell()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    grille->SetCell(5, 3, CaseNoire);
+    grille->SetCell(6, 3, QStringLiteral("R"));
+    QTest::mouseDClick(grille, Qt::LeftButton, {}, grille->CellRect(5, 3).center());
+    QCOMPARE(grille->Cell(5, 3), QStringLiteral(" "));
+    QCOMPARE(grille->Cell(6, 3), QStringLiteral("R"));
+    QCOMPARE(form->ColCourante, 5);
+    QCOMPARE(form->LigneCourante, 3);
+    QCOMPARE(grille->Col(), 5);
+    // The emptied cell takes the next letter, which then moves on.
+    Taper(grille, QStringLiteral("x"));
+    QCOMPARE(grille->Cell(5, 3), QStringLiteral("X"));
+    QCOMPARE(grille->Col(), 6);
+}
+
+void TestSaisie::stripsShareTheHandlers()
+{
+    CarrixFixture f;
+    Demarrer(f);
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    Cliquer(grille, 3, 2);
+    grille->SetCell(3, 2, QStringLiteral("q"));
+    // Whichever grid raises them, the handlers act on Grille at the recorded cell.
+    Q_EMIT form->Grille3->KeyUp(Qt::Key_Q, Qt::NoModifier);
+    QCOMPARE(grille->Cell(3, 2), QStringLiteral("Q"));
+    QCOMPARE(grille->Col(), 4);
+    QCOMPARE(form->Grille3->Cell(3, 2), QString());
+    grille->SetCell(4, 2, QStringLiteral("S"));
+    Q_EMIT form->Grille2->DblClick();
+    QCOMPARE(grille->Cell(4, 2), QStringLiteral(" "));
+    Q_EMIT form->Grille2->SelectCell(7, 8);
+    QCOMPARE(form->ColCourante, 7);
+    QCOMPARE(form->LigneCourante, 8);
+    QCOMPARE(grille->Col(), 4);
+}
+
+QTEST_MAIN(TestSaisie)
+#include "tst_saisie.moc"
