@@ -63,7 +63,7 @@ private:
     qsizetype ApresSaut(qsizetype fin) const;
     qsizetype DebutLigne(qsizetype ligne) const;
     Ligne LigneDe(qsizetype position) const;
-    // The line's characters, cut where they cannot reach the visible part of the box.
+    // The first characters, at most longueurMax, of the line that starts there.
     QString TexteLigne(qsizetype debut, qsizetype longueurMax) const;
     qreal XDe(qsizetype position) const;
     qsizetype PositionDe(QPointF point) const;
