@@ -2,12 +2,14 @@
 #include "Unit1.h"
 
 #include "dictionary/ListesMots.h"
+#include "platform/ListeEdit.h"
 #include "platform/PageControl.h"
 #include "platform/StringGrid.h"
 
 void TForm1::FormCreate(TObject *)
 {
     ChargerListesMots();
+    RichEdit1->Clear();
     PC->SetActivePage(Mot);
     SensEcriture = 1;
     Etiqueter(true);

@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget *parent)
     CreerPageLD();
     CreerPageMot();
     CreerControlesTaille();
+    CreerControlesVerification();
     CreerImage1();
     CreerDialogues();
     bandes->addWidget(PEntete);
@@ -234,6 +235,8 @@ void TForm1::TableEvenements()
     Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
 
     // Word check
+    Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });
+    Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
 
     // Pictures and printing
     Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });

@@ -1,0 +1,12 @@
+#include "LectureListe.h"
+
+#include "ListesMots.h"
+
+QByteArray LireListeMots(int longueur)
+{
+    TMemoryStream *liste = ListesMots[longueur - LongueurMinimale].get();
+    if (!liste)
+        return {};
+    liste->Position = liste->Donnees.size();
+    return liste->Donnees;
+}

@@ -1,0 +1,391 @@
+// The list box: search, selection, editing, keyboard and mouse, shared bytes.
+#include "platform/ListeEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+
+// n lines "Lnnnnn" ended by CR LF.
+QByteArray Lignes(int n)
+{
+    QByteArray texte;
+    for (int i = 0; i < n; ++i)
+        texte += "L" + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
+    return texte;
+}
+
+constexpr qsizetype LongueurLigne = 8;  // "Lnnnnn" and CR LF
+
+} // namespace
+
+class TestListeEdit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void findText_data();
+    void findText();
+    void selection_data();
+    void selection();
+    void addLine_data();
+    void addLine();
+    void keyboard_data();
+    void keyboard();
+    void typingInTheCodePage_data();
+    void typingInTheCodePage();
+    void editingLeavesTheLoadedBytesAlone();
+    void lineIndexNeverComesFromOtherBytes();
+    void copyAndPaste();
+    void selectionIsScrolledIntoView_data();
+    void selectionIsScrolledIntoView();
+    void mouseSelects();
+    void tabLeavesTheBox();
+};
+
+void TestListeEdit::findText_data()
+{
+    QTest::addColumn<QByteArray>("motif");
+    QTest::addColumn<qsizetype>("depuis");
+    QTest::addColumn<qsizetype>("attendu");
+    // Text: "ESSAI\r\nxESSAIy\r\nessai\r\n"
+    QTest::newRow("first line") << QByteArray("ESSAI") << qsizetype(0) << qsizetype(0);
+    QTest::newRow("inside a longer line") << QByteArray("ESSAI") << qsizetype(1) << qsizetype(8);
+    QTest::newRow("match starting at from") << QByteArray("ESSAI") << qsizetype(8) << qsizetype(8);
+    QTest::newRow("no further match") << QByteArray("ESSAI") << qsizetype(9) << qsizetype(-1);
+    QTest::newRow("case respected") << QByteArray("essai") << qsizetype(0) << qsizetype(16);
+    QTest::newRow("mixed case absent") << QByteArray("Essai") << qsizetype(0) << qsizetype(-1);
+    QTest::newRow("across a line break") << QByteArray("I\r\nx") << qsizetype(0) << qsizetype(4);
+    QTest::newRow("from the end") << QByteArray("\n") << qsizetype(23) << qsizetype(-1);
+    QTest::newRow("negative from is the top") << QByteArray("ESSAI") << qsizetype(-5) << qsizetype(0);
+    QTest::newRow("empty pattern") << QByteArray() << qsizetype(0) << qsizetype(-1);
+}
+
+void TestListeEdit::findText()
+{
+    QFETCH(QByteArray, motif);
+    QFETCH(qsizetype, depuis);
+    QFETCH(qsizetype, attendu);
+    TListeEdit boite;
+    boite.SetAnsiText("ESSAI\r\nxESSAIy\r\nessai\r\n");
+    QCOMPARE(boite.FindText(motif, depuis), attendu);
+}
+
+void TestListeEdit::selection_data()
+{
+    QTest::addColumn<qsizetype>("debut");
+    QTest::addColumn<qsizetype>("longueur");
+    QTest::addColumn<qsizetype>("debutLu");
+    QTest::addColumn<qsizetype>("longueurLue");
+    QTest::addColumn<QString>("texteSelectionne");
+    // Text: "AB\r\nC\xC9" (C É)
+    QTest::newRow("inside a line") << qsizetype(1) << qsizetype(1) << qsizetype(1) << qsizetype(1) << "B";
+    QTest::newRow("over the line break") << qsizetype(1) << qsizetype(4) << qsizetype(1) << qsizetype(4)
+                                         << "B\r\nC";
+    QTest::newRow("code page byte decoded") << qsizetype(5) << qsizetype(1) << qsizetype(5) << qsizetype(1)
+                                            << "É";
+    QTest::newRow("length cut at the end") << qsizetype(4) << qsizetype(50) << qsizetype(4) << qsizetype(2)
+                                           << "CÉ";
+    QTest::newRow("start past the end") << qsizetype(9) << qsizetype(0) << qsizetype(6) << qsizetype(0) << "";
+    QTest::newRow("negative length") << qsizetype(3) << qsizetype(-2) << qsizetype(3) << qsizetype(0) << "";
+}
+
+void TestListeEdit::selection()
+{
+    QFETCH(qsizetype, debut);
+    QFETCH(qsizetype, longueur);
+    QFETCH(qsizetype, debutLu);
+    QFETCH(qsizetype, longueurLue);
+    QFETCH(QString, texteSelectionne);
+    TListeEdit boite;
+    boite.SetAnsiText("AB\r\nC\xC9");
+    boite.SetSelStart(debut);
+    boite.SetSelLength(longueur);
+    QCOMPARE(boite.SelStart(), debutLu);
+    QCOMPARE(boite.SelLength(), longueurLue);
+    QCOMPARE(boite.SelText(), texteSelectionne);
+
+    // Setting the start alone empties the selection; a new text has none.
+    boite.SetSelStart(debut);
+    QCOMPARE(boite.SelLength(), 0);
+    boite.SetSelLength(longueur);
+    boite.SetAnsiText("AB\r\nC\xC9");
+    QCOMPARE(boite.SelStart(), 0);
+    QCOMPARE(boite.SelLength(), 0);
+}
+
+void TestListeEdit::addLine_data()
+{
+    QTest::addColumn<QByteArray>("avant");
+    QTest::addColumn<QByteArray>("apres");
+    QTest::newRow("empty box") << QByteArray() << QByteArray("ESSAI\r\n");
+    QTest::newRow("after a line break") << QByteArray("A\r\n") << QByteArray("A\r\nESSAI\r\n");
+    QTest::newRow("after an open line") << QByteArray("A") << QByteArray("A\r\nESSAI\r\n");
+}
+
+void TestListeEdit::addLine()
+{
+    QFETCH(QByteArray, avant);
+    QFETCH(QByteArray, apres);
+    TListeEdit boite;
+    boite.SetAnsiText(avant);
+    boite.AddLine(QStringLiteral("ESSAI"));
+    QCOMPARE(boite.AnsiText(), apres);
+}
+
+void TestListeEdit::keyboard_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<qsizetype>("curseur");
+    QTest::addColumn<QTestEventList>("touches");
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<qsizetype>("debut");
+    QTest::addColumn<qsizetype>("longueur");
+
+    QTestEventList frappe;
+    frappe.addKeyClicks(QStringLiteral("xy"));
+    QTest::newRow("typing") << QByteArray("AB\r\nCD") << qsizetype(1) << frappe << QByteArray("AxyB\r\nCD")
+                            << qsizetype(3) << qsizetype(0);
+
+    QTestEventList retour;
+    retour.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("backspace takes CR LF whole") << QByteArray("AB\r\nCD") << qsizetype(4) << retour
+                                                 << QByteArray("ABCD") << qsizetype(2) << qsizetype(0);
+    QTest::newRow("backspace at the top") << QByteArray("AB") << qsizetype(0) << retour << QByteArray("AB")
+                                          << qsizetype(0) << qsizetype(0);
+
+    QTestEventList suppr;
+    suppr.addKeyClick(Qt::Key_Delete);
+    QTest::newRow("delete takes CR LF whole") << QByteArray("AB\r\nCD") << qsizetype(2) << suppr
+                                              << QByteArray("ABCD") << qsizetype(2) << qsizetype(0);
+
+    QTestEventList entree;
+    entree.addKeyClick(Qt::Key_Return);
+    QTest::newRow("enter breaks the line with CR LF") << QByteArray("ABCD") << qsizetype(2) << entree
+                                                      << QByteArray("AB\r\nCD") << qsizetype(4) << qsizetype(0);
+
+    QTestEventList remplace;
+    remplace.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+    remplace.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+    remplace.addKeyClicks(QStringLiteral("Z"));
+    QTest::newRow("typing replaces the selection") << QByteArray("ABCD") << qsizetype(1) << remplace
+                                                   << QByteArray("AZD") << qsizetype(2) << qsizetype(0);
+
+    QTestEventList descendre;
+    descendre.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    QTest::newRow("down keeps the column") << QByteArray("AAA\r\nAAA") << qsizetype(2) << descendre
+                                           << QByteArray("AAA\r\nAAA") << qsizetype(2) << qsizetype(5);
+
+    QTestEventList trois;
+    for (int i = 0; i < 3; ++i)
+        trois.addKeyClick(Qt::Key_Down, Qt::ShiftModifier);
+    QTest::newRow("down over CR, LF and CR LF") << QByteArray("A\rB\nC\r\nD") << qsizetype(0) << trois
+                                                << QByteArray("A\rB\nC\r\nD") << qsizetype(0) << qsizetype(7);
+
+    QTestEventList finLigne;
+    finLigne.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    QTest::newRow("end stops before the line break") << QByteArray("ABC\r\nD") << qsizetype(1) << finLigne
+                                                     << QByteArray("ABC\r\nD") << qsizetype(1) << qsizetype(2);
+
+    QTestEventList fin;
+    fin.addKeyClick(Qt::Key_End, Qt::ControlModifier);
+    fin.addKeyClick(Qt::Key_Home, Qt::ShiftModifier);
+    QTest::newRow("home of the last line") << QByteArray("ABC\r\nDE") << qsizetype(0) << fin
+                                           << QByteArray("ABC\r\nDE") << qsizetype(5) << qsizetype(2);
+
+    QTestEventList gauche;
+    gauche.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+    gauche.addKeyClick(Qt::Key_Right, Qt::ShiftModifier);
+    gauche.addKeyClick(Qt::Key_Left);
+    QTest::newRow("left collapses to the start") << QByteArray("ABCD") << qsizetype(1) << gauche
+                                                 << QByteArray("ABCD") << qsizetype(1) << qsizetype(0);
+
+    QTestEventList tout;
+    tout.addKeyClick(Qt::Key_A, Qt::ControlModifier);
+    tout.addKeyClick(Qt::Key_Backspace);
+    QTest::newRow("select all then erase") << QByteArray("AB\r\nCD\r\n") << qsizetype(3) << tout << QByteArray()
+                                           << qsizetype(0) << qsizetype(0);
+}
+
+void TestListeEdit::keyboard()
+{
+    QFETCH(QByteArray, texte);
+    QFETCH(qsizetype, curseur);
+    QFETCH(QTestEventList, touches);
+    QFETCH(QByteArray, attendu);
+    QFETCH(qsizetype, debut);
+    QFETCH(qsizetype, longueur);
+    TListeEdit boite;
+    boite.SetAnsiText(texte);
+    boite.SetSelStart(curseur);
+    touches.simulate(&boite);
+    QCOMPARE(boite.AnsiText(), attendu);
+    QCOMPARE(boite.SelStart(), debut);
+    QCOMPARE(boite.SelLength(), longueur);
+}
+
+void TestListeEdit::typingInTheCodePage_data()
+{
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QByteArray>("octet");
+    QTest::newRow("accented letter") << "é" << QByteArray("\xE9");
+    QTest::newRow("euro sign") << "€" << QByteArray("\x80");
+    QTest::newRow("ligature") << "Œ" << QByteArray("\x8C");
+    QTest::newRow("outside the code page") << "→" << QByteArray("?");
+}
+
+void TestListeEdit::typingInTheCodePage()
+{
+    QFETCH(QString, tape);
+    QFETCH(QByteArray, octet);
+    TListeEdit boite;
+    boite.SetAnsiText("AB");
+    boite.SetSelStart(1);
+    QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, tape);
+    QApplication::sendEvent(&boite, &touche);
+    QCOMPARE(boite.AnsiText(), "A" + octet + "B");
+    QCOMPARE(boite.Text(), "A" + (octet == "?" ? QStringLiteral("?") : tape) + "B");
+}
+
+void TestListeEdit::editingLeavesTheLoadedBytesAlone()
+{
+    const QByteArray liste = Lignes(20000);
+    const QByteArray copie(liste.constData(), liste.size());
+    TListeEdit boite;
+    boite.SetAnsiText(liste);
+    QCOMPARE(boite.AnsiText().constData(), liste.constData());
+
+    boite.SetSelStart(0);
+    QTest::keyClicks(&boite, QStringLiteral("X"));
+    QCOMPARE(boite.AnsiText(), "X" + copie);
+    QCOMPARE(liste, copie);
+
+    // A box loaded with the same bytes afterwards shows them, not the edited ones.
+    TListeEdit autre;
+    autre.SetAnsiText(liste);
+    QCOMPARE(autre.AnsiText(), copie);
+    autre.SetSelStart(0);
+    QTest::keyClick(&autre, Qt::Key_Down);
+    QCOMPARE(autre.SelStart(), LongueurLigne);
+}
+
+void TestListeEdit::lineIndexNeverComesFromOtherBytes()
+{
+    // Other bytes of the same size, while the first ones are still shown elsewhere.
+    const QByteArray liste = Lignes(20000);
+    TListeEdit premiere;
+    premiere.SetAnsiText(liste);
+    TListeEdit boite;
+    boite.SetAnsiText(QByteArray(liste.size(), 'A'));
+    QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
+    QTest::keyClick(&boite, Qt::Key_Down);
+    QCOMPARE(boite.SelStart(), 0);
+
+    // The same bytes, let go by every box, then changed by their owner.
+    QByteArray autre = Lignes(20000);
+    boite.SetAnsiText(autre);
+    boite.Clear();
+    autre.fill('A');
+    boite.SetAnsiText(autre);
+    QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
+    QVERIFY(premiere.verticalScrollBar()->maximum() > 0);
+}
+
+void TestListeEdit::copyAndPaste()
+{
+    TListeEdit boite;
+    boite.SetAnsiText("ESSAI\r\nMOT\xC9\r\n");
+    boite.SetSelStart(2);
+    boite.SetSelLength(7);
+    QTest::keyClick(&boite, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("SAI\nMO"));
+
+    boite.SetSelStart(0);
+    QApplication::clipboard()->setText(QStringLiteral("É\nA"));
+    QTest::keyClick(&boite, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(boite.AnsiText(), QByteArray("\xC9\r\nAESSAI\r\nMOT\xC9\r\n"));
+    QCOMPARE(boite.SelStart(), 4);
+}
+
+void TestListeEdit::selectionIsScrolledIntoView_data()
+{
+    QTest::addColumn<Qt::ScrollBarPolicy>("barre");
+    QTest::newRow("with a scroll bar") << Qt::ScrollBarAsNeeded;
+    QTest::newRow("without scroll bar") << Qt::ScrollBarAlwaysOff;
+}
+
+void TestListeEdit::selectionIsScrolledIntoView()
+{
+    QFETCH(Qt::ScrollBarPolicy, barre);
+    TListeEdit boite;
+    boite.setVerticalScrollBarPolicy(barre);
+    boite.resize(161, 100);
+    boite.SetAnsiText(Lignes(1000));
+    const int visibles = boite.contentsRect().height() / boite.fontMetrics().lineSpacing();
+    QVERIFY(visibles > 0);
+
+    boite.SetSelStart(500 * LongueurLigne);
+    boite.SetSelLength(6);
+    const int haut = boite.verticalScrollBar()->value();
+    QVERIFY2(haut <= 500 && 500 < haut + visibles, qPrintable(QString::number(haut)));
+
+    boite.SetSelStart(0);
+    QCOMPARE(boite.verticalScrollBar()->value(), 0);
+}
+
+void TestListeEdit::mouseSelects()
+{
+    TListeEdit boite;
+    boite.resize(161, 200);
+    boite.SetAnsiText("AB\r\nCD\r\nEF\r\n");
+    boite.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&boite));
+    const int h = boite.fontMetrics().lineSpacing();
+    const auto ligne = [h](int n) { return QPoint(1, n * h + h / 2); };
+
+    QTest::mouseClick(boite.viewport(), Qt::LeftButton, {}, ligne(2));
+    QCOMPARE(boite.SelStart(), 8);
+    QCOMPARE(boite.SelLength(), 0);
+
+    QTest::mouseClick(boite.viewport(), Qt::LeftButton, Qt::ShiftModifier, ligne(0));
+    QCOMPARE(boite.SelStart(), 0);
+    QCOMPARE(boite.SelLength(), 8);
+
+    // A click far right of a line puts the caret at its end, before the line break.
+    QTest::mousePress(boite.viewport(), Qt::LeftButton, {}, QPoint(150, ligne(1).y()));
+    QCOMPARE(boite.SelStart(), 6);
+    QMouseEvent glisse(QEvent::MouseMove, QPointF(ligne(0)), boite.viewport()->mapToGlobal(QPointF(ligne(0))),
+                       Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(boite.viewport(), &glisse);
+    QTest::mouseRelease(boite.viewport(), Qt::LeftButton, {}, ligne(0));
+    QCOMPARE(boite.SelStart(), 0);
+    QCOMPARE(boite.SelLength(), 6);
+    QCOMPARE(boite.SelText(), QStringLiteral("AB\r\nCD"));
+}
+
+void TestListeEdit::tabLeavesTheBox()
+{
+    QWidget fenetre;
+    auto *disposition = new QVBoxLayout(&fenetre);
+    auto *boite = new TListeEdit;
+    auto *bouton = new QPushButton(QStringLiteral("Routine"));
+    disposition->addWidget(boite);
+    disposition->addWidget(bouton);
+    boite->SetAnsiText("AB");
+    fenetre.show();
+    fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&fenetre));
+
+    boite->setFocus();
+    QTest::keyClick(boite, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bouton);
+    QTest::keyClick(bouton, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), boite);
+    QCOMPARE(boite->AnsiText(), QByteArray("AB"));
+}
+
+QTEST_MAIN(TestListeEdit)
+#include "tst_listeedit.moc"
