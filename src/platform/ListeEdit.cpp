@@ -1,6 +1,7 @@
 #include "ListeEdit.h"
 
 #include "Ansi1252.h"
+#include "RechercheOctets.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -146,13 +146,7 @@ QString TListeEdit::SelText() const
 
 qsizetype TListeEdit::FindText(QByteArrayView pattern, qsizetype from) const
 {
-    from = std::max<qsizetype>(from, 0);
-    if (pattern.isEmpty() || from >= m_octets.size())
-        return -1;
-    // The C library's search is several times faster than QByteArray's on long texts.
-    const char *debut = m_octets.constData();
-    const void *trouve = memmem(debut + from, size_t(m_octets.size() - from), pattern.data(), size_t(pattern.size()));
-    return trouve ? static_cast<const char *>(trouve) - debut : -1;
+    return ChercherOctets(m_octets, pattern, from);
 }
 
 void TListeEdit::SetColors(const QColor &background, const QColor &textColor)
