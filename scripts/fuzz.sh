@@ -13,13 +13,13 @@ for h in $harnesses; do
   corpus=fuzz/corpus/${h#fuzz_}
   work=$build/corpus/${h#fuzz_}
   mkdir -p "$work" $build/crashes
-  echo "== $h ($seconds s)"
   # Seeds stay read-only in the repository; new inputs go to the build folder.
   if ! $build/fuzz/$h -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
         -artifact_prefix=$build/crashes/$h- -print_final_stats=1 "$work" "$corpus" 2>$build/$h.log; then
     tail -n 40 $build/$h.log
     status=1
   fi
-  grep -E 'stat::number_of_executed_units|Done [0-9]+ runs' $build/$h.log | tail -n 2 || true
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' $build/$h.log | tail -n 1)
+  echo "$h: ${runs:-?} executions in $seconds s"
 done
 exit $status

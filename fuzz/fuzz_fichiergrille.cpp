@@ -1,0 +1,75 @@
+// Any bytes as a grid file: read as "Ouvre ExMot" reads it, then written back as "Sauve Mot"
+// writes it and read again.
+#include "files/FichierGrille.h"
+#include "grid/BornesGrille.h"
+#include "platform/Exception.h"
+#include "platform/TexteFichier.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+FichierGrille LireOctets(const QByteArray &octets, Encodage *encodage = nullptr)
+{
+    const TexteLu lu = DecoderTexte(octets);
+    if (encodage)
+        *encodage = lu.encodage;
+    return FichierGrille::Lire(lu.texte);
+}
+
+bool CommenceParUneMarque(const QByteArray &octets)
+{
+    return octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.startsWith("\xEF\xBB\xBF");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The load refuses larger files before reading them.
+    if (qint64(size) > FichierGrille::TailleMaximale)
+        return 0;
+    const QByteArray octets(reinterpret_cast<const char *>(data), qsizetype(size));
+    FichierGrille grille;
+    Encodage encodage;
+    try {
+        grille = LireOctets(octets, &encodage);
+    } catch (const Exception &) {
+        return 0;
+    }
+
+    // An accepted grid is one the grid control can take, with one writable character per cell.
+    const int colonnes = grille.ColCount - 1;
+    const int lignes = grille.RowCount - 1;
+    if (colonnes < ColonnesMinimum || colonnes > ColonnesMaximum || lignes < LignesMinimum || lignes > LignesMaximum)
+        __builtin_trap();
+    if (grille.Cases.size() != qsizetype(colonnes) * lignes)
+        __builtin_trap();
+    for (int row = 1; row < grille.RowCount; ++row)
+        for (int col = 1; col < grille.ColCount; ++col) {
+            const QString cellule = grille.Case(col, row);
+            if (cellule.size() != 1 || FichierGrille::Caractere(cellule) != cellule[0])
+                __builtin_trap();
+        }
+
+    // Saved as the program saves it, the grid reads back cell for cell.
+    const QString texte = FichierGrille::Ecrire(grille.ColCount, grille.RowCount,
+                                                [&](int col, int row) { return grille.Case(col, row); });
+    const Encodage sauvegarde = EncodageDeSauvegarde(texte, encodage);
+    const QByteArray ecrit = EncoderTexte(texte, sauvegarde);
+    // ANSI cells that themselves begin like a byte-order mark ("ÿþ", "þÿ", "ï»¿") read back as
+    // that encoding: a limit of the format, not of the code.
+    if (sauvegarde == Encodage::Ansi && CommenceParUneMarque(ecrit))
+        return 0;
+    if (ecrit.size() > FichierGrille::TailleMaximale)
+        __builtin_trap();
+    try {
+        const FichierGrille relu = LireOctets(ecrit);
+        if (relu.ColCount != grille.ColCount || relu.RowCount != grille.RowCount || relu.Cases != grille.Cases)
+            __builtin_trap();
+    } catch (const Exception &) {
+        __builtin_trap();
+    }
+    return 0;
+}
