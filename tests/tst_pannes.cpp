@@ -1,0 +1,392 @@
+// Saves made to fail from outside: each system call of a save failing in turn, a file-size limit,
+// a user without the right to write, and saves killed in the middle. Whatever happens, the save
+// reports success exactly when the new bytes are in the file; otherwise the file keeps its old
+// bytes and the French message names the cause. The saves run in a separate program, the save
+// tool, so that they can be traced, limited, run as another user, or killed.
+#include "SansPrivileges.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+const QString Outil = QStringLiteral(OUTIL_SAUVEGARDE);
+
+struct Issue
+{
+    int code = -1;    // the exit status; -1 when the tool did not end by itself
+    QString message;  // the last line of its error output
+};
+
+Issue IssueDe(QProcess &outil)
+{
+    Issue issue;
+    if (outil.exitStatus() == QProcess::NormalExit)
+        issue.code = outil.exitCode();
+    const QStringList lignes = QString::fromUtf8(outil.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    if (!lignes.isEmpty())
+        issue.message = lignes.last();
+    return issue;
+}
+
+QString Creation(const QString &chemin, const QString &raison)
+{
+    return QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(chemin, raison);
+}
+
+QString Raison(const QString &erreur)
+{
+    if (erreur == u"ENOSPC")
+        return QStringLiteral("Espace insuffisant sur le disque");
+    if (erreur == u"EIO")
+        return QStringLiteral("Erreur d'entrée/sortie sur le périphérique");
+    if (erreur == u"EACCES")
+        return QStringLiteral("Accès refusé");
+    qFatal("no reason for %s", qPrintable(erreur));
+}
+
+// A target folder holding the target file, and the bytes to save kept in another folder.
+class Banc
+{
+public:
+    Banc(const QByteArray &ancien, const QByteArray &nouveau)
+        : m_ancien(ancien), m_nouveau(nouveau)
+    {
+        Ecrire(Source(), nouveau);
+        Remettre();
+    }
+
+    QString Cible() const { return m_dossier.filePath(QStringLiteral("cible.txt")); }
+    QString Source() const { return m_sources.filePath(QStringLiteral("source.txt")); }
+    QString Dossier() const { return m_dossier.path(); }
+    QString Sources() const { return m_sources.path(); }
+    const QByteArray &Nouveau() const { return m_nouveau; }
+
+    // The old bytes in the target, nothing else in its folder.
+    void Remettre() const
+    {
+        for (const QString &nom : QDir(Dossier()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(QDir(Dossier()).filePath(nom));
+        Ecrire(Cible(), m_ancien);
+    }
+
+    // "old", "new", or what else was found.
+    QString Etat() const
+    {
+        QString etat;
+        QFile fichier(Cible());
+        if (!fichier.open(QIODevice::ReadOnly))
+            etat = QStringLiteral("missing");
+        else {
+            const QByteArray octets = fichier.readAll();
+            etat = octets == m_ancien ? QStringLiteral("old")
+                : octets == m_nouveau ? QStringLiteral("new")
+                                      : QStringLiteral("torn (%1 bytes)").arg(octets.size());
+        }
+        QStringList autres = QDir(Dossier()).entryList(QDir::Files | QDir::Hidden);
+        autres.removeAll(QStringLiteral("cible.txt"));
+        if (!autres.isEmpty())
+            etat += QStringLiteral(", left behind: ") + autres.join(u' ');
+        return etat;
+    }
+
+    static void Ecrire(const QString &chemin, const QByteArray &octets)
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size())
+            qFatal("cannot write %s", qPrintable(chemin));
+    }
+
+private:
+    QByteArray m_ancien;
+    QByteArray m_nouveau;
+    QTemporaryDir m_dossier;
+    QTemporaryDir m_sources;
+};
+
+// One save through the tool, behind the given command (prlimit, setpriv…).
+Issue Sauvegarder(const QStringList &devant, const QString &mode, const Banc &banc)
+{
+    QProcess outil;
+    const QStringList commande = devant + QStringList{Outil, mode, banc.Cible(), banc.Source()};
+    outil.start(commande.first(), commande.mid(1));
+    if (!outil.waitForFinished(60000))
+        qFatal("the save tool did not end");
+    return IssueDe(outil);
+}
+
+bool Attendre(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer limite(20000);
+    while (!condition()) {
+        if (limite.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+char EtatProcessus(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray ligne = stat.readAll();
+    const qsizetype fin = ligne.lastIndexOf(')');
+    return fin >= 0 && fin + 2 < ligne.size() ? ligne[fin + 2] : 0;
+}
+
+// One save through the tool with strace attached just before it: strace's counts and
+// injections see the save's system calls and nothing of the start-up.
+Issue SauvegarderSousStrace(const QString &mode, const Banc &banc, const QStringList &optionsStrace)
+{
+    QProcess outil;
+    outil.start(Outil, {QStringLiteral("--arret"), mode, banc.Cible(), banc.Source()});
+    if (!outil.waitForStarted() || !Attendre([&] { return EtatProcessus(outil.processId()) == 'T'; }))
+        qFatal("the save tool did not stop before its save: %s", outil.readAllStandardError().constData());
+    const qint64 pid = outil.processId();
+
+    QProcess strace;
+    strace.start(QStringLiteral("strace"), QStringList{QStringLiteral("-p"), QString::number(pid)} + optionsStrace);
+    QByteArray sortie;
+    if (!Attendre([&] {
+            strace.waitForReadyRead(1);
+            sortie += strace.readAllStandardError();
+            return sortie.contains("attached");
+        }))
+        qFatal("strace did not attach: %s", sortie.constData());
+    ::kill(pid_t(pid), SIGCONT);
+    if (!outil.waitForFinished(60000) || !strace.waitForFinished(60000))
+        qFatal("the traced save did not end");
+    return IssueDe(outil);
+}
+
+struct Appel
+{
+    QString nom;
+    int rang;  // 1 for the first call of that name
+};
+
+// The save's system calls, in order, as strace lists them; calls that only manage memory,
+// locks or the process's end are left out: their failure is no failure of the disk.
+QList<Appel> AppelsDeLaSauvegarde(const QString &mode, const Banc &banc, QTemporaryDir &travail)
+{
+    const QString trace = travail.filePath(QStringLiteral("trace"));
+    const Issue issue = SauvegarderSousStrace(mode, banc, {QStringLiteral("-o"), trace});
+    if (issue.code != 0 || banc.Etat() != u"new")
+        qFatal("the save failed without a fault: %s", qPrintable(issue.message));
+    QFile fichier(trace);
+    if (!fichier.open(QIODevice::ReadOnly))
+        qFatal("no trace");
+    static const QStringList Ecartes = {"brk", "mmap", "munmap", "mremap", "mprotect", "madvise", "futex",
+                                        "exit", "exit_group", "restart_syscall"};
+    static const QRegularExpression Appel(QStringLiteral("^(\\w+)\\("));
+    QList<::Appel> appels;
+    QMap<QString, int> rangs;
+    for (const QByteArray &ligne : fichier.readAll().split('\n')) {
+        const QString nom = Appel.match(QString::fromUtf8(ligne)).captured(1);
+        if (!nom.isEmpty() && !Ecartes.contains(nom))
+            appels.append({nom, ++rangs[nom]});
+    }
+    return appels;
+}
+
+} // namespace
+
+class TestPannes : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void everySystemCallOfASaveFails_data();
+    void everySystemCallOfASaveFails();
+    void userWithoutTheRightToWrite_data();
+    void userWithoutTheRightToWrite();
+    void killedSavesNeverTear();
+
+private:
+    QTemporaryDir m_execution;
+};
+
+void TestPannes::initTestCase()
+{
+    for (const char *outil : {"strace", "prlimit", "setpriv"})
+        QVERIFY2(!QStandardPaths::findExecutable(QString::fromLatin1(outil)).isEmpty(), outil);
+    // The editors' saves start a Qt application of their own, which wants a private runtime folder.
+    qputenv("XDG_RUNTIME_DIR", m_execution.path().toLocal8Bit());
+}
+
+void TestPannes::everySystemCallOfASaveFails_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QByteArray>("nouveau");
+    QTest::addColumn<QString>("erreur");
+    QTest::addColumn<bool>("persistante");  // every call of that name from then on, not that one only
+    const QByteArray octets = QByteArray("des octets quelconques\r\n").repeated(40);
+    const QByteArray definitions = "HORIZONTALEMENT:\r\nA- \xC9t\xE9 br\xFBl\xE9\r\n\r\nVERTICALEMENT:\r\n1-\r\n";
+    const QByteArray grille = "SELO\xDBULAC\r\n4\r\n4";
+    QTest::newRow("bytes, disk full") << "fichier" << octets << "ENOSPC" << false;
+    QTest::newRow("bytes, input/output error") << "fichier" << octets << "EIO" << false;
+    QTest::newRow("bytes, access denied") << "fichier" << octets << "EACCES" << false;
+    QTest::newRow("bytes, disk full from then on") << "fichier" << octets << "ENOSPC" << true;
+    QTest::newRow("clue editor, disk full") << "definitions" << definitions << "ENOSPC" << false;
+    QTest::newRow("clue editor, input/output errors from then on") << "definitions" << definitions << "EIO" << true;
+    QTest::newRow("grid, disk full") << "grille" << grille << "ENOSPC" << false;
+}
+
+void TestPannes::everySystemCallOfASaveFails()
+{
+    QFETCH(QString, mode);
+    QFETCH(QByteArray, nouveau);
+    QFETCH(QString, erreur);
+    QFETCH(bool, persistante);
+    const Banc banc(QByteArray("l'ancien fichier\r\n").repeated(3), nouveau);
+    QTemporaryDir travail;
+    const QList<Appel> appels = AppelsDeLaSauvegarde(mode, banc, travail);
+
+    QStringList fautes;
+    QSet<QString> echecs;  // the calls whose failure failed the save
+    int sauvegardesEchouees = 0;
+    for (const Appel &appel : appels) {
+        banc.Remettre();
+        const QString quand = QString::number(appel.rang) + (persistante ? QStringLiteral("+") : QString());
+        const Issue issue = SauvegarderSousStrace(
+            mode, banc,
+            {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+             QStringLiteral("trace=") + appel.nom, QStringLiteral("-e"),
+             QStringLiteral("inject=%1:error=%2:when=%3").arg(appel.nom, erreur, quand)});
+        const QString etat = banc.Etat();
+        const QString cas = QStringLiteral("%1 #%2 failing: exit %3, file %4, message '%5'")
+                                .arg(appel.nom).arg(appel.rang).arg(issue.code).arg(etat, issue.message);
+        if (issue.code == 0 && etat != u"new")
+            fautes << cas;
+        else if (issue.code == 1) {
+            echecs.insert(appel.nom);
+            ++sauvegardesEchouees;
+            if (etat != u"old" || issue.message != Creation(banc.Cible(), Raison(erreur)))
+                fautes << cas;
+        } else if (issue.code != 0)
+            fautes << cas;
+    }
+    qInfo("%d system calls of the save each made to fail: %d saves reported the failure, the others succeeded",
+          int(appels.size()), sauvegardesEchouees);
+    QCOMPARE(fautes, QStringList());
+    // Writing the bytes and putting the file in place can both fail.
+    QVERIFY2(echecs.contains(QStringLiteral("write")), qPrintable(echecs.values().join(u' ')));
+    QVERIFY2(echecs.contains(QStringLiteral("rename")) || echecs.contains(QStringLiteral("renameat2")),
+             qPrintable(echecs.values().join(u' ')));
+}
+
+void TestPannes::userWithoutTheRightToWrite_data()
+{
+    QTest::addColumn<bool>("fichierInterdit");
+    QTest::addColumn<bool>("dossierInterdit");
+    QTest::newRow("file not writable, in a writable folder") << true << false;
+    QTest::newRow("writable file in a read-only folder") << false << true;
+}
+
+void TestPannes::userWithoutTheRightToWrite()
+{
+    QFETCH(bool, fichierInterdit);
+    QFETCH(bool, dossierInterdit);
+    const Banc banc("ancien", "nouveau");
+    SansPrivileges::OuvrirAuxAutres(banc.Sources());
+    QFile::setPermissions(banc.Source(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    const QFileDevice::Permissions tous = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+        | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions ecriture = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(banc.Dossier(), dossierInterdit ? tous : tous | ecriture));
+    QVERIFY(QFile::setPermissions(banc.Cible(), fichierInterdit ? QFileDevice::ReadOwner | QFileDevice::ReadOther
+                                                                : QFileDevice::ReadOwner | QFileDevice::ReadOther | ecriture));
+
+    const Issue issue = Sauvegarder({QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                                     QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")},
+                                    QStringLiteral("fichier"), banc);
+    QFile::setPermissions(banc.Dossier(), tous | QFileDevice::WriteOwner);
+    QCOMPARE(issue.code, 1);
+    QCOMPARE(issue.message, Creation(banc.Cible(), QStringLiteral("Accès refusé")));
+    QCOMPARE(banc.Etat(), QStringLiteral("old"));
+}
+
+void TestPannes::killedSavesNeverTear()
+{
+    // Two large contents saved in turn over the same file, each save killed after a random delay
+    // spread over the time a whole save takes, from before it starts to after it ends.
+    constexpr int Tueries = 120;
+    QByteArray a(8 * 1024 * 1024, 'a');
+    QByteArray b(8 * 1024 * 1024, 'b');
+    a.replace(0, 9, "version a");
+    b.replace(0, 9, "version b");
+    QTemporaryDir dossier;
+    QTemporaryDir sources;
+    const QString cible = dossier.filePath(QStringLiteral("cible.bin"));
+    const QString source[2] = {sources.filePath(QStringLiteral("a")), sources.filePath(QStringLiteral("b"))};
+    Banc::Ecrire(source[0], a);
+    Banc::Ecrire(source[1], b);
+    Banc::Ecrire(cible, a);
+
+    QElapsedTimer chrono;
+    chrono.start();
+    QProcess entiere;
+    entiere.start(Outil, {QStringLiteral("fichier"), cible, source[1]});
+    QVERIFY(entiere.waitForFinished(60000));
+    QCOMPARE(entiere.exitCode(), 0);
+    const qint64 duree = chrono.nsecsElapsed() / 1000;
+    int actuel = 1;
+
+    int anciens = 0;
+    int nouveaux = 0;
+    int restes = 0;
+    for (int i = 0; i < Tueries; ++i) {
+        const int suivant = 1 - actuel;
+        const qint64 delai = (i + QRandomGenerator::global()->generateDouble()) * 1.5 * duree / Tueries;
+        QProcess outil;
+        outil.start(Outil, {QStringLiteral("fichier"), cible, source[suivant]});
+        QVERIFY(outil.waitForStarted());
+        QThread::usleep(quint64(delai));
+        outil.kill();
+        QVERIFY(outil.waitForFinished(60000));
+
+        QFile fichier(cible);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QByteArray octets = fichier.readAll();
+        const bool termine = outil.exitStatus() == QProcess::NormalExit;
+        QVERIFY2(octets == (suivant ? b : a) || (!termine && octets == (actuel ? b : a)),
+                 qPrintable(QStringLiteral("after %1 µs: %2 bytes beginning '%3'")
+                                .arg(delai).arg(octets.size()).arg(QString::fromLatin1(octets.left(9)))));
+        if (termine)
+            QCOMPARE(outil.exitCode(), 0);
+        if (octets == (suivant ? b : a)) {
+            ++nouveaux;
+            actuel = suivant;
+        } else {
+            ++anciens;
+        }
+        // A kill between naming the new file and putting it in place leaves it beside the target.
+        for (const QString &reste : QDir(dossier.path()).entryList({QStringLiteral("cible.bin.*")}, QDir::Files)) {
+            QFile::remove(dossier.filePath(reste));
+            ++restes;
+        }
+    }
+    qInfo("%d saves killed: %d left the old file, %d the new one; %d temporary files left behind",
+          Tueries, anciens, nouveaux, restes);
+    // The kills fell both before and after the moment the new file took the old one's place.
+    QVERIFY(anciens > 0);
+    QVERIFY(nouveaux > 0);
+}
+
+QTEST_MAIN(TestPannes)
+#include "tst_pannes.moc"
