@@ -284,8 +284,10 @@ void TestPannes::everySystemCallOfASaveFails()
     qInfo("%d system calls of the save each made to fail: %d saves reported the failure, the others succeeded",
           int(appels.size()), sauvegardesEchouees);
     QCOMPARE(fautes, QStringList());
-    // Writing the bytes and putting the file in place can both fail.
+    // Writing the bytes, forcing them to the disk and putting the file in place can all fail.
     QVERIFY2(echecs.contains(QStringLiteral("write")), qPrintable(echecs.values().join(u' ')));
+    QVERIFY2(echecs.contains(QStringLiteral("fdatasync")) || echecs.contains(QStringLiteral("fsync")),
+             qPrintable(echecs.values().join(u' ')));
     QVERIFY2(echecs.contains(QStringLiteral("rename")) || echecs.contains(QStringLiteral("renameat2")),
              qPrintable(echecs.values().join(u' ')));
 }

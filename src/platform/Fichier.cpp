@@ -97,6 +97,14 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
         }
         ecrits += n;
     }
+    // commit() forces the bytes to the disk but ignores a failure there (an input/output error,
+    // no space left on a thin or network volume): the new file would replace the old one with
+    // bytes that may never reach the disk. EINVAL and EROFS only say the file cannot be synced.
+    if (::fdatasync(fichier.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+        const int raison = errno;
+        fichier.cancelWriting();
+        throw EFCreateError(chemin, raison);
+    }
     errno = 0;
     if (!fichier.commit())
         throw EFCreateError(chemin, errno ? errno : EIO);
