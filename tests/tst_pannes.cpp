@@ -213,6 +213,8 @@ private Q_SLOTS:
     void initTestCase();
     void everySystemCallOfASaveFails_data();
     void everySystemCallOfASaveFails();
+    void fileSizeLimit_data();
+    void fileSizeLimit();
     void userWithoutTheRightToWrite_data();
     void userWithoutTheRightToWrite();
     void killedSavesNeverTear();
@@ -290,6 +292,39 @@ void TestPannes::everySystemCallOfASaveFails()
              qPrintable(echecs.values().join(u' ')));
     QVERIFY2(echecs.contains(QStringLiteral("rename")) || echecs.contains(QStringLiteral("renameat2")),
              qPrintable(echecs.values().join(u' ')));
+}
+
+void TestPannes::fileSizeLimit_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("limite");
+    QTest::addColumn<bool>("reussit");
+    // 1000 bytes to save.
+    QTest::newRow("no byte allowed") << "fichier" << 0 << false;
+    QTest::newRow("one byte") << "fichier" << 1 << false;
+    QTest::newRow("half") << "fichier" << 500 << false;
+    QTest::newRow("one byte short") << "fichier" << 999 << false;
+    QTest::newRow("just enough") << "fichier" << 1000 << true;
+    QTest::newRow("clue editor, half") << "definitions" << 500 << false;
+    QTest::newRow("clue editor, just enough") << "definitions" << 1000 << true;
+}
+
+void TestPannes::fileSizeLimit()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, limite);
+    QFETCH(bool, reussit);
+    const Banc banc("ancien", QByteArray("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKL\r\n").repeated(20));
+    QCOMPARE(banc.Nouveau().size(), 1000);
+    const Issue issue = Sauvegarder({QStringLiteral("prlimit"), QStringLiteral("--fsize=%1").arg(limite)}, mode, banc);
+    if (reussit) {
+        QCOMPARE(issue.code, 0);
+        QCOMPARE(banc.Etat(), QStringLiteral("new"));
+    } else {
+        QCOMPARE(issue.code, 1);
+        QCOMPARE(issue.message, Creation(banc.Cible(), QStringLiteral("Le fichier est trop volumineux")));
+        QCOMPARE(banc.Etat(), QStringLiteral("old"));
+    }
 }
 
 void TestPannes::userWithoutTheRightToWrite_data()

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -25,6 +26,26 @@ public:
 
 private:
     int m_fd;
+};
+
+// A write past the file-size limit (ulimit -f) raises SIGXFSZ, whose default action ends the
+// program with all its unsaved work. Ignored while a save runs, the write fails with EFBIG
+// instead and the save reports it.
+class SignalTailleIgnore
+{
+public:
+    SignalTailleIgnore()
+    {
+        struct sigaction ignorer {};
+        ignorer.sa_handler = SIG_IGN;
+        ::sigaction(SIGXFSZ, &ignorer, &m_avant);
+    }
+    ~SignalTailleIgnore() { ::sigaction(SIGXFSZ, &m_avant, nullptr); }
+    SignalTailleIgnore(const SignalTailleIgnore &) = delete;
+    SignalTailleIgnore &operator=(const SignalTailleIgnore &) = delete;
+
+private:
+    struct sigaction m_avant {};
 };
 
 // Reads at most `limite` bytes; a larger file raises `tropGrand`.
@@ -80,6 +101,7 @@ QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale)
 
 void EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
+    const SignalTailleIgnore sansSignal;
     QSaveFile fichier(chemin);
     // Unbuffered, so that every write reports its own failure: a buffered small file can
     // fail its last write on a full disk while commit() still reports success.
