@@ -1,6 +1,7 @@
 // The clue text: its file, and the two editors that hold it.
 #include "app/Unit1.h"
 
+#include "TexteDefinitions.h"
 #include "Unit2.h"
 #include "platform/FileDialog.h"
 #include "platform/Fichier.h"
@@ -13,7 +14,7 @@ void TForm1::ToolButton2Click(TObject *)
     OpenDialog1->FileName = QStringLiteral("Defs1.txt");
     if (OpenDialog1->Execute()) {
         // Read before either editor changes: a file that cannot be opened leaves both as they were.
-        const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName));
+        const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions));
         Memo->LoadFromText(lu);
         Form2->Memo->LoadFromText(lu);
     }

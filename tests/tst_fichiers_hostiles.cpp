@@ -1,0 +1,273 @@
+// Files no one should give the program, given anyway: very large, binary, absurd counts, half
+// characters. Each load ends in a French error that leaves everything as it was, or in a sound
+// load; never in a crash, a hang or memory beyond bounds. The word check still works over
+// lists that are very large or binary.
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "files/FichierGrille.h"
+#include "files/Unit2.h"
+#include "platform/Edit.h"
+#include "platform/ListeEdit.h"
+#include "platform/Memo.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+#include "platform/TexteFichier.h"
+#include "platform/ToolBar.h"
+
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <algorithm>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr qsizetype Mo = 1024 * 1024;
+
+// Random bytes, NULs among them, the same at every run.
+QByteArray Binaire(qsizetype taille, quint32 graine)
+{
+    QRandomGenerator hasard(graine);
+    QByteArray octets(taille, Qt::Uninitialized);
+    for (char &c : octets)
+        c = char(hasard.bounded(256));
+    for (qsizetype i = 0; i < taille; i += 97)
+        octets[i] = '\0';
+    return octets;
+}
+
+QByteArray Utf16Impair(const QString &texte)
+{
+    QByteArray octets = "\xFF\xFE";
+    for (QChar c : texte)
+        octets += char(c.unicode() & 0xFF), octets += char(c.unicode() >> 8);
+    return octets + 'X';
+}
+
+// The largest resident size so far, in bytes.
+qint64 MemoireMaximale()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_maxrss) * 1024;
+}
+
+// Hang and memory detector around one operation: generous bounds, far beyond what any sound
+// run needs, so that only a runaway trips them.
+class Garde
+{
+public:
+    Garde() : m_memoire(MemoireMaximale()) { m_chrono.start(); }
+    QString Depassement() const
+    {
+        if (m_chrono.elapsed() > 20000)
+            return QStringLiteral("took %1 ms").arg(m_chrono.elapsed());
+        const qint64 croissance = MemoireMaximale() - m_memoire;
+        if (croissance > 1024 * Mo)
+            return QStringLiteral("grew by %1 MB").arg(croissance / Mo);
+        return {};
+    }
+
+private:
+    QElapsedTimer m_chrono;
+    qint64 m_memoire;
+};
+
+const QStringList MessagesDeChargement = {
+    QStringLiteral("Impossible d'ouvrir le fichier \""),
+    QStringLiteral("Ce fichier ne contient pas de grille"),
+    QStringLiteral("' n'est pas une valeur entière correcte."),
+    QStringLiteral("Nombre de colonnes impossible"),
+    QStringLiteral("Nombre de lignes impossible"),
+};
+
+bool MessageClair(const QString &texte)
+{
+    return std::any_of(MessagesDeChargement.cbegin(), MessagesDeChargement.cend(),
+                       [&](const QString &debut) { return texte.contains(debut); });
+}
+
+QStringList Grille(const TForm1 *form)
+{
+    QStringList etat = {QStringLiteral("%1 x %2, Hor '%3' Ver '%4'")
+                            .arg(form->Grille->ColCount()).arg(form->Grille->RowCount())
+                            .arg(form->Hor->Text(), form->Ver->Text())};
+    for (int row = 1; row < form->Grille->RowCount(); ++row) {
+        QString ligne;
+        for (int col = 1; col < form->Grille->ColCount(); ++col)
+            ligne += form->Grille->Cell(col, row) + u'|';
+        etat << ligne;
+    }
+    return etat;
+}
+
+QString Message(const QString &modele, const QString &chemin)
+{
+    return modele.contains(u'%') ? modele.arg(chemin) : modele;
+}
+
+} // namespace
+
+class TestFichiersHostiles : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void asGridFile_data() { FichiersHostiles(); }
+    void asGridFile();
+    void asDefinitionsFile_data() { FichiersHostiles(); }
+    void asDefinitionsFile();
+    void wordListsAtStartUp_data();
+    void wordListsAtStartUp();
+
+private:
+    static void FichiersHostiles();
+};
+
+void TestFichiersHostiles::FichiersHostiles()
+{
+    // Expected of each load: a message, "" for a sound load, "?" for either a sound load or one
+    // of the load's clear messages.
+    QTest::addColumn<QByteArray>("fichier");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("definitions");
+    const QString tropGrand = QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier est trop volumineux.");
+    const QString entier = QStringLiteral("'%1' n'est pas une valeur entière correcte.");
+    QByteArray grand(50 * Mo, 'A');
+    grand += "\r\n46\r\n27";
+    QTest::newRow("50 MB") << grand << tropGrand << tropGrand;
+    QTest::newRow("binary") << Binaire(60000, 1) << "?" << "";
+    QTest::newRow("binary first line") << Binaire(60000, 2) + "\r\n46\r\n27" << "" << "";
+    QTest::newRow("count of 2000000000")
+        << QByteArray("ABCD\r\n2000000000\r\n2000000000")
+        << "Nombre de colonnes impossible : 1999999999. La grille peut avoir de 1 à 200 colonnes." << "";
+    QTest::newRow("utf-16, odd number of bytes") << Utf16Impair(QStringLiteral("AB\r\n3\r\n2"))
+                                                 << entier.arg(QStringLiteral("2\uFFFD")) << "";
+    QTest::newRow("utf-16, odd byte after the counts") << Utf16Impair(QStringLiteral("AB\r\n3\r\n2\r\n"))
+                                                       << entier.arg(QStringLiteral("\uFFFD")) << "";
+    QTest::newRow("largest clue file, one line") << QByteArray(256 * 1024, 'A') << tropGrand << "";
+    QTest::newRow("one byte more") << QByteArray(256 * 1024 + 1, 'A') << tropGrand << tropGrand;
+}
+
+void TestFichiersHostiles::asGridFile()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, grille);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    form->Grille->SetCell(1, 1, QStringLiteral("K"));
+    const QStringList avant = Grille(form);
+    f.WriteFile(QStringLiteral("Mots1.txt"), fichier);
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Mots1.txt")));
+    f.Driver().CancelFile();
+
+    const Garde garde;
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    QVERIFY2(garde.Depassement().isEmpty(), qPrintable(garde.Depassement()));
+
+    if (f.Driver().Kinds() == QStringList{QStringLiteral("open"), QStringLiteral("error")}) {
+        const QString texte = f.Driver().Log()[1].text;
+        QVERIFY2(grille == u"?" ? MessageClair(texte) : texte == Message(grille, f.Path(QStringLiteral("Mots1.txt"))),
+                 qPrintable(texte));
+        QCOMPARE(Grille(form), avant);
+        return;
+    }
+    // Loaded: the grid holds what the file gives, a character in every cell.
+    QVERIFY2(grille.isEmpty() || grille == u"?", qPrintable(f.Driver().Kinds().join(u' ')));
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("open")}));
+    const FichierGrille lu = FichierGrille::Lire(DecoderTexte(fichier).texte);
+    QCOMPARE(form->Grille->ColCount(), lu.ColCount);
+    QCOMPARE(form->Grille->RowCount(), lu.RowCount);
+    QCOMPARE(form->Hor->Text(), QString::number(lu.ColCount - 1));
+    QCOMPARE(form->Ver->Text(), QString::number(lu.RowCount - 1));
+    for (int row = 1; row < lu.RowCount; ++row)
+        for (int col = 1; col < lu.ColCount; ++col)
+            QCOMPARE(form->Grille->Cell(col, row), lu.Case(col, row));
+}
+
+void TestFichiersHostiles::asDefinitionsFile()
+{
+    QFETCH(QByteArray, fichier);
+    QFETCH(QString, definitions);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    f.Form2()->Memo->SetText(QStringLiteral("fenêtre"));
+    form->Memo->SetText(QStringLiteral("mes définitions"));
+    f.WriteFile(QStringLiteral("Defs1.txt"), fichier);
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
+
+    const Garde garde;
+    QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
+    QVERIFY2(garde.Depassement().isEmpty(), qPrintable(garde.Depassement()));
+
+    if (f.Driver().Kinds() == QStringList{QStringLiteral("open"), QStringLiteral("error")}) {
+        QCOMPARE(f.Driver().Log()[1].text, Message(definitions, f.Path(QStringLiteral("Defs1.txt"))));
+        QCOMPARE(form->Memo->Text(), QStringLiteral("mes définitions"));
+        QCOMPARE(f.Form2()->Memo->Text(), QStringLiteral("fenêtre"));
+        return;
+    }
+    // Loaded: both editors hold the text as read, and save it back as it was read.
+    QVERIFY2(definitions.isEmpty(), qPrintable(f.Driver().Kinds().join(u' ')));
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
+    const TexteLu lu = DecoderTexte(fichier);
+    QVERIFY(form->Memo->Text() == lu.texte);
+    QVERIFY(f.Form2()->Memo->Text() == lu.texte);
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs2.txt")));
+    QTest::mouseClick(form->ToolButton3, Qt::LeftButton);
+    QVERIFY(DecoderTexte(f.ReadFile(QStringLiteral("Defs2.txt"))).texte == lu.texte);
+}
+
+void TestFichiersHostiles::wordListsAtStartUp_data()
+{
+    QTest::addColumn<QByteArray>("liste");
+    QTest::addColumn<qsizetype>("position");  // of the first ESSAI in the list
+    QByteArray mots;
+    QRandomGenerator hasard(3);
+    mots.reserve(50 * Mo);
+    while (mots.size() < 50 * Mo) {
+        for (int i = 0; i < 5; ++i)
+            mots += char('A' + hasard.bounded(26));
+        mots += "\r\n";
+    }
+    mots.replace("ESSAI", "ESSAY");
+    QTest::newRow("50 MB of words") << mots + "ESSAI\r\n" << mots.size();
+    QByteArray binaire = Binaire(50 * Mo, 4).replace("ESSAI", "ESSAY");
+    QTest::newRow("binary") << binaire + "ESSAI" << binaire.size();
+}
+
+void TestFichiersHostiles::wordListsAtStartUp()
+{
+    QFETCH(QByteArray, liste);
+    QFETCH(qsizetype, position);
+    CarrixFixture f;
+    f.WriteLists({{5, liste}});
+    const Garde garde;
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    form->Edit3->SetText(QStringLiteral("ESSAI"));
+    form->Verif->click();
+    QCOMPARE(form->Edit1->Text(), QStringLiteral("Ce Mot existe bien!!!"));
+    QCOMPARE(form->RichEdit2->SelStart(), position);
+    QCOMPARE(form->RichEdit1->AnsiText(), QByteArray("ESSAI\r\n"));
+    form->Routine->click();
+    QCOMPARE(form->Edit1->Text(), QStringLiteral("Ce Mot n'existe pas!!!"));
+    QVERIFY(form->RichEdit1->AnsiText() == liste);
+    form->Edit3->SetText(QStringLiteral("ABRIS"));
+    form->Verif->click();
+    form->RichEdit1->grab();
+    form->RichEdit2->grab();
+    QVERIFY2(garde.Depassement().isEmpty(), qPrintable(garde.Depassement()));
+}
+
+QTEST_MAIN(TestFichiersHostiles)
+#include "tst_fichiers_hostiles.moc"
