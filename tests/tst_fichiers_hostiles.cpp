@@ -238,6 +238,8 @@ void TestFichiersHostiles::wordListsAtStartUp_data()
     }
     mots.replace("ESSAI", "ESSAY");
     QTest::newRow("50 MB of words") << mots + "ESSAI\r\n" << mots.size();
+    QByteArray ligne = QByteArray("ABRIS ").repeated(50 * Mo / 6);
+    QTest::newRow("50 MB on one line") << ligne + "ESSAI" << ligne.size();
     QByteArray binaire = Binaire(50 * Mo, 4).replace("ESSAI", "ESSAY");
     QTest::newRow("binary") << binaire + "ESSAI" << binaire.size();
 }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr qreal Marge = 2;
 constexpr qsizetype LignesParRepere = 64;
+// Only the start of a line is shown, measured and drawn: a word is short, while measuring a line of
+// millions of characters (a list without line breaks is one line) would take many seconds.
+constexpr qsizetype LongueurVisible = 4096;
 
 // Letters lie above both line-break codes: one comparison passes them by.
 bool PeutEtreSaut(char c)
@@ -197,7 +200,7 @@ TListeEdit::Ligne TListeEdit::LigneDe(qsizetype position) const
 
 QString TListeEdit::TexteLigne(qsizetype debut, qsizetype longueurMax) const
 {
-    return DepuisAnsi(m_octets.sliced(debut, std::min(FinLigne(debut) - debut, longueurMax)));
+    return DepuisAnsi(m_octets.sliced(debut, std::min({FinLigne(debut) - debut, longueurMax, LongueurVisible})));
 }
 
 qreal TListeEdit::XDe(qsizetype position) const
@@ -345,7 +348,7 @@ void TListeEdit::paintEvent(QPaintEvent *event)
         const qsizetype fin = FinLigne(debut);
         suivante = ApresSaut(fin);
         const qreal y = qreal(ligne - haut) * hauteur;
-        const QString texte = DepuisAnsi(m_octets.sliced(debut, std::min(fin - debut, longueurMax)));
+        const QString texte = DepuisAnsi(m_octets.sliced(debut, std::min({fin - debut, longueurMax, LongueurVisible})));
         const QPointF origine(gauche, y + fm.ascent());
         p.setPen(couleurs.color(QPalette::Text));
         p.drawText(origine, texte);

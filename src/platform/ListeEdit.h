@@ -10,6 +10,7 @@
 // decoded and painted, so showing a list of a million lines costs what a screenful costs.
 // Positions (caret, selection, search) count the bytes of the text as it holds them, each byte
 // one character and a CR LF line break two. CR LF, a lone LF and a lone CR each end a line.
+// A line is shown up to its first 4096 characters; positions past them show at that edge.
 // Selection start and length are those of the class library's edit controls: setting the start
 // empties the selection, the length then extends it forwards.
 class TListeEdit : public QAbstractScrollArea
@@ -63,7 +64,8 @@ private:
     qsizetype ApresSaut(qsizetype fin) const;
     qsizetype DebutLigne(qsizetype ligne) const;
     Ligne LigneDe(qsizetype position) const;
-    // The first characters, at most longueurMax, of the line that starts there.
+    // The first characters, at most longueurMax, of the line that starts there, within the start
+    // of the line that is shown.
     QString TexteLigne(qsizetype debut, qsizetype longueurMax) const;
     qreal XDe(qsizetype position) const;
     qsizetype PositionDe(QPointF point) const;
