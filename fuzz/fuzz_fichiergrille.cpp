@@ -18,11 +18,6 @@ FichierGrille LireOctets(const QByteArray &octets, Encodage *encodage = nullptr)
     return FichierGrille::Lire(lu.texte);
 }
 
-bool CommenceParUneMarque(const QByteArray &octets)
-{
-    return octets.startsWith("\xFF\xFE") || octets.startsWith("\xFE\xFF") || octets.startsWith("\xEF\xBB\xBF");
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -58,10 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                 [&](int col, int row) { return grille.Case(col, row); });
     const Encodage sauvegarde = EncodageDeSauvegarde(texte, encodage);
     const QByteArray ecrit = EncoderTexte(texte, sauvegarde);
-    // ANSI cells that themselves begin like a byte-order mark ("ÿþ", "þÿ", "ï»¿") read back as
-    // that encoding: a limit of the format, not of the code.
-    if (sauvegarde == Encodage::Ansi && CommenceParUneMarque(ecrit))
-        return 0;
     if (ecrit.size() > FichierGrille::TailleMaximale)
         __builtin_trap();
     try {

@@ -134,6 +134,11 @@ void TestTexteFichier::saveEncodingFallsBackToUtf8_data()
     QTest::newRow("replacement character") << "\uFFFD" << Encodage::Ansi << Encodage::Utf8;
     QTest::newRow("utf-16 kept") << "\u0142" << Encodage::Utf16BE << Encodage::Utf16BE;
     QTest::newRow("utf-8 kept for plain text") << "abc" << Encodage::Utf8 << Encodage::Utf8;
+    QTest::newRow("ansi beginning like a utf-16 LE mark") << "\u00FF\u00FEMOTS" << Encodage::Ansi << Encodage::Utf8;
+    QTest::newRow("ansi beginning like a utf-16 BE mark") << "\u00FE\u00FF" << Encodage::Ansi << Encodage::Utf8;
+    QTest::newRow("ansi beginning like a utf-8 mark") << "\u00EF\u00BB\u00BF\n" << Encodage::Ansi << Encodage::Utf8;
+    QTest::newRow("those letters further on") << "A\u00FF\u00FE\u00EF\u00BB\u00BF" << Encodage::Ansi << Encodage::Ansi;
+    QTest::newRow("half a mark") << "\u00EF\u00BB" << Encodage::Ansi << Encodage::Ansi;
 }
 
 void TestTexteFichier::saveEncodingFallsBackToUtf8()

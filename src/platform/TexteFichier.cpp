@@ -95,7 +95,11 @@ QByteArray EncoderTexte(const QString &texte, Encodage encodage)
 
 Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise)
 {
-    if (memorise == Encodage::Ansi && !EstRepresentableEnAnsi(texte))
-        return Encodage::Utf8;
-    return memorise;
+    if (memorise != Encodage::Ansi)
+        return memorise;
+    // Ansi bytes that begin like a byte-order mark ("ÿþ", "þÿ", "ï»¿") would read back as that encoding.
+    const QByteArray debut = VersAnsi(texte.left(3));
+    const bool commeUneMarque =
+        debut.startsWith("\xFF\xFE") || debut.startsWith("\xFE\xFF") || debut.startsWith("\xEF\xBB\xBF");
+    return commeUneMarque || !EstRepresentableEnAnsi(texte) ? Encodage::Utf8 : Encodage::Ansi;
 }

@@ -22,5 +22,6 @@ TexteLu DecoderTexte(const QByteArray &octets);
 QByteArray EncoderTexte(const QString &texte, Encodage encodage);
 
 // The encoding a save uses: the remembered one, except that a text Ansi cannot hold whole
-// goes to UTF-8 (with its mark) rather than lose characters.
+// goes to UTF-8 (with its mark) rather than lose characters, and so does a text whose Ansi
+// bytes would begin like a byte-order mark, rather than read back as another encoding.
 Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise);
