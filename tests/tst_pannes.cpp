@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -361,7 +362,7 @@ void TestPannes::userWithoutTheRightToWrite()
 void TestPannes::killedSavesNeverTear()
 {
     // Two large contents saved in turn over the same file, each save killed after a random delay
-    // spread over the time a whole save takes, from before it starts to after it ends.
+    // spread over twice the time a whole save takes, from before it starts to well after it ends.
     constexpr int Tueries = 120;
     QByteArray a(8 * 1024 * 1024, 'a');
     QByteArray b(8 * 1024 * 1024, 'b');
@@ -375,13 +376,19 @@ void TestPannes::killedSavesNeverTear()
     Banc::Ecrire(source[1], b);
     Banc::Ecrire(cible, a);
 
-    QElapsedTimer chrono;
-    chrono.start();
-    QProcess entiere;
-    entiere.start(Outil, {QStringLiteral("fichier"), cible, source[1]});
-    QVERIFY(entiere.waitForFinished(60000));
-    QCOMPARE(entiere.exitCode(), 0);
-    const qint64 duree = chrono.nsecsElapsed() / 1000;
+    // How long a whole save takes, start-up included: the median of three.
+    QList<qint64> durees;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer chrono;
+        chrono.start();
+        QProcess entiere;
+        entiere.start(Outil, {QStringLiteral("fichier"), cible, source[1 - i % 2]});
+        QVERIFY(entiere.waitForFinished(60000));
+        QCOMPARE(entiere.exitCode(), 0);
+        durees << chrono.nsecsElapsed() / 1000;
+    }
+    std::sort(durees.begin(), durees.end());
+    const qint64 duree = durees[1];
     int actuel = 1;
 
     int anciens = 0;
@@ -389,7 +396,7 @@ void TestPannes::killedSavesNeverTear()
     int restes = 0;
     for (int i = 0; i < Tueries; ++i) {
         const int suivant = 1 - actuel;
-        const qint64 delai = (i + QRandomGenerator::global()->generateDouble()) * 1.5 * duree / Tueries;
+        const qint64 delai = (i + QRandomGenerator::global()->generateDouble()) * 2 * duree / Tueries;
         QProcess outil;
         outil.start(Outil, {QStringLiteral("fichier"), cible, source[suivant]});
         QVERIFY(outil.waitForStarted());
