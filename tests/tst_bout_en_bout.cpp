@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 // The program as a user meets it: build/carrix started in a working folder on an X display of
 // its own, driven only from outside with real mouse and keyboard events and Qt's own dialogs;
@@ -231,8 +230,7 @@ public:
                     m_fenetre = fenetre;
                     return {};
                 }
-            QThread::msleep(50);
-        } while (!delai.hasExpired() && m_processus.state() == QProcess::Running);
+        } while (!delai.hasExpired() && !m_processus.waitForFinished(50));
         return Echec("pas de fenêtre principale ; journal : %1", Journal());
     }
 

@@ -44,9 +44,12 @@ bool SessionX::Demarrer(QSize ecran)
         return false;
     }
     m_serveur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                           QStringLiteral("%1x%2x24").arg(ecran.width()).arg(ecran.height())});
+    // Without -noreset the server starts afresh each time its last client goes, and drops
+    // the clients that connect meanwhile: a program started right after another one ended
+    // would find no display.
+    m_serveur.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ecran.width()).arg(ecran.height())});
     if (!m_serveur.waitForStarted()) {
         m_erreur = m_serveur.errorString();
         return false;
@@ -164,11 +167,11 @@ QString SessionX::Propriete(const QString &fenetre, const QString &nom) const
     const Resultat resultat = Executer(QStringLiteral("xprop"), {QStringLiteral("-len"), QStringLiteral("1000000"),
                                                                  QStringLiteral("-id"), fenetre,
                                                                  QStringLiteral("-notype"), nom});
-    const QString texte = QString::fromUtf8(resultat.sortie).trimmed();
-    const qsizetype egal = texte.indexOf(QStringLiteral(" = "));
+    const QString texte = QString::fromUtf8(resultat.sortie);
+    const qsizetype egal = texte.indexOf(QLatin1Char('='));
     if (resultat.code != 0 || egal < 0)
         return {};
-    return texte.mid(egal + 3);
+    return texte.mid(egal + 1).trimmed();
 }
 
 bool SessionX::Cliquer(const QString &fenetre, QPoint position) const

@@ -61,7 +61,8 @@ public:
     bool AttendreFocus(const QString &fenetre, int delaiMs) const;
     // Position on the screen and size; an empty rectangle when the window is unknown.
     QRect Geometrie(const QString &fenetre) const;
-    // A property of the window as xprop prints it after its "=", without the type.
+    // A property of the window as xprop prints it after its "=", without the type; an empty
+    // text when the window does not have it.
     QString Propriete(const QString &fenetre, const QString &nom) const;
 
     // A left click at a place relative to the window's top-left corner.
