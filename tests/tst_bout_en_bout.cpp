@@ -496,7 +496,8 @@ void TestBoutEnBout::demarrageSansListes()
     Carrix carrix(m_session, dossier.path());
 
     // The error box comes before the main window: the only window of the program, titled
-    // with the program's name, a box far smaller than the main window.
+    // with the program's name, a box far smaller than the main window, naming the first list
+    // by its full path.
     carrix.Etape(QStringLiteral("boite-erreur"));
     const QString boite = m_session.AttendreFenetre(QLatin1Char('^') + TitreFenetre + QLatin1Char('$'), carrix.Pid(),
                                                     DelaiDemarrage);
@@ -506,6 +507,12 @@ void TestBoutEnBout::demarrageSansListes()
              qPrintable(QStringLiteral("%1 × %2").arg(cadre.width()).arg(cadre.height())));
     QCOMPARE(m_session.Fenetres(QStringLiteral("."), carrix.Pid()), QStringList {boite});
     QVERIFY(m_session.AttendreFocus(boite, DelaiFenetre));
+    // Its text, as the box copies it: title, message, buttons, between dashed lines.
+    const QString trait = QStringLiteral("---------------------------\n");
+    const QString message =
+        QStringLiteral("Impossible d'ouvrir le fichier \"%1/Bds/2.bd\". Le fichier spécifié est introuvable.")
+            .arg(dossier.path());
+    QCOMPARE(m_session.Copier(), trait + TitreFenetre + u'\n' + trait + message + u'\n' + trait + "OK   \n" + trait);
     QVERIFY(m_session.Touches({QStringLiteral("Return")}));
     QVERIFY(m_session.AttendreDisparition(boite, DelaiFenetre));
 
