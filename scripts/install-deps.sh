@@ -8,6 +8,7 @@ packages=(
   wfrench fonts-dejavu-core fonts-liberation
   poppler-utils imagemagick xvfb xauth xdotool x11-utils
   desktop-file-utils appstream dpkg-dev file
+  clang libclang-rt-14-dev
 )
 
 missing=()
