@@ -196,6 +196,14 @@ public:
         // The file dialogs keep their history in the home folder: each run starts afresh.
         environnement.insert(QStringLiteral("HOME"), m_home.path());
         environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
+        // Built with the leak sanitizer, the program is checked for leaks when it ends, except
+        // for the one block that the system's D-Bus library, loaded by Qt's X11 plugin, keeps.
+        const QString suppressions = m_home.filePath(QStringLiteral("fuites"));
+        if (EcrireFichier(suppressions, QByteArrayLiteral("leak:libdbus-1.so\n"))) {
+            const QString options = environnement.value(QStringLiteral("LSAN_OPTIONS"));
+            environnement.insert(QStringLiteral("LSAN_OPTIONS"),
+                                 (options.isEmpty() ? QString() : options + u':') + "suppressions=" + suppressions);
+        }
         m_processus.setProcessEnvironment(session.Environnement(environnement));
         m_processus.setWorkingDirectory(dossier);
         m_processus.setStandardOutputFile(QProcess::nullDevice());
