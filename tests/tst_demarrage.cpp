@@ -13,8 +13,11 @@
 #include "platform/SpeedButton.h"
 #include "platform/ImageList.h"
 #include "platform/ToolBar.h"
+#include "platform/WindowMoveLoop.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QEnterEvent>
 #include <QTest>
 
@@ -56,6 +59,7 @@ private Q_SLOTS:
     void pressesThatMoveTheMainWindow();
     void pressesThatMoveTheDefinitionsWindow_data();
     void pressesThatMoveTheDefinitionsWindow();
+    void windowFollowsThePointerWithoutSystemMove();
 };
 
 void TestDemarrage::normalStartLoadsEveryList()
@@ -324,6 +328,27 @@ void TestDemarrage::pressesThatMoveTheDefinitionsWindow()
     QCOMPARE(f.Driver().Kinds().count(QStringLiteral("move")), deplace ? 1 : 0);
     if (deplace)
         QCOMPARE(f.Driver().LastMovedWindow(), form);
+}
+
+void TestDemarrage::windowFollowsThePointerWithoutSystemMove()
+{
+    QWidget fenetre(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    fenetre.setGeometry(100, 100, 200, 100);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    const QPoint depart = QCursor::pos();
+    WindowMoveLoop::Start(&fenetre);
+    const auto souris = [&](QEvent::Type type, QPoint global) {
+        QMouseEvent evenement(type, QPointF(5, 5), QPointF(global), QPointF(global), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&fenetre, &evenement);
+    };
+    souris(QEvent::MouseMove, depart + QPoint(30, 20));
+    QCOMPARE(fenetre.pos(), QPoint(130, 120));
+    souris(QEvent::MouseButtonRelease, depart + QPoint(30, 20));
+    // Released: later moves of the pointer leave the window where it is.
+    souris(QEvent::MouseMove, depart + QPoint(90, 90));
+    QCOMPARE(fenetre.pos(), QPoint(130, 120));
 }
 
 QTEST_MAIN(TestDemarrage)

@@ -50,14 +50,6 @@ QStringList Cellules(const QString &uneParCase)
 
 const QString ModeleNouveau = QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-");
 
-void Demarrer(CarrixFixture &f)
-{
-    f.WriteLists();
-    f.CreateForms();
-    f.Form1()->show();
-    if (!QTest::qWaitForWindowExposed(f.Form1()))
-        qFatal("main window not exposed");
-}
 
 void AppliquerTaille(TForm1 *form, int colonnes, int lignes)
 {
@@ -268,7 +260,7 @@ void TestFichierGrille::roundTrips()
 void TestFichierGrille::saveWritesGridThenOffersClues()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, 3, 3);
     const QStringList lignes = {QStringLiteral("SEL"), QStringLiteral("O") + CaseNoire + u'U', QStringLiteral("LAC")};
@@ -307,7 +299,7 @@ void TestFichierGrille::fullGridIs1178Bytes()
     QFETCH(QString, avant);
     QFETCH(QByteArray, cases);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     if (avant == u"Nouveau")
         QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
@@ -323,7 +315,7 @@ void TestFichierGrille::fullGridIs1178Bytes()
 void TestFichierGrille::cancelledSaveWritesNothing()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     f.Driver().CancelFile();
     f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
     QTest::mouseClick(f.Form1()->Sauver, Qt::LeftButton);
@@ -345,7 +337,7 @@ void TestFichierGrille::failedSaveStopsBeforeClues()
     QFETCH(bool, lectureSeule);
     QFETCH(QString, raison);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     const DossierLectureSeule lecture(f.Path(QString()), QStringLiteral("Mots1.Txt"), "ancien");
     f.Driver().AnswerFile(lecture.Fichier());
@@ -370,7 +362,7 @@ void TestFichierGrille::failedSaveStopsBeforeClues()
 void TestFichierGrille::cellOutsideCodePageSavesGridAsUtf8()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, 3, 1);
     form->Grille->SetCell(1, 1, QStringLiteral("Ł"));
@@ -423,7 +415,7 @@ void TestFichierGrille::loadReadsEveryForm()
     QFETCH(QStringList, cases);
     QFETCH(QByteArray, resauve);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     form->Grille->SetCol(40);
     form->Grille->SetRow(20);
@@ -482,7 +474,7 @@ void TestFichierGrille::failedLoadChangesNothing()
     QFETCH(QByteArray, fichier);
     QFETCH(QString, message);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, 10, 5);
     form->Grille->SetCell(1, 1, QStringLiteral("K"));
@@ -515,7 +507,7 @@ void TestFichierGrille::failedLoadChangesNothing()
 void TestFichierGrille::cancelledCluesAfterLoadKeepTemplate()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     f.WriteFile(QStringLiteral("Mots1.txt"), "ABCD\r\n3\r\n3");
     f.Driver().AnswerFile(QStringLiteral("Mots1.txt"));
@@ -531,7 +523,7 @@ void TestFichierGrille::cancelledCluesAfterLoadKeepTemplate()
 void TestFichierGrille::gridAndCluesSurviveARestart()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, 6, 4);
     QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
@@ -548,17 +540,18 @@ void TestFichierGrille::gridAndCluesSurviveARestart()
     f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
     f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
     QTest::mouseClick(form->Sauver, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "save"}));
     QTest::mouseClick(form->BB3, Qt::LeftButton);
 
     // Started again: the typed grid comes back with its empty cells as spaces.
     delete f.Form2();
     delete f.Form1();
-    Demarrer(f);
+    f.Start();
     form = f.Form1();
     f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
     f.Driver().AnswerFile(QStringLiteral("Defs1.Txt"));
     QTest::mouseClick(form->Charger, Qt::LeftButton);
-    QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "save", "open", "open"}));
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "open"}));
     QCOMPARE(Cases(form), QStringList(grille).replaceInStrings(QStringLiteral("."), QStringLiteral(" ")));
     QCOMPARE(form->Hor->Text(), QStringLiteral("6"));
     QCOMPARE(form->Ver->Text(), QStringLiteral("4"));

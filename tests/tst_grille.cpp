@@ -26,15 +26,6 @@ namespace {
 
 const QString Alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// Started with (empty) word lists, shown, so that clicks reach the controls.
-void Demarrer(CarrixFixture &f)
-{
-    f.WriteLists();
-    f.CreateForms();
-    f.Form1()->show();
-    if (!QTest::qWaitForWindowExposed(f.Form1()))
-        qFatal("main window not exposed");
-}
 
 // Types the size into the controls and presses "Validation de la nouvelle Taille" from page TMC.
 void AppliquerTaille(TForm1 *form, const QString &colonnes, const QString &lignes)
@@ -130,7 +121,7 @@ void TestGrille::labelTexts()
 void TestGrille::gridPage()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
 
     // Stacking order from bottom to top, each control a child of page Mot.
@@ -181,7 +172,7 @@ void TestGrille::gridPage()
 void TestGrille::startUpLabelsAndCorner()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     QCOMPARE(Numeros(form), NumerosAttendus(45));
     QCOMPARE(Lettres(form), QStringLiteral("ABCDEFGH IJKLMNOPQRSTUVWXYZ"));
@@ -197,7 +188,7 @@ void TestGrille::startUpLabelsAndCorner()
 void TestGrille::startUpReportsBothMoves()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     // Back where the grid starts, then the start-up steps once more.
     form->Grille->SetRow(1);
@@ -239,7 +230,7 @@ void TestGrille::labelsLineUpWithCells()
     QFETCH(QString, colonnes);
     QFETCH(QString, lignes);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, colonnes, lignes);
     for (int i = 1; i < form->Grille->ColCount(); ++i) {
@@ -261,7 +252,7 @@ void TestGrille::labelsLineUpWithCells()
 void TestGrille::upDownLimits()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     form->UpDown1->Step(1);
     QCOMPARE(form->Hor->Text(), QStringLiteral("45"));
@@ -296,7 +287,7 @@ void TestGrille::sizeApplied()
     QFETCH(int, colonnes);
     QFETCH(int, lignes);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     form->SensEcriture = 0;
     AppliquerTaille(form, texteHor, texteVer);
@@ -344,7 +335,7 @@ void TestGrille::centredPosition()
 void TestGrille::centresTheWindow()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     const QRect bureau = form->screen()->availableGeometry();
     const QPoint attendue = PositionCentree(bureau, form->frameGeometry().size());
@@ -359,7 +350,7 @@ void TestGrille::centresTheWindow()
 void TestGrille::shrinkAndGrowKeepTexts()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     TStringGrid *grille = form->Grille;
     grille->SetCell(45, 26, QStringLiteral("Q"));
@@ -422,7 +413,7 @@ void TestGrille::badSize()
     QFETCH(QString, message);
     QFETCH(int, nbLignes);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     form->SensEcriture = 0;
     const QPoint position = form->pos();
@@ -456,7 +447,7 @@ void TestGrille::nouveau()
     QFETCH(int, colonnes);
     QFETCH(int, lignes);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     AppliquerTaille(form, QString::number(colonnes), QString::number(lignes));
     TStringGrid *grille = form->Grille;

@@ -27,15 +27,6 @@ namespace {
 
 const QString TexteConfirmation = QStringLiteral("Voulez-vous Imprimer l'Image du Mot-Croisé.?");
 
-// The main window shown, as the user sees it, with its lists loaded and an empty log.
-void Demarrer(CarrixFixture &f)
-{
-    f.WriteLists();
-    f.CreateForms();
-    f.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
-    f.Driver().ClearLog();
-}
 
 // What the window shows, painted by its controls.
 QImage VueFenetre(TForm1 *form)
@@ -155,7 +146,7 @@ void TestImage::savesWhatTheWindowShows()
     QFETCH(int, page);
     QFETCH(QSize, fenetre);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     form->PC->setCurrentIndex(page);
     form->Memo->SetText(QString());
@@ -207,7 +198,7 @@ void TestImage::chosenNameGetsBitmapContent()
     QFETCH(QString, fichier);
     QFETCH(QByteArray, existant);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     if (!existant.isEmpty())
         f.WriteFile(fichier, existant);
 
@@ -238,7 +229,7 @@ void TestImage::refusalChangesNothing()
     QFETCH(int, reponse);
     QFETCH(QStringList, montres);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     // A first picture: Image1 keeps it, the clipboard gets the user's text back afterwards.
     f.Driver().AnswerFile(QStringLiteral("premiere"));
@@ -285,7 +276,7 @@ void TestImage::fileCreateErrors()
     QFETCH(QString, nom);
     QFETCH(QString, raison);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     QDir(f.Path(QString())).mkdir(QStringLiteral("dossier.bmp"));
     UsePdfPrinter(f.Path("image.pdf"));
@@ -338,7 +329,7 @@ void TestImage::readBackErrors()
 void TestImage::printsAtFourDotsPerPixel()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     UsePdfPrinter(f.Path("image.pdf"), 1200);
     f.Driver().AnswerFile(QStringLiteral("sauvee"));
@@ -387,7 +378,7 @@ void TestImage::printTooLargeIsScaledDownKeepingProportions()
     QFETCH(int, resolution);
     QFETCH(QPageSize, papier);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(f.Path("image.pdf"), resolution, papier);
     const QRectF zone = Printer().pageRect(QPrinter::DevicePixel);
     QVERIFY(4 * 1251 > zone.width() || 4 * 782 > zone.height());
@@ -413,7 +404,7 @@ void TestImage::printWithNoPrinterIsReported()
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("printers are installed here: a job would reach one of them");
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(QString());
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
 

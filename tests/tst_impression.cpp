@@ -22,14 +22,6 @@ const QString TexteConfirmation = QStringLiteral("Voulez-vous Imprimer les Défi
 // The editor's font: 11 pixels at 96 per inch.
 constexpr double TaillePoints = 11 * 72.0 / 96;
 
-void Demarrer(CarrixFixture &f)
-{
-    f.WriteLists();
-    f.CreateForms();
-    f.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
-    f.Driver().ClearLog();
-}
 
 // Prints the text through the command, confirming the box and the print dialog.
 void ImprimerDefinitions(CarrixFixture &f, const QString &texte, const QString &pdf)
@@ -83,7 +75,7 @@ private Q_SLOTS:
 void TestImpression::confirmationThenPrintDialogWithPrintToFile()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     for (const char *pdf : {"un.pdf", "deux.pdf"}) {
         f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA- Essai"));
         f.Driver().AnswerMessage(mrOk);
@@ -125,7 +117,7 @@ void TestImpression::pagesOfText()
     QFETCH(int, pagesMax);
     QFETCH(int, lignesMin);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(f.Path("definitions.pdf"));  // A4 at 1200 dots per inch
     ImprimerDefinitions(f, texte, f.Path("definitions.pdf"));
 
@@ -159,7 +151,7 @@ void TestImpression::textOnWholePrintableAreaInEditorsFont()
 {
     QFETCH(int, resolution);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     f.Driver().AnswerPrintWith([&](QPrinter &imprimante) {
         UsePdfPrinter(f.Path("definitions.pdf"), resolution);
         QCOMPARE(&imprimante, &Printer());
@@ -204,7 +196,7 @@ void TestImpression::refusalPrintsNothing()
     QFETCH(int, reponse);
     QFETCH(QStringList, montres);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(f.Path("choisie.pdf"), 600);
 
     f.Driver().AnswerMessage(reponse);
@@ -221,7 +213,7 @@ void TestImpression::refusalPrintsNothing()
 void TestImpression::printerChoiceServesPicturePrint()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(f.Path("autre.pdf"));
     f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:"));
     f.Driver().AnswerMessage(mrOk);
@@ -248,7 +240,7 @@ void TestImpression::printerChoiceServesPicturePrint()
 void TestImpression::printToFileChosenInQtDialogWritesThatFile()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     UsePdfPrinter(f.Path("precedente.pdf"));
     // The user picks "print to file" in Qt's own print dialog, shown as the program shows it,
     // and types a file name.
@@ -278,7 +270,7 @@ void TestImpression::printToFileChosenInQtDialogWritesThatFile()
 void TestImpression::outputFileThatCannotBeCreated()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     ImprimerDefinitions(f, QStringLiteral("HORIZONTALEMENT:"), f.Path("absent/definitions.pdf"));
 

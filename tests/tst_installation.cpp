@@ -1,3 +1,5 @@
+#include "SessionX.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,6 @@ class TestInstallation : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void fichiers_data();
     void fichiers();
     void validateurs_data();
@@ -47,7 +48,7 @@ private:
                              const QProcessEnvironment &environnement = QProcessEnvironment::systemEnvironment());
     static QProcessEnvironment environnementUtilisateur(const QString &home);
     Demarrage demarrer(const QString &lanceur, const QProcessEnvironment &environnement) const;
-    bool serveurX() const { return !m_ecran.isEmpty(); }
+    bool serveurX() const { return m_session.Demarre(); }
     static QByteArray lire(const QString &chemin);
     static bool ecrire(const QString &chemin, const QByteArray &octets);
     static QStringList contenuDossier(const QString &chemin);
@@ -58,8 +59,7 @@ private:
     QTemporaryDir m_travail;
     QString m_source;
     QString m_reference;
-    QProcess m_serveurX;
-    QString m_ecran;
+    SessionX m_session;
 };
 
 namespace {
@@ -68,24 +68,8 @@ const QString Sources = QDir::cleanPath(QStringLiteral(CARRIX_FIXTURES "/../..")
 const QString Construction = QStringLiteral(CARRIX_BINARY_DIR);
 const QString Lanceur = QStringLiteral("bin/carrix-lanceur");
 
-// Starts the launcher on the virtual X server, waits for a window of the
-// program, prints what a task bar would see, then ends the program.
-const char ScriptX[] = R"script(
-"$CARRIX_LANCEUR" 2>"$CARRIX_JOURNAL" &
-pid=$!
-fenetre=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" --name '^Carrix$' 2>/dev/null | head -n 1)
-if [ -n "$fenetre" ]; then
-  echo "dossier=$(readlink "/proc/$pid/cwd")"
-  echo "programme=$(readlink "/proc/$pid/exe")"
-  echo "titre=$(xprop -id "$fenetre" -notype _NET_WM_NAME | sed -n 's/^[^=]* = //p')"
-  echo "classe=$(xprop -id "$fenetre" -notype WM_CLASS | sed -n 's/^[^=]* = //p')"
-  echo "icones=$(xprop -len 1000000 -id "$fenetre" -notype _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')"
-  xdotool getwindowgeometry --shell "$fenetre"
-fi
-kill "$pid" 2>/dev/null
-wait "$pid" 2>/dev/null
-true
-)script";
+// How long the launcher may take to show a window: it may have lists to make first.
+constexpr int DelaiFenetre = 60000;
 
 const QByteArray MotsSource = QByteArrayLiteral("abricot\nété\nmûre\nzèbre\nîle\nœuvre\nor\nabracadabrantes\n");
 
@@ -148,26 +132,48 @@ QProcessEnvironment TestInstallation::environnementUtilisateur(const QString &ho
     return environnement;
 }
 
+// Starts the launcher on the virtual X server, waits for a window of the program, notes what
+// a task bar would see, then ends the program.
 TestInstallation::Demarrage TestInstallation::demarrer(const QString &lanceur,
                                                       const QProcessEnvironment &environnement) const
 {
     QTemporaryDir journal;
-    QProcessEnvironment avecLanceur = environnement;
-    avecLanceur.insert(QStringLiteral("DISPLAY"), m_ecran);
-    avecLanceur.insert(QStringLiteral("CARRIX_LANCEUR"), lanceur);
-    avecLanceur.insert(QStringLiteral("CARRIX_JOURNAL"), journal.filePath(QStringLiteral("journal")));
-    const Resultat resultat =
-        executer(QStringLiteral("bash"), {QStringLiteral("-c"), QString::fromUtf8(ScriptX)}, avecLanceur);
+    QProcess processus;
+    processus.setProcessEnvironment(m_session.Environnement(environnement));
+    processus.setStandardOutputFile(QProcess::nullDevice());
+    processus.setStandardErrorFile(journal.filePath(QStringLiteral("journal")));
+    processus.start(lanceur, {});
     Demarrage demarrage;
-    const QStringList lignes = QString::fromUtf8(resultat.sortie).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString &ligne : lignes) {
-        const qsizetype egal = ligne.indexOf(QLatin1Char('='));
-        if (egal > 0)
-            demarrage.fenetre.insert(ligne.left(egal), ligne.mid(egal + 1).trimmed());
+    if (processus.waitForStarted()) {
+        // The launcher ends by running the program in its own place, under the same process id.
+        const qint64 pid = processus.processId();
+        const QString fenetre = m_session.AttendreFenetre(QStringLiteral("^Carrix$"), pid, DelaiFenetre);
+        if (!fenetre.isEmpty()) {
+            const QString proc = QStringLiteral("/proc/%1/").arg(pid);
+            demarrage.fenetre.insert(QStringLiteral("dossier"), QFileInfo(proc + QStringLiteral("cwd")).symLinkTarget());
+            demarrage.fenetre.insert(QStringLiteral("programme"),
+                                     QFileInfo(proc + QStringLiteral("exe")).symLinkTarget());
+            demarrage.fenetre.insert(QStringLiteral("titre"), m_session.Propriete(fenetre, QStringLiteral("_NET_WM_NAME")));
+            demarrage.fenetre.insert(QStringLiteral("classe"), m_session.Propriete(fenetre, QStringLiteral("WM_CLASS")));
+            QStringList icones;
+            const QRegularExpression icone(QStringLiteral("Icon \\(\\d+ x \\d+\\)"));
+            for (const QRegularExpressionMatch &trouvee :
+                 icone.globalMatch(m_session.Propriete(fenetre, QStringLiteral("_NET_WM_ICON"))))
+                icones << trouvee.captured();
+            demarrage.fenetre.insert(QStringLiteral("icones"), icones.join(QLatin1Char(' ')));
+            const QRect geometrie = m_session.Geometrie(fenetre);
+            demarrage.fenetre.insert(QStringLiteral("X"), QString::number(geometrie.x()));
+            demarrage.fenetre.insert(QStringLiteral("Y"), QString::number(geometrie.y()));
+        }
+        processus.terminate();
+        if (!processus.waitForFinished(10000)) {
+            processus.kill();
+            processus.waitForFinished();
+        }
     }
     demarrage.journal = QString::fromUtf8(lire(journal.filePath(QStringLiteral("journal"))));
-    if (resultat.code != 0)
-        demarrage.journal += QString::fromUtf8(resultat.erreurs);
+    if (processus.error() == QProcess::FailedToStart)
+        demarrage.journal += lanceur + QStringLiteral(": ") + processus.errorString();
     return demarrage;
 }
 
@@ -191,26 +197,10 @@ void TestInstallation::initTestCase()
 
     // One virtual X server for every start; it picks a free display itself, so
     // other test runs on the machine cannot take it in between.
-    if (outil(QStringLiteral("Xvfb")).isEmpty() || outil(QStringLiteral("xdotool")).isEmpty()
-        || outil(QStringLiteral("xprop")).isEmpty())
+    if (!SessionX::OutilsManquants({QStringLiteral("Xvfb"), QStringLiteral("xdotool"), QStringLiteral("xprop")})
+             .isEmpty())
         return;
-    m_serveurX.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_serveurX.start(outil(QStringLiteral("Xvfb")),
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                      QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                      QStringLiteral("1400x900x24")});
-    QVERIFY2(m_serveurX.waitForStarted(), qPrintable(m_serveurX.errorString()));
-    while (!m_serveurX.canReadLine() && m_serveurX.waitForReadyRead(30000)) {
-    }
-    const QByteArray numero = m_serveurX.readLine().trimmed();
-    QVERIFY2(!numero.isEmpty(), "Xvfb n'a pas donné de numéro d'écran");
-    m_ecran = QLatin1Char(':') + QString::fromLatin1(numero);
-}
-
-void TestInstallation::cleanupTestCase()
-{
-    m_serveurX.terminate();
-    m_serveurX.waitForFinished();
+    QVERIFY2(m_session.Demarrer(QSize(1400, 900)), qPrintable(m_session.Erreur()));
 }
 
 void TestInstallation::fichiers_data()

@@ -20,15 +20,6 @@ namespace {
 
 constexpr int Intact = -1;  // in the rule table: the cell is not written
 
-// Started with (empty) word lists, shown, so that clicks and keys reach the grid.
-void Demarrer(CarrixFixture &f)
-{
-    f.WriteLists();
-    f.CreateForms();
-    f.Form1()->show();
-    if (!QTest::qWaitForWindowExposed(f.Form1()))
-        qFatal("main window not exposed");
-}
 
 void Cliquer(TStringGrid *grille, int col, int row)
 {
@@ -201,7 +192,7 @@ void TestSaisie::typing()
     QFETCH(QStringList, cellules);
     QFETCH(QPoint, arrivee);
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     if (!taille.isEmpty()) {
         form->Hor->SetText(taille.section(u'x', 0, 0));
@@ -230,7 +221,7 @@ void TestSaisie::typing()
 void TestSaisie::deadKeyAccentAdvances()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     TStringGrid *grille = form->Grille;
     Cliquer(grille, 3, 2);
@@ -247,7 +238,7 @@ void TestSaisie::deadKeyAccentAdvances()
 void TestSaisie::doubleClickEmptiesTheCell()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     TStringGrid *grille = form->Grille;
     grille->SetCell(5, 3, CaseNoire);
@@ -267,7 +258,7 @@ void TestSaisie::doubleClickEmptiesTheCell()
 void TestSaisie::stripsShareTheHandlers()
 {
     CarrixFixture f;
-    Demarrer(f);
+    f.Start();
     TForm1 *form = f.Form1();
     TStringGrid *grille = form->Grille;
     Cliquer(grille, 3, 2);

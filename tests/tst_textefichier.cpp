@@ -37,7 +37,6 @@ private Q_SLOTS:
     void memoLinesAndAdd_data();
     void memoLinesAndAdd();
     void memoRemembersEncodingAcrossSaves();
-    void memoLoadFailureKeepsText();
     void boundedReadRefusesLargerFile();
     void saveOnFullDiskKeepsPreviousFile();
 };
@@ -204,24 +203,13 @@ void TestTexteFichier::memoRemembersEncodingAcrossSaves()
 
     // A file read with a mark is written back with it; one read without goes back to the code page.
     EcrireFichier(chemin, QByteArray::fromHex("FEFF 00e9 000d"));
-    memo.LoadFromFile(chemin);
+    memo.LoadFromText(DecoderTexte(LireFichier(chemin)));
     QCOMPARE(memo.Text(), QStringLiteral("é\n"));
     memo.SaveToFile(chemin);
     QCOMPARE(LireFichier(chemin), QByteArray::fromHex("FEFF 00e9 000d 000a"));
     EcrireFichier(chemin, "\xE9");
-    memo.LoadFromFile(chemin);
+    memo.LoadFromText(DecoderTexte(LireFichier(chemin)));
     QCOMPARE(memo.Encoding(), Encodage::Ansi);
-}
-
-void TestTexteFichier::memoLoadFailureKeepsText()
-{
-    QTemporaryDir dossier;
-    TMemo memo;
-    memo.SetText(QStringLiteral("garde"));
-    memo.SetEncoding(Encodage::Utf16LE);
-    QVERIFY_THROWS_EXCEPTION(Exception, memo.LoadFromFile(dossier.filePath(QStringLiteral("absent.txt"))));
-    QCOMPARE(memo.Text(), QStringLiteral("garde"));
-    QCOMPARE(memo.Encoding(), Encodage::Utf16LE);
 }
 
 void TestTexteFichier::boundedReadRefusesLargerFile()

@@ -48,11 +48,6 @@ void TMemo::Add(const QString &line)
         SetText(texte + u'\n' + line);
 }
 
-void TMemo::LoadFromFile(const QString &path)
-{
-    LoadFromText(DecoderTexte(LireFichier(path)));
-}
-
 void TMemo::LoadFromText(const TexteLu &lu)
 {
     SetText(lu.texte);

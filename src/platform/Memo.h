@@ -25,10 +25,7 @@ public:
     Encodage Encoding() const { return m_encoding; }
     void SetEncoding(Encodage encoding) { m_encoding = encoding; }
 
-    // Replaces the text by the file's (marks honoured, any line break) and remembers the encoding.
-    // A file that cannot be read leaves the text as it was.
-    void LoadFromFile(const QString &path);
-    // The same from a file already read and decoded.
+    // Replaces the text by a file's, read and decoded, and remembers the encoding it had.
     void LoadFromText(const TexteLu &lu);
     // Writes the text with CR LF in the remembered encoding, leaving any previous file intact on
     // failure. A text that Ansi cannot hold whole is written as UTF-8 with its mark, and that

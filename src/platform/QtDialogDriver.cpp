@@ -1,5 +1,6 @@
 #include "QtDialogDriver.h"
 
+#include "BoiteMessage.h"
 #include "FileDialog.h"
 #include "PrintDialog.h"
 #include "WindowMoveLoop.h"
@@ -103,7 +104,7 @@ int QtDialogDriver::MessageDlg(const QString &title, const QString &text, TMsgDl
     if (buttons & mbNo) boutons |= QMessageBox::No;
     if (buttons & mbOK) boutons |= QMessageBox::Ok;
     if (buttons & mbCancel) boutons |= QMessageBox::Cancel;
-    QMessageBox boite(icone, title, text, boutons, QApplication::activeWindow());
+    BoiteMessage boite(icone, title, text, boutons, QApplication::activeWindow());
     switch (boite.exec()) {
     case QMessageBox::Ok: return mrOk;
     case QMessageBox::Yes: return mrYes;
@@ -115,7 +116,7 @@ int QtDialogDriver::MessageDlg(const QString &title, const QString &text, TMsgDl
 
 void QtDialogDriver::ShowError(const QString &title, const QString &text)
 {
-    QMessageBox boite(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    BoiteMessage boite(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
     boite.exec();
 }
 

@@ -42,6 +42,16 @@ void CarrixFixture::CreateForms()
     new TForm2;
 }
 
+void CarrixFixture::Start()
+{
+    WriteLists();
+    CreateForms();
+    ::Form1->show();
+    if (!QTest::qWaitForWindowExposed(::Form1))
+        qFatal("main window not exposed");
+    m_driver->ClearLog();
+}
+
 QString CarrixFixture::Path(const QString &relative) const
 {
     return m_folder.filePath(relative);

@@ -26,6 +26,9 @@ public:
     void WriteLists(const QMap<int, QByteArray> &lists = {});
     // Empty buffers, then Form1 (its start-up loads the lists) and Form2, hidden.
     void CreateForms();
+    // Empty word lists, both windows made, the main window shown so that clicks and keys reach
+    // its controls, and an empty log.
+    void Start();
 
     QString Path(const QString &relative) const;
     void WriteFile(const QString &relative, const QByteArray &bytes) const;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QMessageBox>
+
+// Qt's message box, which also copies its whole text with Ctrl+C on every system, as the
+// standard boxes of Windows do: title, message and buttons between dashed lines, ready to be
+// pasted into a report. Elsewhere Qt's box lets nothing of its text be selected or copied.
+class BoiteMessage : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    // What Ctrl+C puts on the clipboard.
+    QString TexteCopie() const;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
