@@ -155,6 +155,11 @@ char EtatProcessus(qint64 pid)
 Issue SauvegarderSousStrace(const QString &mode, const Banc &banc, const QStringList &optionsStrace)
 {
     QProcess outil;
+    // A tool built with the sanitizers: their leak check cannot run under a tracer.
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("ASAN_OPTIONS"),
+                         environnement.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    outil.setProcessEnvironment(environnement);
     outil.start(Outil, {QStringLiteral("--arret"), mode, banc.Cible(), banc.Source()});
     if (!outil.waitForStarted() || !Attendre([&] { return EtatProcessus(outil.processId()) == 'T'; }))
         qFatal("the save tool did not stop before its save: %s", outil.readAllStandardError().constData());
@@ -181,8 +186,9 @@ struct Appel
     int rang;  // 1 for the first call of that name
 };
 
-// The save's system calls, in order, as strace lists them; calls that only manage memory,
-// locks or the process's end are left out: their failure is no failure of the disk.
+// The save's system calls, in order, as strace lists them. Left out: calls that only manage
+// memory, locks or the process's end, whose failure is no failure of the disk, and calls on a
+// pipe, which a save never makes (a sanitizer's run-time probes memory through one).
 QList<Appel> AppelsDeLaSauvegarde(const QString &mode, const Banc &banc, QTemporaryDir &travail)
 {
     const QString trace = travail.filePath(QStringLiteral("trace"));
@@ -194,13 +200,28 @@ QList<Appel> AppelsDeLaSauvegarde(const QString &mode, const Banc &banc, QTempor
         qFatal("no trace");
     static const QStringList Ecartes = {"brk", "mmap", "munmap", "mremap", "mprotect", "madvise", "futex",
                                         "exit", "exit_group", "restart_syscall"};
-    static const QRegularExpression Appel(QStringLiteral("^(\\w+)\\("));
-    QList<::Appel> appels;
+    static const QRegularExpression Syntaxe(QStringLiteral("^(\\w+)\\((\\[?)(\\d+)?(?:, (\\d+)\\])?"));
+    QList<Appel> appels;
     QMap<QString, int> rangs;
+    QSet<QString> tubes;
     for (const QByteArray &ligne : fichier.readAll().split('\n')) {
-        const QString nom = Appel.match(QString::fromUtf8(ligne)).captured(1);
-        if (!nom.isEmpty() && !Ecartes.contains(nom))
-            appels.append({nom, ++rangs[nom]});
+        const QRegularExpressionMatch appel = Syntaxe.match(QString::fromUtf8(ligne));
+        if (!appel.hasMatch())
+            continue;
+        const QString nom = appel.captured(1);
+        const QString fd = appel.captured(3);
+        const int rang = ++rangs[nom];
+        if (nom.startsWith(u"pipe") && appel.captured(2) == u"[") {
+            tubes << fd << appel.captured(4);
+            continue;
+        }
+        if (!fd.isEmpty() && tubes.contains(fd)) {
+            if (nom == u"close")
+                tubes.remove(fd);
+            continue;
+        }
+        if (!Ecartes.contains(nom))
+            appels.append({nom, rang});
     }
     return appels;
 }
@@ -246,7 +267,7 @@ void TestPannes::everySystemCallOfASaveFails_data()
     QTest::newRow("bytes, access denied") << "fichier" << octets << "EACCES" << false;
     QTest::newRow("bytes, disk full from then on") << "fichier" << octets << "ENOSPC" << true;
     QTest::newRow("clue editor, disk full") << "definitions" << definitions << "ENOSPC" << false;
-    QTest::newRow("clue editor, input/output errors from then on") << "definitions" << definitions << "EIO" << true;
+    QTest::newRow("clue editor, input/output error") << "definitions" << definitions << "EIO" << false;
     QTest::newRow("grid, disk full") << "grille" << grille << "ENOSPC" << false;
 }
 
@@ -286,7 +307,7 @@ void TestPannes::everySystemCallOfASaveFails()
     }
     qInfo("%d system calls of the save each made to fail: %d saves reported the failure, the others succeeded",
           int(appels.size()), sauvegardesEchouees);
-    QCOMPARE(fautes, QStringList());
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
     // Writing the bytes, forcing them to the disk and putting the file in place can all fail.
     QVERIFY2(echecs.contains(QStringLiteral("write")), qPrintable(echecs.values().join(u' ')));
     QVERIFY2(echecs.contains(QStringLiteral("fdatasync")) || echecs.contains(QStringLiteral("fsync")),
