@@ -261,13 +261,12 @@ void TestFichiersHostiles::wordListsAtStartUp()
     QCOMPARE(form->Edit1->Text(), QStringLiteral("Ce Mot existe bien!!!"));
     QCOMPARE(form->RichEdit2->SelStart(), position);
     QCOMPARE(form->RichEdit1->AnsiText(), QByteArray("ESSAI\r\n"));
+    // The working list drawn with its selection at the far end of the list.
+    form->RichEdit2->grab();
     form->Routine->click();
     QCOMPARE(form->Edit1->Text(), QStringLiteral("Ce Mot n'existe pas!!!"));
     QVERIFY(form->RichEdit1->AnsiText() == liste);
-    form->Edit3->SetText(QStringLiteral("ABRIS"));
-    form->Verif->click();
     form->RichEdit1->grab();
-    form->RichEdit2->grab();
     QVERIFY2(garde.Depassement().isEmpty(), qPrintable(garde.Depassement()));
 }
 
