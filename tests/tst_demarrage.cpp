@@ -165,11 +165,8 @@ void TestDemarrage::toolbarCommands()
 void TestDemarrage::hoverShowsTheLitPicture()
 {
     CarrixFixture f;
-    f.WriteLists();
-    f.CreateForms();
+    f.Start();
     TForm1 *form = f.Form1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
     QToolButton *bouton = form->MiniAide;
     const auto image = [&] { return bouton->icon().pixmap(20, 20).toImage(); };
     QCOMPARE(image(), form->ImageList2->Picture(4).toImage());
@@ -231,11 +228,8 @@ void TestDemarrage::helpAndAuthorPageGoToTheShell()
 void TestDemarrage::maximiseAndRestore()
 {
     CarrixFixture f;
-    f.WriteLists();
-    f.CreateForms();
+    f.Start();
     TForm1 *form = f.Form1();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
     const QRect avant = form->geometry();
     QTest::mouseClick(form->BAD2, Qt::LeftButton);
     QTRY_VERIFY(form->isMaximized());
