@@ -1,5 +1,7 @@
 #include "SessionX.h"
 
+#include <algorithm>
+
 #include <QDeadlineTimer>
 #include <QMap>
 #include <QStandardPaths>
@@ -9,6 +11,8 @@ namespace {
 
 // Between two looks at the server while waiting for a window or the clipboard.
 constexpr int Intervalle = 50;
+// How long a window is left to take the keyboard by itself before it is given to it.
+constexpr int DelaiFocusSeul = 2000;
 // Between two typed keys: every press and release reaches the program as its own event.
 const QString DelaiTouches = QStringLiteral("30");
 
@@ -135,12 +139,26 @@ bool SessionX::AttendreDisparition(const QString &fenetre, int delaiMs) const
 
 bool SessionX::AttendreFocus(const QString &fenetre, int delaiMs) const
 {
-    const QDeadlineTimer delai(delaiMs);
-    do {
+    const auto aLeFocus = [&] {
         const Resultat resultat =
             Executer(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("-f")});
-        if (resultat.code == 0 && resultat.sortie.trimmed() == fenetre.toLatin1())
+        return resultat.code == 0 && resultat.sortie.trimmed() == fenetre.toLatin1();
+    };
+    const QDeadlineTimer delai(delaiMs);
+    const QDeadlineTimer delaiSeul(std::min(delaiMs, DelaiFocusSeul));
+    bool donne = false;
+    do {
+        if (aLeFocus())
             return true;
+        // This server runs no window manager. When a dialog closes, X alone hands the keyboard
+        // to the root window, and the program's own request for it can carry a time older than
+        // that hand-over and be refused; a window manager would give it back to the window
+        // under the dialog, which is what is done here when the window has not taken it.
+        if (!donne && delaiSeul.hasExpired()) {
+            Executer(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), fenetre});
+            donne = true;
+            continue;
+        }
         QThread::msleep(Intervalle);
     } while (!delai.hasExpired());
     return false;

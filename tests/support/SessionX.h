@@ -57,7 +57,8 @@ public:
     bool AttendreDisparition(const QString &fenetre, int delaiMs) const;
     bool Visible(const QString &fenetre) const;
     // True once the keyboard focus of the server is on that window: keys sent earlier could
-    // still reach the window that had the focus before.
+    // still reach the window that had the focus before. A window that does not take it by
+    // itself is given it, as a window manager would.
     bool AttendreFocus(const QString &fenetre, int delaiMs) const;
     // Position on the screen and size; an empty rectangle when the window is unknown.
     QRect Geometrie(const QString &fenetre) const;
