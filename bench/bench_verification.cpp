@@ -5,7 +5,7 @@
 
 #include "app/Unit1.h"
 #include "dictionary/ListesMots.h"
-#include "platform/Ansi1252.h"
+#include "core/Ansi1252.h"
 #include "platform/Application.h"
 #include "platform/Edit.h"
 #include "platform/ListeEdit.h"

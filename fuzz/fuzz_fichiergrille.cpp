@@ -2,8 +2,8 @@
 // writes it and read again.
 #include "files/FichierGrille.h"
 #include "grid/BornesGrille.h"
-#include "platform/Exception.h"
-#include "platform/TexteFichier.h"
+#include "core/Exception.h"
+#include "core/TexteFichier.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // then searched from the top and again after each match, as "Verif" then "Routine" do.
 #include "dictionary/LectureListe.h"
 #include "dictionary/ListesMots.h"
-#include "platform/RechercheOctets.h"
+#include "core/RechercheOctets.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Any bytes as a text file: every mark and line break, decoded then written back.
-#include "platform/TexteFichier.h"
+#include "core/TexteFichier.h"
 
 #include <cstddef>
 #include <cstdint>

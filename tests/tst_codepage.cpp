@@ -1,8 +1,8 @@
 // The Windows-1252 code page, whole-number conversion and whole-file reads and writes.
-#include "platform/Ansi1252.h"
-#include "platform/Conversions.h"
-#include "platform/Exception.h"
-#include "platform/Fichier.h"
+#include "core/Ansi1252.h"
+#include "core/Conversions.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -11,13 +11,13 @@
 #include "grid/CaseNoire.h"
 #include "files/Unit2.h"
 #include "platform/Edit.h"
-#include "platform/Exception.h"
+#include "core/Exception.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
-#include "platform/TexteFichier.h"
+#include "core/TexteFichier.h"
 #include "platform/ToolBar.h"
 
 #include <QPushButton>

@@ -13,7 +13,7 @@
 #include "platform/Memo.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
-#include "platform/TexteFichier.h"
+#include "core/TexteFichier.h"
 #include "platform/ToolBar.h"
 
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 #include "output/CadrageImage.h"
 #include "output/FichierBitmap.h"
 #include "platform/Apparence.h"
-#include "platform/Exception.h"
+#include "core/Exception.h"
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"

@@ -1,10 +1,10 @@
 // Text files: byte-order marks, line breaks, encodings, and the text box that reads and writes them.
 #include "DisquePlein.h"
 
-#include "platform/Exception.h"
-#include "platform/Fichier.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
 #include "platform/Memo.h"
-#include "platform/TexteFichier.h"
+#include "core/TexteFichier.h"
 
 #include <QDir>
 #include <QTemporaryDir>

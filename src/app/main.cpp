@@ -2,7 +2,7 @@
 #include "dictionary/ListesMots.h"
 #include "files/Unit2.h"
 #include "platform/Application.h"
-#include "platform/Exception.h"
+#include "core/Exception.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "ListesMots.h"
 
-#include "platform/Fichier.h"
+#include "core/Fichier.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #include "LectureListe.h"
 #include "ListesMots.h"
-#include "platform/Ansi1252.h"
+#include "core/Ansi1252.h"
 #include "platform/Edit.h"
 #include "platform/ListeEdit.h"
 

@@ -4,7 +4,7 @@
 #include "TexteDefinitions.h"
 #include "Unit2.h"
 #include "platform/FileDialog.h"
-#include "platform/Fichier.h"
+#include "core/Fichier.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 

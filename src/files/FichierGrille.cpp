@@ -1,8 +1,8 @@
 #include "FichierGrille.h"
 
 #include "grid/BornesGrille.h"
-#include "platform/Conversions.h"
-#include "platform/Exception.h"
+#include "core/Conversions.h"
+#include "core/Exception.h"
 
 #include <QStringList>
 

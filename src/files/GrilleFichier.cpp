@@ -4,7 +4,7 @@
 #include "FichierGrille.h"
 #include "platform/Edit.h"
 #include "platform/FileDialog.h"
-#include "platform/Fichier.h"
+#include "core/Fichier.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/StringGrid.h"

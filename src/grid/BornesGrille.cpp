@@ -1,6 +1,6 @@
 #include "BornesGrille.h"
 
-#include "platform/Exception.h"
+#include "core/Exception.h"
 
 void VerifierNombreColonnes(int colonnes)
 {

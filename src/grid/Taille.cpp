@@ -3,7 +3,7 @@
 
 #include "BornesGrille.h"
 #include "Centrage.h"
-#include "platform/Conversions.h"
+#include "core/Conversions.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"

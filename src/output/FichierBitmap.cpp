@@ -1,7 +1,7 @@
 #include "FichierBitmap.h"
 
-#include "platform/Exception.h"
-#include "platform/Fichier.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "CadrageImage.h"
 #include "FichierBitmap.h"
 #include "TravailImpression.h"
-#include "platform/Exception.h"
+#include "core/Exception.h"
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
 #include "platform/MessageDlg.h"

@@ -1,6 +1,6 @@
 #include "TravailImpression.h"
 
-#include "platform/Exception.h"
+#include "core/Exception.h"
 
 #include <QPrinter>
 

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "Exception.h"
+#include "core/Exception.h"
 #include "QtDialogDriver.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DialogDriver.h"
-#include "Exception.h"
+#include "core/Exception.h"
 
 #include <QString>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "Image.h"
 
-#include "Exception.h"
+#include "core/Exception.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 #include "ListeEdit.h"
 
-#include "Ansi1252.h"
-#include "RechercheOctets.h"
+#include "core/Ansi1252.h"
+#include "core/RechercheOctets.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "Memo.h"
 
-#include "Fichier.h"
+#include "core/Fichier.h"
 
 #include <QTextDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TexteFichier.h"
+#include "core/TexteFichier.h"
 
 #include <QPlainTextEdit>
 

@@ -10,11 +10,11 @@
 // output when it raised the program's error. With --arret the process stops itself (SIGSTOP) just
 // before the save, so that a tracer attached then sees the save's system calls and nothing else.
 #include "files/FichierGrille.h"
-#include "platform/Exception.h"
-#include "platform/Fichier.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
 #include "platform/Memo.h"
 #include "platform/RichEdit.h"
-#include "platform/TexteFichier.h"
+#include "core/TexteFichier.h"
 
 #include <QApplication>
 

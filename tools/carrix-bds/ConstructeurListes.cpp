@@ -1,7 +1,7 @@
 #include "ConstructeurListes.h"
 
-#include "platform/Exception.h"
-#include "platform/Fichier.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
 
 #include <QByteArrayView>
 #include <QDir>

@@ -1,6 +1,6 @@
 // carrix-bds SOURCE DOSSIER: builds DOSSIER/Bds/2.bd … 15.bd from a UTF-8 word list.
 #include "ConstructeurListes.h"
-#include "platform/Exception.h"
+#include "core/Exception.h"
 
 #include <QCoreApplication>
 #include <QString>
