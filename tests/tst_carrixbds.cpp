@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // Runs the built list builder as a process, as a user would, and reads back the files it writes.
@@ -17,9 +18,14 @@ private slots:
     void listes_data();
     void listes();
     void bilan();
+    void sourcesEmpilees_data();
+    void sourcesEmpilees();
     void remplaceLesAnciennesListes();
     void erreurs_data();
     void erreurs();
+    void sourcesRefusees_data();
+    void sourcesRefusees();
+    void ligneSansFinEnMemoireBornee();
     void dossierProtegeGardeLesAnciennesListes();
 
 private:
@@ -36,11 +42,14 @@ private:
 
     QTemporaryDir m_sortie;
     Resultat m_resultat {};
+    Resultat m_pile {};
 };
 
 namespace {
 
 const QString Source = QStringLiteral(CARRIX_FIXTURES "/mots-source.txt");
+// Accents, ligatures, several spellings of one word, proper nouns and abbreviations.
+const QString SourceFormes = QStringLiteral(CARRIX_FIXTURES "/formes-source.txt");
 const QString Programme = QStringLiteral(CARRIX_BINARY_DIR "/carrix-bds");
 
 // Root ignores permission bits: a write-protection test then runs the tool as nobody.
@@ -89,6 +98,9 @@ void TestCarrixBds::initTestCase()
     m_resultat = lancer({Source, m_sortie.filePath(QStringLiteral("dest"))});
     QCOMPARE(m_resultat.erreurs, QByteArray());
     QCOMPARE(m_resultat.code, 0);
+    m_pile = lancer({Source, SourceFormes, m_sortie.filePath(QStringLiteral("pile"))});
+    QCOMPARE(m_pile.erreurs, QByteArray());
+    QCOMPARE(m_pile.code, 0);
 }
 
 void TestCarrixBds::listes_data()
@@ -98,13 +110,14 @@ void TestCarrixBds::listes_data()
 
     // The fixture mixes accents, ligatures, duplicates before and after accent
     // removal, decomposed accents, a BOM, a CR LF line, rejected words
-    // (apostrophe, hyphen, space, digit, a Latin-1 byte) and lengths 1 and 16.
+    // (apostrophe, hyphen, space, digit), proper nouns and lengths 1 and 16.
     QTest::newRow("2 : à et ÿ trop courts, où = ou") << 2 << QByteArray("CA\r\nOU\r\n");
-    QTest::newRow("3 : été, ETE, Été et décomposé ne font qu'un") << 3 << QByteArray("ETE\r\nHAY\r\nZOO\r\n");
-    QTest::newRow("4 : accent décomposé, caf en Latin-1 rejeté") << 4 << QByteArray("CAFE\r\nNOEL\r\n");
+    QTest::newRow("3 : été, ETE, Été et décomposé ne font qu'un, Haÿ nom propre")
+        << 3 << QByteArray("ETE\r\nZOO\r\n");
+    QTest::newRow("4 : accent décomposé") << 4 << QByteArray("CAFE\r\nNOEL\r\n");
     QTest::newRow("5 : marque d'ordre en tête, ligature fi") << 5 << QByteArray("FILET\r\nNAIVE\r\nZEBRE\r\n");
     QTest::newRow("6 : œ et æ") << 6 << QByteArray("CAECUM\r\nOEUVRE\r\n");
-    QTest::newRow("7 : ligne CR LF, ß") << 7 << QByteArray("ABRICOT\r\nSTRASSE\r\n");
+    QTest::newRow("7 : ligne CR LF, Straße nom propre") << 7 << QByteArray("ABRICOT\r\n");
     for (int longueur = 8; longueur <= 14; ++longueur)
         QTest::addRow("%d : vide", longueur) << longueur << QByteArray();
     QTest::newRow("15 : seize lettres rejetées") << 15 << QByteArray("INCOMPATIBILITE\r\n");
@@ -123,8 +136,58 @@ void TestCarrixBds::bilan()
     QVERIFY(lignes.contains("Bds/2.bd : 2 mots"));
     QVERIFY(lignes.contains("Bds/8.bd : 0 mot"));
     QVERIFY(lignes.contains("Bds/15.bd : 1 mot"));
-    QVERIFY(lignes.contains("Total : 15 mots"));
-    QCOMPARE(QDir(m_sortie.filePath(QStringLiteral("dest/Bds"))).entryList(QDir::Files).size(), 14);
+    QVERIFY(lignes.contains("Total : 13 mots"));
+    QVERIFY(lignes.contains("Noms propres : 2 mots"));
+    QVERIFY(lignes.contains("Abréviations : 0 mot"));
+    QCOMPARE(QDir(m_sortie.filePath(QStringLiteral("dest/Bds"))).entryList(QDir::Files).size(), 17);
+}
+
+void TestCarrixBds::sourcesEmpilees_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("attendu");
+
+    // Forms in the order met across both sources; a word written only in its own lower
+    // case (abricot) has no line; a typographic ligature (ﬁlet) is no spelling of its own.
+    QTest::newRow("formes") << "formes.txt"
+                            << QByteArray("CA\tça\n"
+                                          "CAECUM\tcæcum\n"
+                                          "CAESAR\tCæsar\n"
+                                          "CAFE\tcafé\n"
+                                          "COEUR\tcœur\n"
+                                          "ETE\tété ETE Été\n"
+                                          "ETRE\têtre\n"
+                                          "EVENEMENT\tévénement évènement\n"
+                                          "HAY\tHaÿ\n"
+                                          "INCOMPATIBILITE\tincompatibilité\n"
+                                          "KWH\tkWh\n"
+                                          "MAIS\tmaïs mais\n"
+                                          "NAIVE\tnaïve\n"
+                                          "NOEL\tnoël\n"
+                                          "OEDIPE\tŒdipe\n"
+                                          "OEUVRE\tœuvre Œuvre\n"
+                                          "ONU\tONU\n"
+                                          "OU\toù ou\n"
+                                          "PARIS\tParis paris\n"
+                                          "SNCF\tS.N.C.F.\n"
+                                          "STRASSE\tStraße\n"
+                                          "ZEBRE\tzèbre\n"
+                                          "ZOO\tzoo Zoo\n");
+    // By length, then alphabetically; Paris and Zoo are also common words, so they stay there.
+    QTest::newRow("noms propres") << "noms-propres.txt" << QByteArray("HAY\nCAESAR\nOEDIPE\nSTRASSE\n");
+    QTest::newRow("abréviations : capitales, points, casse mêlée")
+        << "abreviations.txt" << QByteArray("KWH\nONU\nSNCF\n");
+    QTest::newRow("3 : zoo une fois pour deux sources") << "3.bd" << QByteArray("ETE\r\nZOO\r\n");
+    QTest::newRow("4 : les deux sources") << "4.bd" << QByteArray("CAFE\r\nETRE\r\nMAIS\r\nNOEL\r\n");
+    QTest::newRow("5 : paris commun, Paris nom propre")
+        << "5.bd" << QByteArray("COEUR\r\nFILET\r\nNAIVE\r\nPARIS\r\nZEBRE\r\n");
+}
+
+void TestCarrixBds::sourcesEmpilees()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(lire(m_sortie.filePath(QStringLiteral("pile/Bds/") + fichier)), attendu);
 }
 
 void TestCarrixBds::remplaceLesAnciennesListes()
@@ -145,14 +208,16 @@ void TestCarrixBds::erreurs_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    const QString usage = QStringLiteral("Usage : carrix-bds SOURCE DOSSIER");
+    const QString usage = QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER");
     QTest::newRow("sans argument") << QStringList() << usage;
     QTest::newRow("un argument") << QStringList {Source} << usage;
-    QTest::newRow("trois arguments") << QStringList {Source, QStringLiteral("a"), QStringLiteral("b")} << usage;
 
     // Relative names, which the message completes with the working directory (%1).
     QTest::newRow("source absente")
         << QStringList {QStringLiteral("absent.txt"), QStringLiteral("dest")}
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
+    QTest::newRow("seconde source absente")
+        << QStringList {Source, QStringLiteral("absent.txt"), QStringLiteral("dest")}
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
     QTest::newRow("source dossier")
         << QStringList {QStringLiteral("dossier"), QStringLiteral("dest")}
@@ -179,6 +244,87 @@ void TestCarrixBds::erreurs()
     QCOMPARE(resultat.sortie, QByteArray());
     QCOMPARE(QString::fromUtf8(resultat.erreurs), message + QLatin1Char('\n'));
     QVERIFY(!QFileInfo::exists(travail.filePath(QStringLiteral("dest"))));
+}
+
+void TestCarrixBds::sourcesRefusees_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("tube");
+    // Alone, or given after a good source.
+    QTest::addColumn<bool>("seule");
+    QTest::addColumn<QString>("message");
+
+    const QString pasUtf8 = QStringLiteral("Le fichier \"%1\" n'est pas en UTF-8 : ");
+    QTest::newRow("UTF-16 avec marque") << QByteArray("\xFF\xFE""c\0h\0a\0t\0\n\0", 12) << false << false
+                                        << pasUtf8 + QStringLiteral("il est en UTF-16.");
+    QTest::newRow("UTF-16 sans marque") << QByteArray("\0c\0h\0a\0t\0\n", 10) << false << false
+                                        << pasUtf8 + QStringLiteral("octet nul à la ligne 1 (UTF-16 ?).");
+    QTest::newRow("Latin-1") << QByteArray("chat\nchien\ncaf\xE9\n") << false << false
+                             << pasUtf8 + QStringLiteral("la ligne 3 ne l'est pas (Latin-1 ?) ; "
+                                                         "convertissez-le, par exemple avec iconv.");
+    const QString aucunMot = QStringLiteral("Aucun mot de 2 à 15 lettres dans les sources (noms propres et "
+                                            "abréviations mis à part) : les listes existantes sont laissées "
+                                            "telles quelles.");
+    QTest::newRow("vide") << QByteArray() << false << true << aucunMot;
+    QTest::newRow("rien que des lignes rejetées") << QByteArray("a\nl'an\n4x4\nanticonstitutionnellement\n")
+                                                  << false << true << aucunMot;
+    QTest::newRow("noms propres et abréviations seuls") << QByteArray("Paris\nONU\n") << false << true << aucunMot;
+    // Opening a pipe nobody writes would block for ever.
+    QTest::newRow("tube nommé") << QByteArray() << true << false
+                                << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". "
+                                                  "Ce n'est pas un fichier ordinaire");
+}
+
+// A refused source, or one that gives no word, leaves the lists already there as they were.
+void TestCarrixBds::sourcesRefusees()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, tube);
+    QFETCH(bool, seule);
+    QFETCH(QString, message);
+
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath(QStringLiteral("source.txt"));
+    if (tube)
+        QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+    else
+        QVERIFY(ecrire(source, octets));
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("Bds")));
+    QVERIFY(ecrire(dossier.filePath(QStringLiteral("Bds/2.bd")), "ANCIEN\r\n"));
+    QVERIFY(ecrire(dossier.filePath(QStringLiteral("Bds/formes.txt")), "ANCIEN\tancien\n"));
+
+    const QStringList sources = seule ? QStringList {source} : QStringList {Source, source};
+    const Resultat resultat = lancer(sources + QStringList {dossier.path()});
+
+    QCOMPARE(resultat.code, 1);
+    QCOMPARE(QString::fromUtf8(resultat.erreurs), message.arg(QDir(dossier.path()).canonicalPath() + "/source.txt") + u'\n');
+    QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/2.bd"))), QByteArray("ANCIEN\r\n"));
+    QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/formes.txt"))), QByteArray("ANCIEN\tancien\n"));
+    QCOMPARE(QDir(dossier.filePath(QStringLiteral("Bds"))).entryList(QDir::Files),
+             (QStringList {QStringLiteral("2.bd"), QStringLiteral("formes.txt")}));
+}
+
+// A 64 MB source made of one line builds its lists within 40 MB of data: the source is
+// never held whole, and the endless line is skipped.
+void TestCarrixBds::ligneSansFinEnMemoireBornee()
+{
+    QTemporaryDir dossier;
+    const QString source = dossier.filePath(QStringLiteral("source.txt"));
+    QFile fichier(source);
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    QVERIFY(fichier.write("chat\n") == 5);
+    const QByteArray morceau(1 << 20, 'a');
+    for (int i = 0; i < 64; ++i)
+        QVERIFY(fichier.write(morceau) == morceau.size());
+    QVERIFY(fichier.write("\nchien\n") == 7);
+    fichier.close();
+
+    const Resultat resultat = lancer({source, dossier.path()}, QString(),
+                                     {QStringLiteral("prlimit"), QStringLiteral("--data=40000000")});
+    QCOMPARE(resultat.erreurs, QByteArray());
+    QCOMPARE(resultat.code, 0);
+    QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/4.bd"))), QByteArray("CHAT\r\n"));
+    QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/5.bd"))), QByteArray("CHIEN\r\n"));
 }
 
 void TestCarrixBds::dossierProtegeGardeLesAnciennesListes()

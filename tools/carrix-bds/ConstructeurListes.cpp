@@ -1,5 +1,8 @@
 #include "ConstructeurListes.h"
 
+#include "FormesHunspell.h"
+#include "LecteurLignes.h"
+
 #include "core/Exception.h"
 #include "core/Fichier.h"
 
@@ -10,11 +13,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <vector>
 
 namespace {
-
-constexpr int NombreListes = ConstructeurListes::LongueurMax - ConstructeurListes::LongueurMin + 1;
 
 // A word being built, never longer than the longest list.
 struct Mot
@@ -41,6 +41,38 @@ struct Mot
     }
 };
 
+// What the case of a written form says of it.
+struct Casse
+{
+    bool point = false;
+    bool premiereMajuscule = false;
+    bool majusculeApres = false;
+    bool minuscule = false;
+    int lettres = 0;
+
+    void lettre(bool majuscule)
+    {
+        if (majuscule) {
+            if (lettres == 0)
+                premiereMajuscule = true;
+            else
+                majusculeApres = true;
+        } else {
+            minuscule = true;
+        }
+        ++lettres;
+    }
+
+    ConstructeurListes::Liste liste() const
+    {
+        if (!point && !premiereMajuscule && !majusculeApres)
+            return ConstructeurListes::Principale;
+        if (!point && premiereMajuscule && !majusculeApres && minuscule)
+            return ConstructeurListes::NomsPropres;
+        return ConstructeurListes::Abreviations;
+    }
+};
+
 // Letters that compatibility decomposition keeps whole: ligatures and letters
 // whose stroke is part of the character.
 const char *sansDiacritique(char16_t c)
@@ -56,99 +88,191 @@ const char *sansDiacritique(char16_t c)
     }
 }
 
-// Adds an ASCII character as a capital; false if it is not a letter.
-bool ajouterAscii(Mot &mot, char c)
+// Adds an ASCII character as a capital; false if it is neither a letter nor a dot.
+bool ajouterAscii(Mot &mot, Casse &casse, char c)
 {
-    if (c >= 'a' && c <= 'z')
+    if (c >= 'a' && c <= 'z') {
+        casse.lettre(false);
         return mot.ajouter(char(c - 'a' + 'A'));
-    if (c >= 'A' && c <= 'Z')
+    }
+    if (c >= 'A' && c <= 'Z') {
+        casse.lettre(true);
         return mot.ajouter(c);
+    }
+    if (c == '.') {
+        casse.point = true;
+        return true;
+    }
     return false;
 }
 
-// Slow path, for a line holding at least one byte above 0x7F: decompose,
-// drop the combining marks, spell out the ligatures.
-bool normaliserUnicode(QByteArrayView ligne, Mot &mot)
+// Slow path, for a form holding at least one byte above 0x7F: decompose, drop the
+// combining marks, spell out the ligatures. The form kept is the composed one, with
+// typographic ligatures (ﬁ) and other compatibility characters replaced.
+bool normaliserUnicode(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
 {
-    const QString decompose = QString::fromUtf8(ligne).normalized(QString::NormalizationForm_KD);
-    for (const QChar c : decompose) {
+    const QString texte = QString::fromUtf8(ligne);
+    const QString compose = texte.normalized(QString::NormalizationForm_KC);
+    for (const QChar c : compose.normalized(QString::NormalizationForm_KD)) {
         if (c.unicode() < 0x80) {
-            if (!ajouterAscii(mot, char(c.unicode())))
+            if (!ajouterAscii(mot, casse, char(c.unicode())))
                 return false;
         } else if (!c.isMark()) {
             const char *lettres = sansDiacritique(c.unicode());
             if (!lettres || !mot.ajouter(lettres))
                 return false;
+            casse.lettre(c.isUpper());
         }
     }
+    forme = compose.toStdString();
     return true;
 }
 
-// The capitals of a line, or false if the line is not a word to keep.
-bool normaliser(QByteArrayView ligne, Mot &mot)
+// The capitals of a form, or false if it is not a word to keep.
+bool normaliser(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
 {
     for (const char c : ligne) {
         if (static_cast<unsigned char>(c) >= 0x80) {
-            mot.longueur = 0;
-            return normaliserUnicode(ligne, mot);
+            mot = Mot();
+            casse = Casse();
+            return normaliserUnicode(ligne, mot, casse, forme);
         }
-        if (!ajouterAscii(mot, c))
+        if (!ajouterAscii(mot, casse, c))
             return false;
     }
+    if (casse.point || casse.premiereMajuscule || casse.majusculeApres)
+        forme.assign(ligne.data(), size_t(ligne.size()));
     return true;
 }
 
-// Words of one length stored end to end, sorted, without duplicates, as file lines.
-QByteArray lignesTriees(const QByteArray &paquet, int longueur)
+std::string minuscules(const char *mot, int longueur)
 {
-    std::vector<const char *> mots;
-    mots.reserve(paquet.size() / longueur);
-    for (qsizetype debut = 0; debut < paquet.size(); debut += longueur)
-        mots.push_back(paquet.constData() + debut);
-    const auto avant = [longueur](const char *a, const char *b) {
-        return std::memcmp(a, b, longueur) < 0;
-    };
-    const auto egal = [longueur](const char *a, const char *b) {
-        return std::memcmp(a, b, longueur) == 0;
-    };
-    std::sort(mots.begin(), mots.end(), avant);
-    mots.erase(std::unique(mots.begin(), mots.end(), egal), mots.end());
-
-    QByteArray lignes;
-    lignes.reserve(qsizetype(mots.size()) * (longueur + 2));
-    for (const char *mot : mots) {
-        lignes.append(mot, longueur);
-        lignes.append("\r\n", 2);
-    }
-    return lignes;
+    std::string texte(mot, size_t(longueur));
+    for (char &c : texte)
+        c = char(c - 'A' + 'a');
+    return texte;
 }
 
 } // namespace
 
-ConstructeurListes::ConstructeurListes(QByteArrayView source)
+void ConstructeurListes::ajouterForme(QByteArrayView ligne, bool symbole)
 {
-    if (source.startsWith("\xEF\xBB\xBF"))
-        source = source.sliced(3);
+    Mot mot;
+    Casse casse;
+    std::string forme;
+    if (!normaliser(ligne, mot, casse, forme) || mot.longueur < LongueurMin)
+        return;
+    Entree entree;
+    std::memcpy(entree.mot, mot.lettres, size_t(mot.longueur));
+    entree.longueur = static_cast<unsigned char>(mot.longueur);
+    entree.liste = symbole ? Abreviations : casse.liste();
+    entree.ordre = static_cast<unsigned>(m_entrees.size());
+    if (forme != minuscules(mot.lettres, mot.longueur))
+        entree.forme = std::move(forme);
+    m_entrees.push_back(std::move(entree));
+}
 
-    std::array<QByteArray, NombreListes> paquets;
-    const char *position = source.data();
-    const char *const fin = position + source.size();
-    while (position < fin) {
-        const char *finLigne = static_cast<const char *>(std::memchr(position, '\n', fin - position));
-        if (!finLigne)
-            finLigne = fin;
-        QByteArrayView ligne(position, finLigne - position);
-        position = finLigne + 1;
-        if (ligne.endsWith('\r'))
-            ligne.chop(1);
-
-        Mot mot;
-        if (normaliser(ligne, mot) && mot.longueur >= LongueurMin)
-            paquets[mot.longueur - LongueurMin].append(mot.lettres, mot.longueur);
+void ConstructeurListes::ajouterSource(const QString &chemin, const Progression &progression)
+{
+    if (chemin.endsWith(QLatin1String(".dic"))) {
+        FormesHunspell::Lire(chemin, [this](QByteArrayView forme, bool symbole) { ajouterForme(forme, symbole); }, progression);
+        return;
     }
 
-    for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
-        m_contenus[longueur - LongueurMin] = lignesTriees(paquets[longueur - LongueurMin], longueur);
+    const size_t premiere = m_entrees.size();
+    bool minuscule = false;
+    LecteurLignes lecteur(chemin);
+    QByteArrayView ligne;
+    while (lecteur.suivante(ligne)) {
+        minuscule = minuscule || std::any_of(ligne.begin(), ligne.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+        ajouterForme(ligne);
+    }
+    if (minuscule)
+        return;
+    // A list written wholly in capitals says nothing of case: its words are common words,
+    // and only their accents are worth keeping as forms.
+    for (size_t i = premiere; i < m_entrees.size(); ++i) {
+        Entree &entree = m_entrees[i];
+        if (entree.forme.find('.') != std::string::npos)
+            continue;
+        entree.liste = Principale;
+        if (!entree.forme.empty()) {
+            entree.forme = QString::fromStdString(entree.forme).toLower().toStdString();
+            if (entree.forme == minuscules(entree.mot, entree.longueur))
+                entree.forme.clear();
+        }
+    }
+}
+
+void ConstructeurListes::terminer()
+{
+    std::sort(m_entrees.begin(), m_entrees.end(), [](const Entree &a, const Entree &b) {
+        const int ordre = std::memcmp(a.mot, b.mot, std::min(a.longueur, b.longueur));
+        if (ordre != 0)
+            return ordre < 0;
+        if (a.longueur != b.longueur)
+            return a.longueur < b.longueur;
+        return a.ordre < b.ordre;
+    });
+
+    std::array<std::array<std::vector<const Entree *>, LongueurMax - LongueurMin + 1>, 3> mots;
+    m_formes.clear();
+    std::vector<std::string> formes;
+    for (auto debut = m_entrees.cbegin(); debut != m_entrees.cend();) {
+        auto fin = debut;
+        unsigned char liste = Abreviations;
+        formes.clear();
+        for (; fin != m_entrees.cend() && fin->longueur == debut->longueur
+               && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0;
+             ++fin) {
+            liste = std::min(liste, fin->liste);
+            const std::string forme = fin->forme.empty() ? minuscules(fin->mot, fin->longueur) : fin->forme;
+            if (std::find(formes.begin(), formes.end(), forme) == formes.end())
+                formes.push_back(forme);
+        }
+        mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
+        if (formes.size() > 1 || formes.front() != minuscules(debut->mot, debut->longueur)) {
+            m_formes.append(debut->mot, debut->longueur);
+            char separateur = '\t';
+            for (const std::string &forme : formes) {
+                m_formes.append(separateur);
+                m_formes.append(forme.data(), qsizetype(forme.size()));
+                separateur = ' ';
+            }
+            m_formes.append('\n');
+        }
+        debut = fin;
+    }
+
+    m_nombres = {};
+    for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur) {
+        QByteArray &lignes = m_contenus[longueur - LongueurMin];
+        lignes.clear();
+        lignes.reserve(qsizetype(mots[Principale][longueur - LongueurMin].size()) * (longueur + 2));
+        for (const Entree *entree : mots[Principale][longueur - LongueurMin]) {
+            lignes.append(entree->mot, longueur);
+            lignes.append("\r\n", 2);
+        }
+        m_nombres[Principale] += qsizetype(mots[Principale][longueur - LongueurMin].size());
+    }
+    for (const Liste liste : {NomsPropres, Abreviations}) {
+        m_autres[liste].clear();
+        for (const auto &parLongueur : mots[liste]) {
+            for (const Entree *entree : parLongueur) {
+                m_autres[liste].append(entree->mot, entree->longueur);
+                m_autres[liste].append('\n');
+            }
+            m_nombres[liste] += qsizetype(parLongueur.size());
+        }
+    }
+    m_entrees = {};
+
+    // Lists of names alone would empty the lists the word check reads: no better than none.
+    if (m_nombres[Principale] == 0)
+        throw Exception(QStringLiteral("Aucun mot de %1 à %2 lettres dans les sources (noms propres et "
+                                       "abréviations mis à part) : les listes existantes sont laissées telles quelles.")
+                            .arg(LongueurMin)
+                            .arg(LongueurMax));
 }
 
 const QByteArray &ConstructeurListes::contenu(int longueur) const
@@ -167,11 +291,6 @@ QString ConstructeurListes::nomFichier(int longueur)
     return QStringLiteral("Bds/%1.bd").arg(longueur);
 }
 
-ConstructeurListes ConstructeurListes::depuisFichier(const QString &chemin)
-{
-    return ConstructeurListes(LireFichier(chemin));
-}
-
 void ConstructeurListes::ecrire(const QString &dossier) const
 {
     const QDir destination(dossier);
@@ -182,4 +301,7 @@ void ConstructeurListes::ecrire(const QString &dossier) const
     }
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
         EcrireFichier(destination.filePath(nomFichier(longueur)), contenu(longueur));
+    EcrireFichier(destination.filePath(QStringLiteral("Bds/formes.txt")), m_formes);
+    EcrireFichier(destination.filePath(QStringLiteral("Bds/noms-propres.txt")), m_autres[NomsPropres]);
+    EcrireFichier(destination.filePath(QStringLiteral("Bds/abreviations.txt")), m_autres[Abreviations]);
 }

@@ -3,37 +3,73 @@
 #include <QByteArray>
 
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 class QByteArrayView;
 class QString;
 
-// Turns a UTF-8 word list (one word a line, LF or CR LF, an optional byte-order
-// mark; a line that is not valid UTF-8 is dropped) into the fourteen word-list files:
-// words of 2 to 15 letters in capitals without diacritics, A–Z only, each list
-// sorted in byte order without duplicates, lines ended by CR LF.
+// Builds the word lists from one or more sources, stacked without duplicates:
+//  - the fourteen main lists, words of 2 to 15 letters in capitals without diacritics,
+//    A–Z only, each sorted in byte order, lines ended by CR LF;
+//  - the proper nouns (written Paris) and the abbreviations (ONU, kWh, S.N.C.F.), kept
+//    apart and never in the main lists; a word met both ways belongs to the main list.
+//    A source written wholly in capitals says nothing of case: its words are common words;
+//  - the written forms each word comes from (ETRE: être, COEUR: cœur), in the order met.
+// A source is a UTF-8 word list (one entry a line; a line holding anything but letters
+// and, for abbreviations, dots is dropped) or a Hunspell dictionary (.dic beside its .aff).
 class ConstructeurListes
 {
 public:
     static constexpr int LongueurMin = 2;
     static constexpr int LongueurMax = 15;
 
-    explicit ConstructeurListes(QByteArrayView source);
+    enum Liste : unsigned char { Principale, NomsPropres, Abreviations };
 
-    // Reads the whole source file; raises the file-open error if it cannot be read.
-    static ConstructeurListes depuisFichier(const QString &chemin);
+    // Called now and then with the share done of the slow part of a source, in percent.
+    using Progression = std::function<void(int)>;
 
-    // The bytes of the file of that length: its words, each followed by CR LF.
+    // Raises the file-open error, or a French error naming the file when it is not a
+    // regular file or not UTF-8 text.
+    void ajouterSource(const QString &chemin, const Progression &progression = {});
+    // One written form, as a line of a word list (UTF-8), classed by its case unless it is
+    // a symbol, which is an abbreviation whatever its case (kg).
+    void ajouterForme(QByteArrayView forme, bool symbole = false);
+
+    // Sorts and merges what the sources gave; raises an error if no word came for the main lists.
+    void terminer();
+
+    // The bytes of the main list of that length: its words, each followed by CR LF.
     const QByteArray &contenu(int longueur) const;
     qsizetype nombreMots(int longueur) const;
+    // formes.txt, noms-propres.txt, abreviations.txt (UTF-8, LF).
+    const QByteArray &formes() const { return m_formes; }
+    const QByteArray &liste(Liste liste) const { return m_autres[liste]; }
+    qsizetype nombre(Liste liste) const { return m_nombres[liste]; }
 
     // "Bds/N.bd", relative to the destination folder.
     static QString nomFichier(int longueur);
 
-    // Writes the fourteen files under dossier/Bds, creating that folder if needed.
-    // Each file is replaced whole or not at all; raises the file-create error at the
+    // Writes the fourteen lists and the three side files under dossier/Bds, creating it if
+    // needed. Each file is replaced whole or not at all; raises the file-create error at the
     // first file that cannot be written.
     void ecrire(const QString &dossier) const;
 
 private:
+    struct Entree
+    {
+        char mot[LongueurMax];
+        unsigned char longueur;
+        unsigned char liste;
+        unsigned ordre;
+        // Empty when the form is the word's own lower case, the common case.
+        std::string forme;
+    };
+
+    std::vector<Entree> m_entrees;
     std::array<QByteArray, LongueurMax - LongueurMin + 1> m_contenus;
+    QByteArray m_formes;
+    std::array<QByteArray, 3> m_autres;
+    std::array<qsizetype, 3> m_nombres {};
 };

@@ -1,4 +1,5 @@
-// carrix-bds SOURCE DOSSIER: builds DOSSIER/Bds/2.bd … 15.bd from a UTF-8 word list.
+// carrix-bds SOURCE… DOSSIER: builds DOSSIER/Bds/2.bd … 15.bd and the side lists from word lists
+// and Hunspell dictionaries.
 #include "ConstructeurListes.h"
 #include "core/Exception.h"
 
@@ -6,8 +7,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <new>
+
+#include <unistd.h>
 
 namespace {
 
@@ -21,20 +26,38 @@ QString mots(qsizetype nombre)
     return nombre > 1 ? QStringLiteral("%1 mots").arg(nombre) : QStringLiteral("%1 mot").arg(nombre);
 }
 
+// On a terminal, one line that counts up while the dictionary is checked.
+ConstructeurListes::Progression progression(const QString &source)
+{
+    if (!::isatty(STDERR_FILENO))
+        return {};
+    const QString nom = QFileInfo(source).fileName();
+    return [nom](int pourcent) {
+        std::fputs(QStringLiteral("\rVérification des formes de %1 : %2 %").arg(nom).arg(pourcent).toUtf8().constData(),
+                   stderr);
+        if (pourcent == 100)
+            std::fputc('\n', stderr);
+        std::fflush(stderr);
+    };
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 3) {
-        afficher(stderr, QStringLiteral("Usage : carrix-bds SOURCE DOSSIER"));
+    if (arguments.size() < 3) {
+        afficher(stderr, QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER"));
         return 1;
     }
 
     try {
-        const ConstructeurListes listes = ConstructeurListes::depuisFichier(arguments[1]);
-        listes.ecrire(arguments[2]);
+        ConstructeurListes listes;
+        for (const QString &source : arguments.mid(1, arguments.size() - 2))
+            listes.ajouterSource(source, progression(source));
+        listes.terminer();
+        listes.ecrire(arguments.last());
 
         qsizetype total = 0;
         for (int longueur = ConstructeurListes::LongueurMin; longueur <= ConstructeurListes::LongueurMax; ++longueur) {
@@ -43,6 +66,8 @@ int main(int argc, char *argv[])
             afficher(stdout, ConstructeurListes::nomFichier(longueur) + QStringLiteral(" : ") + mots(nombre));
         }
         afficher(stdout, QStringLiteral("Total : ") + mots(total));
+        afficher(stdout, QStringLiteral("Noms propres : ") + mots(listes.nombre(ConstructeurListes::NomsPropres)));
+        afficher(stdout, QStringLiteral("Abréviations : ") + mots(listes.nombre(ConstructeurListes::Abreviations)));
     } catch (const Exception &erreur) {
         afficher(stderr, erreur.Message());
         return 1;

@@ -1,0 +1,445 @@
+#include "FormesHunspell.h"
+
+#include "LecteurLignes.h"
+
+#include "core/Exception.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <hunspell/hunspell.hxx>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using Texte = std::u32string;
+using Drapeau = char32_t;
+using Drapeaux = std::vector<Drapeau>;
+
+// Lines of a dictionary carry grammar notes after the word: longer than a word list's.
+constexpr qsizetype LigneMaxDictionnaire = 4096;
+
+// Forms longer than this many letters cannot make a word of the lists (Œ counts twice).
+constexpr int LettresMax = 15;
+
+Texte VersTexte(QStringView texte)
+{
+    const QList<uint> points = texte.toUcs4();
+    return Texte(points.begin(), points.end());
+}
+
+// One position of an affix condition: any character, or one of (or none of) a set.
+struct Element
+{
+    bool tout = true;
+    bool sauf = false;
+    Texte ensemble;
+
+    bool accepte(char32_t c) const
+    {
+        return tout || (ensemble.find(c) != Texte::npos) != sauf;
+    }
+};
+
+std::vector<Element> LireCondition(const Texte &condition)
+{
+    std::vector<Element> elements;
+    if (condition == U".")
+        return elements;
+    for (size_t i = 0; i < condition.size(); ++i) {
+        Element element;
+        if (condition[i] == U'[') {
+            element.tout = false;
+            ++i;
+            if (i < condition.size() && condition[i] == U'^') {
+                element.sauf = true;
+                ++i;
+            }
+            for (; i < condition.size() && condition[i] != U']'; ++i)
+                element.ensemble += condition[i];
+        } else if (condition[i] != U'.') {
+            element.tout = false;
+            element.ensemble = condition[i];
+        }
+        elements.push_back(element);
+    }
+    return elements;
+}
+
+struct Affixe
+{
+    Texte retire;
+    Texte ajoute;
+    Drapeaux suite;
+    std::vector<Element> condition;
+    bool croise = false;
+};
+
+enum class Codage { Simple, Long, Numerique, Utf8 };
+
+Drapeaux Decoder(Codage codage, QStringView texte)
+{
+    Drapeaux resultat;
+    switch (codage) {
+    case Codage::Long:
+        for (qsizetype i = 0; i + 1 < texte.size(); i += 2)
+            resultat.push_back(Drapeau(texte[i].unicode()) << 16 | texte[i + 1].unicode());
+        break;
+    case Codage::Numerique:
+        for (const QStringView nombre : texte.split(u','))
+            resultat.push_back(Drapeau(nombre.toUInt()));
+        break;
+    case Codage::Utf8:
+        for (const char32_t c : VersTexte(texte))
+            resultat.push_back(c);
+        break;
+    case Codage::Simple:
+        for (const QChar c : texte)
+            resultat.push_back(c.unicode());
+        break;
+    }
+    return resultat;
+}
+
+struct Regles
+{
+    Codage codage = Codage::Simple;
+    std::unordered_map<Drapeau, std::vector<Affixe>> prefixes;
+    std::unordered_map<Drapeau, std::vector<Affixe>> suffixes;
+    // AF: flag sets the dictionary names by their number.
+    std::vector<Drapeaux> alias;
+    Drapeau besoinAffixe = 0;
+    Drapeau interdit = 0;
+    Drapeau seulementCompose = 0;
+    Drapeau circonfixe = 0;
+    Drapeau casseGardee = 0;
+
+    Drapeaux drapeaux(QStringView texte) const
+    {
+        if (!alias.empty()) {
+            bool ok = false;
+            const int numero = texte.toInt(&ok);
+            if (ok && numero >= 1 && numero <= int(alias.size()))
+                return alias[size_t(numero - 1)];
+        }
+        return Decoder(codage, texte);
+    }
+
+    Drapeau drapeau(QStringView texte) const
+    {
+        const Drapeaux un = Decoder(codage, texte);
+        return un.empty() ? 0 : un.front();
+    }
+};
+
+bool Contient(const Drapeaux &drapeaux, Drapeau drapeau)
+{
+    return drapeau && std::find(drapeaux.begin(), drapeaux.end(), drapeau) != drapeaux.end();
+}
+
+// Only letters: an apostrophe or a hyphen never goes away once added.
+bool QueDesLettres(const Texte &texte)
+{
+    return std::all_of(texte.begin(), texte.end(), [](char32_t c) { return QChar::isLetter(c); });
+}
+
+Regles LireRegles(const QString &chemin)
+{
+    Regles regles;
+    LecteurLignes lecteur(chemin, LigneMaxDictionnaire);
+    QByteArrayView ligne;
+    std::unordered_map<Drapeau, bool> croises;
+    std::vector<QStringList> affixes;
+    bool enTeteAlias = false;
+    while (lecteur.suivante(ligne)) {
+        const QStringList champs = QString::fromUtf8(ligne).split(QRegularExpression(QStringLiteral("\\s+")),
+                                                                  Qt::SkipEmptyParts);
+        if (champs.size() < 2 || champs[0].startsWith(u'#'))
+            continue;
+        const QString &cle = champs[0];
+        if (cle == QLatin1String("SET")) {
+            if (champs[1].compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0)
+                throw Exception(LecteurLignes::PasUtf8(chemin, QStringLiteral("il déclare SET %1").arg(champs[1])));
+        } else if (cle == QLatin1String("FLAG")) {
+            if (champs[1] == QLatin1String("long"))
+                regles.codage = Codage::Long;
+            else if (champs[1] == QLatin1String("num"))
+                regles.codage = Codage::Numerique;
+            else if (champs[1].compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
+                regles.codage = Codage::Utf8;
+        } else if (cle == QLatin1String("AF")) {
+            // The first AF line gives their number; the rules are decoded once FLAG is known.
+            if (enTeteAlias)
+                affixes.push_back(champs);
+            enTeteAlias = true;
+        } else if (cle == QLatin1String("PFX") || cle == QLatin1String("SFX")) {
+            affixes.push_back(champs);
+        } else if (cle == QLatin1String("NEEDAFFIX") || cle == QLatin1String("PSEUDOROOT")) {
+            affixes.push_back(champs);
+        } else if (cle == QLatin1String("FORBIDDENWORD") || cle == QLatin1String("ONLYINCOMPOUND")
+                   || cle == QLatin1String("CIRCUMFIX") || cle == QLatin1String("KEEPCASE")) {
+            affixes.push_back(champs);
+        }
+    }
+
+    for (const QStringList &champs : affixes) {
+        const QString &cle = champs[0];
+        if (cle == QLatin1String("AF")) {
+            regles.alias.push_back(Decoder(regles.codage, champs[1]));
+            continue;
+        }
+        if (champs.size() == 2) {
+            const Drapeau drapeau = regles.drapeau(champs[1]);
+            if (cle == QLatin1String("NEEDAFFIX") || cle == QLatin1String("PSEUDOROOT"))
+                regles.besoinAffixe = drapeau;
+            else if (cle == QLatin1String("FORBIDDENWORD"))
+                regles.interdit = drapeau;
+            else if (cle == QLatin1String("ONLYINCOMPOUND"))
+                regles.seulementCompose = drapeau;
+            else if (cle == QLatin1String("CIRCUMFIX"))
+                regles.circonfixe = drapeau;
+            else if (cle == QLatin1String("KEEPCASE"))
+                regles.casseGardee = drapeau;
+            continue;
+        }
+        const bool suffixe = cle == QLatin1String("SFX");
+        if (champs.size() < 4)
+            continue;
+        const Drapeau drapeau = regles.drapeau(champs[1]);
+        bool nombre = false;
+        champs[3].toInt(&nombre);
+        if (nombre && !croises.contains(drapeau)) {
+            // The header line: "SFX flag Y|N count".
+            croises[drapeau] = champs[2] == QLatin1String("Y");
+            continue;
+        }
+        Affixe affixe;
+        affixe.croise = croises[drapeau];
+        if (champs[2] != QLatin1String("0"))
+            affixe.retire = VersTexte(champs[2]);
+        const qsizetype barre = champs[3].indexOf(u'/');
+        const QString ajoute = champs[3].left(barre);
+        if (ajoute != QLatin1String("0"))
+            affixe.ajoute = VersTexte(ajoute);
+        if (barre >= 0)
+            affixe.suite = regles.drapeaux(QStringView(champs[3]).mid(barre + 1));
+        affixe.condition = LireCondition(VersTexte(champs.size() > 4 ? champs[4] : QStringLiteral(".")));
+        if (!QueDesLettres(affixe.ajoute))
+            continue;
+        (suffixe ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
+    }
+    return regles;
+}
+
+bool AppliqueSuffixe(const Affixe &affixe, const Texte &base, Texte &forme)
+{
+    const size_t n = affixe.condition.size();
+    if (base.size() < affixe.retire.size() || base.size() < n
+        || base.compare(base.size() - affixe.retire.size(), affixe.retire.size(), affixe.retire) != 0)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!affixe.condition[i].accepte(base[base.size() - n + i]))
+            return false;
+    }
+    forme.assign(base, 0, base.size() - affixe.retire.size());
+    forme += affixe.ajoute;
+    return !forme.empty();
+}
+
+bool AppliquePrefixe(const Affixe &affixe, const Texte &base, Texte &forme)
+{
+    const size_t n = affixe.condition.size();
+    if (base.size() < affixe.retire.size() || base.size() < n
+        || base.compare(0, affixe.retire.size(), affixe.retire) != 0)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!affixe.condition[i].accepte(base[i]))
+            return false;
+    }
+    forme = affixe.ajoute;
+    forme.append(base, affixe.retire.size());
+    return !forme.empty();
+}
+
+// The candidate forms in the order made, each once.
+class Candidats
+{
+public:
+    // Symbols (kg, cm) are the forms of entries that keep their case, and of those only.
+    void ajouter(const Texte &forme, bool symbole)
+    {
+        int lettres = 0;
+        for (const char32_t c : forme) {
+            if (!QChar::isLetter(c))
+                return;
+            lettres += (c == U'œ' || c == U'Œ' || c == U'æ' || c == U'Æ') ? 2 : 1;
+        }
+        if (lettres < 2 || lettres > LettresMax)
+            return;
+        std::string utf8 = QString::fromUcs4(forme.data(), qsizetype(forme.size())).toStdString();
+        const auto [vu, nouveau] = m_vus.try_emplace(utf8, m_formes.size());
+        if (nouveau) {
+            m_formes.push_back(std::move(utf8));
+            m_symboles.push_back(symbole);
+        } else if (!symbole) {
+            m_symboles[vu->second] = false;
+        }
+    }
+
+    const std::vector<std::string> &formes() const { return m_formes; }
+    bool symbole(size_t k) const { return m_symboles[k]; }
+
+private:
+    std::unordered_map<std::string, size_t> m_vus;
+    std::vector<std::string> m_formes;
+    std::vector<bool> m_symboles;
+};
+
+void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux, Candidats &candidats)
+{
+    if (Contient(drapeaux, regles.interdit) || Contient(drapeaux, regles.seulementCompose))
+        return;
+    const bool symbole = Contient(drapeaux, regles.casseGardee);
+    const auto ajouter = [&](const Texte &forme) { candidats.ajouter(forme, symbole); };
+    if (!Contient(drapeaux, regles.besoinAffixe))
+        ajouter(mot);
+
+    const auto seul = [&](const Affixe &affixe) {
+        return !Contient(affixe.suite, regles.besoinAffixe) && !Contient(affixe.suite, regles.circonfixe);
+    };
+    Texte forme;
+    Texte seconde;
+    Texte croisee;
+    const auto prefixer = [&](const Texte &base, const Drapeaux &parmi, bool croiseSeulement) {
+        for (const Drapeau p : parmi) {
+            const auto regle = regles.prefixes.find(p);
+            if (regle == regles.prefixes.end())
+                continue;
+            for (const Affixe &prefixe : regle->second) {
+                if ((!croiseSeulement || prefixe.croise) && AppliquePrefixe(prefixe, base, croisee))
+                    ajouter(croisee);
+            }
+        }
+    };
+
+    for (const Drapeau s : drapeaux) {
+        const auto regle = regles.suffixes.find(s);
+        if (regle == regles.suffixes.end())
+            continue;
+        for (const Affixe &suffixe : regle->second) {
+            if (!AppliqueSuffixe(suffixe, mot, forme))
+                continue;
+            if (seul(suffixe))
+                ajouter(forme);
+            // A second suffix on the first, as its continuation flags allow.
+            for (const Drapeau s2 : suffixe.suite) {
+                const auto regle2 = regles.suffixes.find(s2);
+                if (regle2 == regles.suffixes.end())
+                    continue;
+                for (const Affixe &suffixe2 : regle2->second) {
+                    if (AppliqueSuffixe(suffixe2, forme, seconde) && seul(suffixe2))
+                        ajouter(seconde);
+                }
+            }
+            if (suffixe.croise)
+                prefixer(forme, drapeaux, true);
+            prefixer(forme, suffixe.suite, false);
+        }
+    }
+    for (const Drapeau p : drapeaux) {
+        const auto regle = regles.prefixes.find(p);
+        if (regle == regles.prefixes.end())
+            continue;
+        for (const Affixe &prefixe : regle->second) {
+            if (!AppliquePrefixe(prefixe, mot, forme))
+                continue;
+            if (seul(prefixe))
+                ajouter(forme);
+            for (const Drapeau s : prefixe.suite) {
+                const auto regle2 = regles.suffixes.find(s);
+                if (regle2 == regles.suffixes.end())
+                    continue;
+                for (const Affixe &suffixe : regle2->second) {
+                    if (AppliqueSuffixe(suffixe, forme, seconde) && seul(suffixe))
+                        ajouter(seconde);
+                }
+            }
+        }
+    }
+}
+
+// Asks the dictionary about every form, one checker per core: a checker is not safe to share.
+std::vector<char> Verifier(const QString &aff, const QString &dic, const std::vector<std::string> &formes,
+                           const FormesHunspell::Progression &progression)
+{
+    std::vector<char> acceptees(formes.size(), 0);
+    constexpr size_t Paquet = 512;
+    std::atomic<size_t> suivant {0};
+    std::atomic<size_t> faites {0};
+    const QByteArray cheminAff = QFile::encodeName(aff);
+    const QByteArray cheminDic = QFile::encodeName(dic);
+    const unsigned nombre = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> fils;
+    for (unsigned i = 0; i < nombre; ++i) {
+        fils.emplace_back([&] {
+            Hunspell verificateur(cheminAff.constData(), cheminDic.constData());
+            for (size_t debut; (debut = suivant.fetch_add(Paquet)) < formes.size();) {
+                const size_t fin = std::min(formes.size(), debut + Paquet);
+                for (size_t k = debut; k < fin; ++k)
+                    acceptees[k] = verificateur.spell(formes[k]) ? 1 : 0;
+                faites += fin - debut;
+            }
+        });
+    }
+    int dernier = -1;
+    while (faites < formes.size()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int pourcent = int(100 * faites / std::max<size_t>(1, formes.size()));
+        if (progression && pourcent != dernier)
+            progression(dernier = pourcent);
+    }
+    for (std::thread &fil : fils)
+        fil.join();
+    return acceptees;
+}
+
+} // namespace
+
+void FormesHunspell::Lire(const QString &dic, const Forme &forme, const Progression &progression)
+{
+    const QString aff = dic.chopped(4) + QStringLiteral(".aff");
+    const Regles regles = LireRegles(aff);
+
+    Candidats candidats;
+    LecteurLignes lecteur(dic, LigneMaxDictionnaire);
+    QByteArrayView ligne;
+    while (lecteur.suivante(ligne)) {
+        // The first line is the number of entries; after the entry, grammar notes.
+        if (lecteur.numero() == 1)
+            continue;
+        const QString entree = QString::fromUtf8(ligne).section(QRegularExpression(QStringLiteral("[ \\t]")), 0, 0);
+        const qsizetype barre = entree.indexOf(u'/');
+        const Texte mot = VersTexte(QStringView(entree).left(barre));
+        if (mot.empty())
+            continue;
+        Developper(regles, mot, barre >= 0 ? regles.drapeaux(QStringView(entree).mid(barre + 1)) : Drapeaux {},
+                   candidats);
+    }
+
+    const std::vector<std::string> &formes = candidats.formes();
+    const std::vector<char> acceptees = Verifier(aff, dic, formes, progression);
+    for (size_t k = 0; k < formes.size(); ++k) {
+        if (acceptees[k])
+            forme(QByteArrayView(formes[k].data(), qsizetype(formes[k].size())), candidats.symbole(k));
+    }
+}
