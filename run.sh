@@ -8,8 +8,10 @@ scripts/build.sh
 # Carrix reads Bds/ and CarrixC.html from its working directory.
 data=build/donnees
 mkdir -p "$data"
-if [ ! -f "$data/Bds/15.bd" ]; then
-  build/carrix-bds /usr/share/dict/french "$data"
+# Made once (lists from before the side files are made again): the word list and the
+# French dictionary, whose forms carrix-bds checks with a progress line.
+if [ ! -f "$data/Bds/formes.txt" ]; then
+  build/carrix-bds /usr/share/dict/french /usr/share/hunspell/fr_FR.dic "$data"
 fi
 cp -u data/CarrixC.html "$data/CarrixC.html"
 cd "$data"

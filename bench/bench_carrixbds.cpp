@@ -1,5 +1,6 @@
-// Times carrix-bds on a large word list against plain I/O of the same file.
-// Usage: bench_carrixbds [CARRIX_BDS [SOURCE]]
+// Times carrix-bds on a large word list against plain I/O of the same file, and the default
+// lists (the word list and the French dictionary, whose forms are checked) beside them.
+// Usage: bench_carrixbds [CARRIX_BDS [SOURCE [DICTIONARY]]]
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int Tours = 7;
+// The dictionary's forms take seconds to check: fewer runs.
+constexpr int ToursDictionnaire = 3;
 
 double mediane(std::vector<double> valeurs)
 {
@@ -40,11 +43,11 @@ struct Mesure
     double processeur = -1;
 };
 
-Mesure mesurer(const std::function<bool()> &tour)
+Mesure mesurer(const std::function<bool()> &tour, int tours = Tours)
 {
     std::vector<double> murales;
     std::vector<double> processeur;
-    for (int i = 0; i < Tours; ++i) {
+    for (int i = 0; i < tours; ++i) {
         const double avant = tempsProcesseurEnfantsMs();
         QElapsedTimer chrono;
         chrono.start();
@@ -75,20 +78,24 @@ int main(int argc, char *argv[])
     const QString outil = arguments.size() > 1 ? arguments[1]
                                                : QCoreApplication::applicationDirPath() + "/../carrix-bds";
     const QString source = arguments.size() > 2 ? arguments[2] : QStringLiteral("/usr/share/dict/french");
-    if (!QFileInfo(outil).isExecutable() || !QFileInfo(source).isReadable()) {
-        std::fprintf(stderr, "needs %s and %s\n", qPrintable(outil), qPrintable(source));
+    const QString dictionnaire =
+        arguments.size() > 3 ? arguments[3] : QStringLiteral("/usr/share/hunspell/fr_FR.dic");
+    if (!QFileInfo(outil).isExecutable() || !QFileInfo(source).isReadable() || !QFileInfo(dictionnaire).isReadable()) {
+        std::fprintf(stderr, "needs %s, %s and %s\n", qPrintable(outil), qPrintable(source), qPrintable(dictionnaire));
         return 1;
     }
     QTemporaryDir dossier;
-
-    const Mesure io = mesurer([&] { return copier(source, dossier.filePath("copie")); });
-    const Mesure bds = mesurer([&] {
+    const auto construire = [&](const QStringList &sources) {
         QProcess processus;
-        processus.start(outil, {source, dossier.path()});
+        processus.start(outil, sources + QStringList {dossier.path()});
         return processus.waitForFinished(-1) && processus.exitStatus() == QProcess::NormalExit
             && processus.exitCode() == 0;
-    });
-    if (io.murale < 0 || bds.murale < 0) {
+    };
+
+    const Mesure io = mesurer([&] { return copier(source, dossier.filePath("copie")); });
+    const Mesure bds = mesurer([&] { return construire({source}); });
+    const Mesure defaut = mesurer([&] { return construire({source, dictionnaire}); }, ToursDictionnaire);
+    if (io.murale < 0 || bds.murale < 0 || defaut.murale < 0) {
         std::fprintf(stderr, "a run failed\n");
         return 1;
     }
@@ -99,6 +106,9 @@ int main(int argc, char *argv[])
     std::printf("carrix-bds (whole process): median %8.2f ms wall, %8.2f ms user + system\n", bds.murale,
                 bds.processeur);
     std::printf("ratio carrix-bds / baseline (wall): %.1f\n", bds.murale / io.murale);
+    std::printf("default lists, + %s (%d runs): median %8.2f ms wall, %8.2f ms user + system\n",
+                qPrintable(dictionnaire), ToursDictionnaire, defaut.murale, defaut.processeur);
+    std::printf("ratio default lists / word list alone (wall): %.1f\n", defaut.murale / bds.murale);
     // Wall time beyond processor time is mostly each saved file synced to disk before its rename.
     return 0;
 }

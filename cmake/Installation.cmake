@@ -6,7 +6,9 @@
 include(GNUInstallDirs)
 
 set(CARRIX_LISTE_SYSTEME "/usr/share/dict/french" CACHE FILEPATH
-    "Word list from which the launcher makes the user's word lists on first start")
+    "Word list from which the default word lists are made")
+set(CARRIX_DICTIONNAIRE_SYSTEME "/usr/share/hunspell/fr_FR.dic" CACHE FILEPATH
+    "Hunspell dictionary (.dic beside its .aff) stacked on the word list for the default word lists")
 
 # The launcher finds the help page relative to itself, so an installed tree can
 # be moved (or unpacked anywhere) and still work.
@@ -17,6 +19,29 @@ configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-
 install(TARGETS carrix carrix-bds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
+
+# The default lists are made once, when the tree is installed (and so when the package is
+# built), with the tool just built: the launcher copies them at a user's first start instead
+# of checking a whole dictionary there.
+install(CODE "
+  set(sources)
+  foreach(source \"${CARRIX_LISTE_SYSTEME}\" \"${CARRIX_DICTIONNAIRE_SYSTEME}\")
+    if(EXISTS \"\${source}\")
+      list(APPEND sources \"\${source}\")
+    endif()
+  endforeach()
+  set(partage \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/carrix\")
+  if(NOT sources)
+    message(WARNING \"Neither ${CARRIX_LISTE_SYSTEME} nor ${CARRIX_DICTIONNAIRE_SYSTEME}: no word lists installed\")
+  elseif(NOT EXISTS \"\${partage}/Bds/15.bd\")
+    message(STATUS \"Building the word lists: \${partage}/Bds\")
+    execute_process(COMMAND \"$<TARGET_FILE:carrix-bds>\" \${sources} \"\${partage}\"
+                    RESULT_VARIABLE resultat OUTPUT_QUIET)
+    if(resultat)
+      message(FATAL_ERROR \"carrix-bds failed: \${resultat}\")
+    endif()
+  endif()
+")
 install(FILES packaging/carrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/fr.carrix.Carrix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/images/carrix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -39,11 +64,12 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
-# Qt's libraries come from the shared-library scan; the word list and Qt's
-# French texts are data files that no scan can see.
+# Qt's and Hunspell's libraries come from the shared-library scan; the word list and Qt's
+# French texts are data files that no scan can see. The lists ship made; the dictionary is
+# only needed to make them again.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "wfrench")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hunspell-fr-comprehensive")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
 include(CPack)
 
