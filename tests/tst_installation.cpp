@@ -1,5 +1,6 @@
 #include "SessionX.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,8 +27,10 @@ private slots:
     void premierDemarrage_data();
     void premierDemarrage();
     void secondDemarrageGardeLesListes();
+    void listesInstalleesCopiees();
     void listesImpossibles_data();
     void listesImpossibles();
+    void nouvelEssaiApresEchec();
     void paquetDebian();
 
 private:
@@ -74,7 +77,8 @@ constexpr int DelaiFenetre = 60000;
 const QByteArray MotsSource = QByteArrayLiteral("abricot\nété\nmûre\nzèbre\nîle\nœuvre\nor\nabracadabrantes\n");
 
 const QStringList FichiersListes = [] {
-    QStringList noms;
+    QStringList noms {QStringLiteral("abreviations.txt"), QStringLiteral("formes.txt"),
+                      QStringLiteral("noms-propres.txt")};
     for (int longueur = 2; longueur <= 15; ++longueur)
         noms << QStringLiteral("%1.bd").arg(longueur);
     noms.sort();
@@ -351,15 +355,42 @@ void TestInstallation::secondDemarrageGardeLesListes()
     QCOMPARE(contenuDossier(donnees), (QStringList {QStringLiteral("Bds"), QStringLiteral("CarrixC.html")}));
 }
 
+// Without a list of the user's choice, the lists installed with the program are copied.
+void TestInstallation::listesInstalleesCopiees()
+{
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    const QString installees = installe(QStringLiteral("share/carrix/Bds"));
+    if (!QFileInfo::exists(installees + QStringLiteral("/15.bd")))
+        QSKIP("ni wfrench ni hunspell-fr-comprehensive : aucune liste installée (./test.sh les installe)");
+    QTemporaryDir home;
+    const Demarrage demarrage = demarrer(installe(Lanceur), environnementUtilisateur(home.path()));
+
+    const QString donnees = home.filePath(QStringLiteral(".local/share/carrix"));
+    QCOMPARE(demarrage.fenetre.value(QStringLiteral("X")), QStringLiteral("1"));
+    const QStringList fichiers = contenuDossier(installees);
+    QVERIFY(fichiers.contains(QStringLiteral("formes.txt")));
+    QCOMPARE(contenuDossier(donnees + QStringLiteral("/Bds")), fichiers);
+    for (const QString &nom : fichiers)
+        QCOMPARE(lire(donnees + QStringLiteral("/Bds/") + nom), lire(installees + u'/' + nom));
+}
+
 void TestInstallation::listesImpossibles_data()
 {
     QTest::addColumn<bool>("sourcePresente");
+    QTest::addColumn<QByteArray>("contenuSource");
     QTest::addColumn<bool>("bdsOccupe");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("liste de mots absente") << false << false << "aucune liste de mots trouvée";
+    QTest::newRow("liste de mots absente") << false << QByteArray() << false << "aucune liste de mots trouvée";
+    // Nothing to make lists of: no empty lists are put in place.
+    QTest::newRow("liste de mots vide") << true << QByteArray() << false
+                                        << "les listes de mots n'ont pas pu être fabriquées à partir de";
+    QTest::newRow("liste de mots en Latin-1") << true << QByteArray("caf\xE9\n") << false
+                                              << "les listes de mots n'ont pas pu être fabriquées à partir de";
     // The lists are made, but cannot take their place: nothing half made stays.
-    QTest::newRow("Bds occupé par un fichier") << true << true << "les listes de mots n'ont pas pu être fabriquées";
+    QTest::newRow("Bds occupé par un fichier") << true << MotsSource << true
+                                               << "les listes de mots n'ont pas pu être fabriquées";
 }
 
 void TestInstallation::listesImpossibles()
@@ -367,13 +398,16 @@ void TestInstallation::listesImpossibles()
     if (!serveurX())
         QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
     QFETCH(bool, sourcePresente);
+    QFETCH(QByteArray, contenuSource);
     QFETCH(bool, bdsOccupe);
     QFETCH(QString, message);
 
     QTemporaryDir home;
     QProcessEnvironment environnement = environnementUtilisateur(home.path());
-    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"),
-                         sourcePresente ? m_source : home.filePath(QStringLiteral("absente.txt")));
+    const QString source = home.filePath(QStringLiteral("mots.txt"));
+    if (sourcePresente)
+        QVERIFY(ecrire(source, contenuSource));
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), source);
     const QString donnees = home.filePath(QStringLiteral(".local/share/carrix"));
     QStringList attendu {QStringLiteral("CarrixC.html")};
     if (bdsOccupe) {
@@ -390,6 +424,42 @@ void TestInstallation::listesImpossibles()
     QCOMPARE(contenuDossier(donnees), attendu);
     if (bdsOccupe)
         QCOMPARE(lire(donnees + QStringLiteral("/Bds")), QByteArrayLiteral("pas un dossier"));
+}
+
+// A build that failed, or was killed part-way, leaves nothing for good: the next start
+// removes what a dead build left and tries again. A build still running is left alone.
+void TestInstallation::nouvelEssaiApresEchec()
+{
+    if (!serveurX())
+        QSKIP("Xvfb, xdotool ou xprop n'est pas installé (./test.sh les installe)");
+    QTemporaryDir home;
+    const QString donnees = home.filePath(QStringLiteral(".local/share/carrix"));
+    // Beyond the largest process number Linux gives, so surely dead; without a number, as
+    // earlier versions named it; and one of a process alive (this test).
+    const QStringList restes {QStringLiteral(".Bds.4999999999.a1b2c3"), QStringLiteral(".Bds.x9y8z7")};
+    const QString enCours = QStringLiteral(".Bds.%1.d4e5f6").arg(QCoreApplication::applicationPid());
+    for (const QString &reste : restes + QStringList {enCours}) {
+        QVERIFY(QDir().mkpath(donnees + u'/' + reste + QStringLiteral("/Bds")));
+        QVERIFY(ecrire(donnees + u'/' + reste + QStringLiteral("/Bds/2.bd"), QByteArrayLiteral("OR\r\n")));
+    }
+    const QString vide = home.filePath(QStringLiteral("vide.txt"));
+    QVERIFY(ecrire(vide, QByteArray()));
+    QProcessEnvironment environnement = environnementUtilisateur(home.path());
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), vide);
+
+    const Demarrage premier = demarrer(installe(Lanceur), environnement);
+    QCOMPARE(premier.fenetre.value(QStringLiteral("dossier")), donnees);
+    QVERIFY2(premier.journal.contains(QStringLiteral("Aucun mot de 2 à 15 lettres")), qPrintable(premier.journal));
+    QVERIFY2(premier.journal.contains(QStringLiteral("un nouvel essai aura lieu au prochain démarrage")),
+             qPrintable(premier.journal));
+    QCOMPARE(contenuDossier(donnees), (QStringList {enCours, QStringLiteral("CarrixC.html")}));
+
+    environnement.insert(QStringLiteral("CARRIX_LISTE_MOTS"), m_source);
+    const Demarrage second = demarrer(installe(Lanceur), environnement);
+    QCOMPARE(second.fenetre.value(QStringLiteral("X")), QStringLiteral("1"));
+    QCOMPARE(contenuDossier(donnees), (QStringList {enCours, QStringLiteral("Bds"), QStringLiteral("CarrixC.html")}));
+    for (const QString &nom : FichiersListes)
+        QCOMPARE(lire(donnees + QStringLiteral("/Bds/") + nom), lire(m_reference + QStringLiteral("/Bds/") + nom));
 }
 
 void TestInstallation::paquetDebian()
