@@ -509,7 +509,9 @@ void TestInstallation::paquetDebian()
                               .sortie)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-lanceur",
-                               "/usr/share/carrix/CarrixC.html", "/usr/share/applications/carrix.desktop",
+                               "/usr/share/carrix/CarrixC.html", "/usr/share/carrix/Bds/2.bd",
+                               "/usr/share/carrix/Bds/15.bd", "/usr/share/carrix/Bds/formes.txt",
+                               "/usr/share/applications/carrix.desktop",
                                "/usr/share/metainfo/fr.carrix.Carrix.metainfo.xml",
                                "/usr/share/icons/hicolor/scalable/apps/carrix.svg",
                                "/usr/share/icons/hicolor/16x16/apps/carrix.png",
