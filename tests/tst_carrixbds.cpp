@@ -20,6 +20,8 @@ private slots:
     void bilan();
     void sourcesEmpilees_data();
     void sourcesEmpilees();
+    void dictionnaire_data();
+    void dictionnaire();
     void remplaceLesAnciennesListes();
     void erreurs_data();
     void erreurs();
@@ -50,6 +52,9 @@ namespace {
 const QString Source = QStringLiteral(CARRIX_FIXTURES "/mots-source.txt");
 // Accents, ligatures, several spellings of one word, proper nouns and abbreviations.
 const QString SourceFormes = QStringLiteral(CARRIX_FIXTURES "/formes-source.txt");
+// A Hunspell dictionary (dico.aff beside it): suffixes with conditions, a stem that needs a
+// suffix, a forbidden form that its rules would make, an elided prefix, a kept-case symbol.
+const QString Dictionnaire = QStringLiteral(CARRIX_FIXTURES "/dico.dic");
 const QString Programme = QStringLiteral(CARRIX_BINARY_DIR "/carrix-bds");
 
 // Root ignores permission bits: a write-protection test then runs the tool as nobody.
@@ -101,6 +106,9 @@ void TestCarrixBds::initTestCase()
     m_pile = lancer({Source, SourceFormes, m_sortie.filePath(QStringLiteral("pile"))});
     QCOMPARE(m_pile.erreurs, QByteArray());
     QCOMPARE(m_pile.code, 0);
+    const Resultat dictionnaire = lancer({Source, Dictionnaire, m_sortie.filePath(QStringLiteral("dictionnaire"))});
+    QCOMPARE(dictionnaire.erreurs, QByteArray());
+    QCOMPARE(dictionnaire.code, 0);
 }
 
 void TestCarrixBds::listes_data()
@@ -188,6 +196,34 @@ void TestCarrixBds::sourcesEmpilees()
     QFETCH(QString, fichier);
     QFETCH(QByteArray, attendu);
     QCOMPARE(lire(m_sortie.filePath(QStringLiteral("pile/Bds/") + fichier)), attendu);
+}
+
+void TestCarrixBds::dictionnaire_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("4 : chats interdit par le dictionnaire") << "4.bd" << QByteArray("CAFE\r\nCHAT\r\nNOEL\r\n");
+    QTest::newRow("5 : cœur seulement avec son suffixe vide, l'arbre sans apostrophe")
+        << "5.bd" << QByteArray("ARBRE\r\nCOEUR\r\nFILET\r\nNAIVE\r\nZEBRE\r\n");
+    QTest::newRow("6 : suffixes selon leur condition, mots de la liste empilée")
+        << "6.bd" << QByteArray("ARBRES\r\nCAECUM\r\nCHEVAL\r\nCOEURS\r\nOEUVRE\r\nVENDRE\r\n");
+    QTest::newRow("7 : cheval au pluriel, pas chevals") << "7.bd" << QByteArray("ABRICOT\r\nCHEVAUX\r\n");
+    QTest::newRow("8 : préfixe") << "8.bd" << QByteArray("REVENDRE\r\n");
+    QTest::newRow("noms propres") << "noms-propres.txt" << QByteArray("HAY\nPARIS\nSTRASSE\n");
+    QTest::newRow("symbole à casse gardée") << "abreviations.txt" << QByteArray("KG\n");
+    QTest::newRow("formes")
+        << "formes.txt"
+        << QByteArray("CA\tça\nCAECUM\tcæcum\nCAFE\tcafé\nCOEUR\tcœur\nCOEURS\tcœurs\nETE\tété ETE Été\n"
+                      "HAY\tHaÿ\nINCOMPATIBILITE\tincompatibilité\nNAIVE\tnaïve\nNOEL\tnoël\n"
+                      "OEUVRE\tœuvre Œuvre\nOU\toù ou\nPARIS\tParis\nSTRASSE\tStraße\nZEBRE\tzèbre\n");
+}
+
+void TestCarrixBds::dictionnaire()
+{
+    QFETCH(QString, fichier);
+    QFETCH(QByteArray, attendu);
+    QCOMPARE(lire(m_sortie.filePath(QStringLiteral("dictionnaire/Bds/") + fichier)), attendu);
 }
 
 void TestCarrixBds::remplaceLesAnciennesListes()

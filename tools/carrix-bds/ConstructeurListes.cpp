@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <unordered_set>
 
 namespace {
 
@@ -175,7 +176,14 @@ void ConstructeurListes::ajouterForme(QByteArrayView ligne, bool symbole)
 void ConstructeurListes::ajouterSource(const QString &chemin, const Progression &progression)
 {
     if (chemin.endsWith(QLatin1String(".dic"))) {
-        FormesHunspell::Lire(chemin, [this](QByteArrayView forme, bool symbole) { ajouterForme(forme, symbole); }, progression);
+        // Asking the dictionary is the slow part: forms the earlier sources gave are words already.
+        std::unordered_set<std::string> connues;
+        connues.reserve(m_entrees.size());
+        for (const Entree &entree : m_entrees)
+            connues.insert(entree.forme.empty() ? minuscules(entree.mot, entree.longueur) : entree.forme);
+        FormesHunspell::Lire(
+            chemin, connues, [this](QByteArrayView forme, bool symbole) { ajouterForme(forme, symbole); },
+            progression);
         return;
     }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -275,6 +276,8 @@ bool AppliquePrefixe(const Affixe &affixe, const Texte &base, Texte &forme)
 class Candidats
 {
 public:
+    explicit Candidats(const std::unordered_set<std::string> &connues) : m_connues(connues) {}
+
     // Symbols (kg, cm) are the forms of entries that keep their case, and of those only.
     void ajouter(const Texte &forme, bool symbole)
     {
@@ -287,6 +290,8 @@ public:
         if (lettres < 2 || lettres > LettresMax)
             return;
         std::string utf8 = QString::fromUcs4(forme.data(), qsizetype(forme.size())).toStdString();
+        if (m_connues.contains(utf8))
+            return;
         const auto [vu, nouveau] = m_vus.try_emplace(utf8, m_formes.size());
         if (nouveau) {
             m_formes.push_back(std::move(utf8));
@@ -300,6 +305,7 @@ public:
     bool symbole(size_t k) const { return m_symboles[k]; }
 
 private:
+    const std::unordered_set<std::string> &m_connues;
     std::unordered_map<std::string, size_t> m_vus;
     std::vector<std::string> m_formes;
     std::vector<bool> m_symboles;
@@ -388,15 +394,18 @@ std::vector<char> Verifier(const QString &aff, const QString &dic, const std::ve
     std::atomic<size_t> faites {0};
     const QByteArray cheminAff = QFile::encodeName(aff);
     const QByteArray cheminDic = QFile::encodeName(dic);
-    const unsigned nombre = std::max(1u, std::thread::hardware_concurrency());
+    // Made and destroyed here, one after the other: libhunspell shares a character table
+    // between its checkers, counted without a lock.
+    std::vector<std::unique_ptr<Hunspell>> verificateurs;
+    for (unsigned i = std::max(1u, std::thread::hardware_concurrency()); i > 0; --i)
+        verificateurs.push_back(std::make_unique<Hunspell>(cheminAff.constData(), cheminDic.constData()));
     std::vector<std::thread> fils;
-    for (unsigned i = 0; i < nombre; ++i) {
-        fils.emplace_back([&] {
-            Hunspell verificateur(cheminAff.constData(), cheminDic.constData());
+    for (const std::unique_ptr<Hunspell> &verificateur : verificateurs) {
+        fils.emplace_back([&, verificateur = verificateur.get()] {
             for (size_t debut; (debut = suivant.fetch_add(Paquet)) < formes.size();) {
                 const size_t fin = std::min(formes.size(), debut + Paquet);
                 for (size_t k = debut; k < fin; ++k)
-                    acceptees[k] = verificateur.spell(formes[k]) ? 1 : 0;
+                    acceptees[k] = verificateur->spell(formes[k]) ? 1 : 0;
                 faites += fin - debut;
             }
         });
@@ -415,12 +424,13 @@ std::vector<char> Verifier(const QString &aff, const QString &dic, const std::ve
 
 } // namespace
 
-void FormesHunspell::Lire(const QString &dic, const Forme &forme, const Progression &progression)
+void FormesHunspell::Lire(const QString &dic, const std::unordered_set<std::string> &connues, const Forme &forme,
+                          const Progression &progression)
 {
     const QString aff = dic.chopped(4) + QStringLiteral(".aff");
     const Regles regles = LireRegles(aff);
 
-    Candidats candidats;
+    Candidats candidats(connues);
     LecteurLignes lecteur(dic, LigneMaxDictionnaire);
     QByteArrayView ligne;
     while (lecteur.suivante(ligne)) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 class QByteArrayView;
 class QString;
@@ -18,7 +20,9 @@ public:
     using Forme = std::function<void(QByteArrayView, bool)>;
     using Progression = std::function<void(int)>;
 
-    // Gives each accepted form, in UTF-8, in the order the dictionary makes them.
+    // Gives each accepted form, in UTF-8, in the order the dictionary makes them, but for
+    // those already known (from earlier sources), which are words whatever the dictionary says.
     // Raises the file-open error or a French error naming the file that is not UTF-8.
-    static void Lire(const QString &dic, const Forme &forme, const Progression &progression);
+    static void Lire(const QString &dic, const std::unordered_set<std::string> &connues, const Forme &forme,
+                     const Progression &progression);
 };
