@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -340,8 +341,9 @@ void TestCarrixBds::sourcesRefusees()
              (QStringList {QStringLiteral("2.bd"), QStringLiteral("formes.txt")}));
 }
 
-// A 64 MB source made of one line builds its lists within 40 MB of data: the source is
-// never held whole, and the endless line is skipped.
+// A 64 MB source made of one line builds its lists with far less memory than its size: the
+// source is never held whole, and the endless line is skipped. The peak is that of the
+// largest child this test has run, and every other one reads a few lines.
 void TestCarrixBds::ligneSansFinEnMemoireBornee()
 {
     QTemporaryDir dossier;
@@ -355,12 +357,15 @@ void TestCarrixBds::ligneSansFinEnMemoireBornee()
     QVERIFY(fichier.write("\nchien\n") == 7);
     fichier.close();
 
-    const Resultat resultat = lancer({source, dossier.path()}, QString(),
-                                     {QStringLiteral("prlimit"), QStringLiteral("--data=40000000")});
+    const Resultat resultat = lancer({source, dossier.path()});
     QCOMPARE(resultat.erreurs, QByteArray());
     QCOMPARE(resultat.code, 0);
     QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/4.bd"))), QByteArray("CHAT\r\n"));
     QCOMPARE(lire(dossier.filePath(QStringLiteral("Bds/5.bd"))), QByteArray("CHIEN\r\n"));
+    rusage usage {};
+    QCOMPARE(getrusage(RUSAGE_CHILDREN, &usage), 0);
+    // In kilobytes; about 10 MB here, 28 MB with AddressSanitizer's own tables.
+    QVERIFY2(usage.ru_maxrss < 48 * 1024, qPrintable(QString::number(usage.ru_maxrss)));
 }
 
 void TestCarrixBds::dossierProtegeGardeLesAnciennesListes()
