@@ -20,9 +20,10 @@ install(TARGETS carrix carrix-bds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
 
-# The default lists are made once, when the tree is installed (and so when the package is
-# built), with the tool just built: the launcher copies them at a user's first start instead
-# of checking a whole dictionary there.
+# The default lists are made once, when the tree is first installed (and so when the package
+# is built), with the tool just built, and kept in the build tree for later installs until the
+# tool or a source changes: the launcher copies them at a user's first start instead of
+# checking a whole dictionary there.
 install(CODE "
   set(sources)
   foreach(source \"${CARRIX_LISTE_SYSTEME}\" \"${CARRIX_DICTIONNAIRE_SYSTEME}\")
@@ -30,18 +31,30 @@ install(CODE "
       list(APPEND sources \"\${source}\")
     endif()
   endforeach()
-  set(partage \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/carrix\")
+  set(outil \"$<TARGET_FILE:carrix-bds>\")
+  set(faites \"${CMAKE_BINARY_DIR}/listes-installees\")
+  set(anciennes OFF)
+  foreach(origine \"\${outil}\" \${sources})
+    if(\"\${origine}\" IS_NEWER_THAN \"\${faites}/Bds/15.bd\")
+      set(anciennes ON)
+    endif()
+  endforeach()
   if(NOT sources)
     message(WARNING \"Neither ${CARRIX_LISTE_SYSTEME} nor ${CARRIX_DICTIONNAIRE_SYSTEME}: no word lists installed\")
-  elseif(NOT EXISTS \"\${partage}/Bds/15.bd\")
-    message(STATUS \"Building the word lists: \${partage}/Bds\")
-    execute_process(COMMAND \"$<TARGET_FILE:carrix-bds>\" \${sources} \"\${partage}\"
-                    RESULT_VARIABLE resultat OUTPUT_QUIET)
-    if(resultat)
-      message(FATAL_ERROR \"carrix-bds failed: \${resultat}\")
+  else()
+    if(anciennes)
+      message(STATUS \"Building the word lists: \${faites}/Bds\")
+      file(REMOVE_RECURSE \"\${faites}\")
+      execute_process(COMMAND \"\${outil}\" \${sources} \"\${faites}\" RESULT_VARIABLE resultat OUTPUT_QUIET)
+      if(resultat)
+        file(REMOVE_RECURSE \"\${faites}\")
+        message(FATAL_ERROR \"carrix-bds failed: \${resultat}\")
+      endif()
     endif()
+    file(INSTALL \"\${faites}/Bds\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/carrix\")
   endif()
 ")
+
 install(FILES packaging/carrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/fr.carrix.Carrix.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/images/carrix.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
