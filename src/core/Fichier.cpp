@@ -261,7 +261,9 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
     const SignalTailleIgnore sansSignal;
     // A link is followed: the file it names is the one saved.
-    const QString cible = QFileInfo(chemin).exists() ? QFileInfo(chemin).canonicalFilePath() : chemin;
+    QString cible = QFileInfo(chemin).canonicalFilePath();
+    if (cible.isEmpty())
+        cible = chemin;
     const QByteArray nom = QFile::encodeName(cible);
     struct stat etat {};
     if (::stat(nom.constData(), &etat) == 0) {
@@ -271,6 +273,9 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
             EcrireEnPlace(chemin, nom, octets);
             return;
         }
+    } else if (errno != ENOENT) {
+        // Not knowing what is there, replacing it might break what writing in place would keep.
+        throw EFCreateError(chemin, errno);
     }
 
     QSaveFile fichier(cible);
