@@ -258,6 +258,7 @@ private Q_SLOTS:
     void fileSizeLimit();
     void userWithoutTheRightToWrite_data();
     void userWithoutTheRightToWrite();
+    void inPlaceSaveThatCannotPutBackKeepsTheCopy();
     void killedSavesNeverTear();
 
 private:
@@ -426,6 +427,27 @@ void TestPannes::userWithoutTheRightToWrite()
         QCOMPARE(banc.Etat(), QStringLiteral("old"));
     }
     QCOMPARE(QDir(temporaire.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestPannes::inPlaceSaveThatCannotPutBackKeepsTheCopy()
+{
+    // The disk fills up once the copy of the old bytes is written: neither the new bytes nor the
+    // old ones go back into the file, and the message says where the old ones are.
+    const QByteArray ancien = QByteArray("l'ancien fichier\r\n").repeated(3);
+    const Banc banc(ancien, QByteArray("des octets quelconques\r\n").repeated(40), true);
+    const Issue issue = SauvegarderSousStrace(
+        QStringLiteral("fichier"), banc,
+        {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=pwrite64"),
+         QStringLiteral("-e"), QStringLiteral("inject=pwrite64:error=ENOSPC:when=2+")});
+    QCOMPARE(issue.code, 1);
+    const QStringList copies = QDir(banc.Dossier()).entryList({QStringLiteral("cible.txt~*")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copie = QDir(banc.Dossier()).filePath(copies.constFirst());
+    QCOMPARE(issue.message, Creation(banc.Cible(), Raison(QStringLiteral("ENOSPC")))
+                                + QStringLiteral(". Son contenu précédent est gardé dans le fichier \"%1\"").arg(copie));
+    QFile fichier(copie);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), ancien);
 }
 
 void TestPannes::killedSavesNeverTear()
