@@ -1,6 +1,9 @@
 // The program's own file dialog, the real one, listing a folder that holds files whose bytes cannot
-// be read without waiting: it stays responsive and names their types from their names alone.
+// be read without waiting: it stays responsive and names their types from their names alone. The
+// file listings of the dialogs Qt makes by itself follow the same rule.
 #include "platform/FileDialog.h"
+#include "platform/IconesParNom.h"
+#include "platform/PrintDialog.h"
 #include "platform/QtDialogDriver.h"
 
 #include <QApplication>
@@ -9,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -67,6 +71,7 @@ class TestDialogueFichiers : public QObject
 private Q_SLOTS:
     void listsWithoutReadingFiles_data();
     void listsWithoutReadingFiles();
+    void printDialogFileNameListsByName();
 };
 
 void TestDialogueFichiers::listsWithoutReadingFiles_data()
@@ -132,6 +137,28 @@ void TestDialogueFichiers::listsWithoutReadingFiles()
     QVERIFY2(chrono.elapsed() < 5000, qPrintable(QStringLiteral("the dialog took %1 ms").arg(chrono.elapsed())));
     QVERIFY2(blocage < 500, qPrintable(QStringLiteral("the interface stood still for %1 ms").arg(blocage)));
     QCOMPARE(typeVu, type);
+}
+
+void TestDialogueFichiers::printDialogFileNameListsByName()
+{
+    // Its output file name completes from a listing of the user's folders.
+    QStringList fournisseurs;
+    QTimer::singleShot(200, [&] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        if (!fenetre)
+            return;
+        for (QFileSystemModel *liste : fenetre->findChildren<QFileSystemModel *>())
+            fournisseurs << (dynamic_cast<IconesParNom *>(liste->iconProvider()) ? QStringLiteral("by name")
+                                                                                  : QStringLiteral("Qt's own"));
+        fenetre->close();
+    });
+    QtDialogDriver pilote;
+    QPrinter imprimante;
+    TPrintDialog dialogue;
+    dialogue.Options = TPrintDialog::poPrintToFile;
+    QVERIFY(!pilote.ExecutePrintDialog(dialogue, imprimante));
+    QVERIFY(!fournisseurs.isEmpty());
+    QCOMPARE(fournisseurs, QStringList(fournisseurs.size(), QStringLiteral("by name")));
 }
 
 QTEST_MAIN(TestDialogueFichiers)
