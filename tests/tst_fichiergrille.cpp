@@ -111,7 +111,8 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void failedSaveStopsBeforeClues_data();
     void failedSaveStopsBeforeClues();
-    void cellOutsideCodePageSavesGridAsUtf8();
+    void gridSaveEncodingFollowsLastRead_data();
+    void gridSaveEncodingFollowsLastRead();
     void loadReadsEveryForm_data();
     void loadReadsEveryForm();
     void failedLoadChangesNothing_data();
@@ -359,28 +360,61 @@ void TestFichierGrille::failedSaveStopsBeforeClues()
     QCOMPARE(form->Memo1->Text(), QString(1170, u' ') + QStringLiteral("\n46\n27"));
 }
 
-void TestFichierGrille::cellOutsideCodePageSavesGridAsUtf8()
+void TestFichierGrille::gridSaveEncodingFollowsLastRead_data()
 {
+    // Two grid saves of three cells (the first cell given, then a black cell and "A"), with a grid
+    // file read before them, and "Nouveau" between them, in some rows.
+    QTest::addColumn<QByteArray>("lu");
+    QTest::addColumn<QString>("premiere");
+    QTest::addColumn<QByteArray>("premierFichier");
+    QTest::addColumn<bool>("nouveau");
+    QTest::addColumn<QString>("seconde");
+    QTest::addColumn<QByteArray>("secondFichier");
+    const QByteArray utf8L = "\xEF\xBB\xBF\xC5\x81\xC3\x9B" "A\r\n4\r\n2";
+    const QByteArray ansiL = "L\xDB" "A\r\n4\r\n2";
+    QTest::newRow("nothing read: a cell the code page lacks, then plain letters")
+        << QByteArray() << "Ł" << utf8L << false << "L" << ansiL;
+    QTest::newRow("nothing read, Nouveau between") << QByteArray() << "Ł" << utf8L << true << "L" << ansiL;
+    QTest::newRow("read without a mark") << ansiL << "Ł" << utf8L << false << "L" << ansiL;
+    QTest::newRow("read with a UTF-8 mark") << QByteArray("\xEF\xBB\xBFL\xC3\x9B" "A\r\n4\r\n2") << "L"
+                                            << QByteArray("\xEF\xBB\xBFL\xC3\x9B" "A\r\n4\r\n2") << true << "L"
+                                            << QByteArray("\xEF\xBB\xBFL\xC3\x9B" "A\r\n4\r\n2");
+}
+
+void TestFichierGrille::gridSaveEncodingFollowsLastRead()
+{
+    QFETCH(QByteArray, lu);
+    QFETCH(QString, premiere);
+    QFETCH(QByteArray, premierFichier);
+    QFETCH(bool, nouveau);
+    QFETCH(QString, seconde);
+    QFETCH(QByteArray, secondFichier);
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
+    if (!lu.isNull()) {
+        f.WriteFile(QStringLiteral("Lu.txt"), lu);
+        f.Driver().AnswerFile(QStringLiteral("Lu.txt"));
+        QTest::mouseClick(form->Charger, Qt::LeftButton);
+    }
     AppliquerTaille(form, 3, 1);
-    form->Grille->SetCell(1, 1, QStringLiteral("Ł"));
-    form->Grille->SetCell(2, 1, CaseNoire);
-    form->Grille->SetCell(3, 1, QStringLiteral("A"));
-    f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
-    QTest::mouseClick(form->Sauver, Qt::LeftButton);
-    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")), QByteArray("\xEF\xBB\xBF\xC5\x81\xC3\x9B" "A\r\n4\r\n2"));
+    const auto sauver = [&](const QString &premiereCase) {
+        form->Grille->SetCell(1, 1, premiereCase);
+        form->Grille->SetCell(2, 1, CaseNoire);
+        form->Grille->SetCell(3, 1, QStringLiteral("A"));
+        f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
+        QTest::mouseClick(form->Sauver, Qt::LeftButton);
+        return f.ReadFile(QStringLiteral("Mots1.Txt"));
+    };
+    QCOMPARE(sauver(premiere), premierFichier);
+    if (nouveau)
+        QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    QCOMPARE(sauver(seconde), secondFichier);
 
-    // Every later grid save keeps the encoding, and the grid reads back whole.
-    form->Grille->SetCell(1, 1, QStringLiteral("L"));
+    // What was saved reads back whole.
     f.Driver().AnswerFile(QStringLiteral("Mots1.Txt"));
-    QTest::mouseClick(form->Sauver, Qt::LeftButton);
-    QCOMPARE(f.ReadFile(QStringLiteral("Mots1.Txt")), QByteArray("\xEF\xBB\xBFL\xC3\x9B" "A\r\n4\r\n2"));
-    f.WriteFile(QStringLiteral("Mots2.txt"), "\xEF\xBB\xBF\xC5\x81\xC3\x9B" "A\r\n4\r\n2");
-    f.Driver().AnswerFile(QStringLiteral("Mots2.txt"));
     QTest::mouseClick(form->Charger, Qt::LeftButton);
-    QCOMPARE(Cases(form), QStringList{QStringLiteral("Ł") + CaseNoire + u'A'});
+    QCOMPARE(Cases(form), QStringList{seconde + CaseNoire + u'A'});
 }
 
 void TestFichierGrille::loadReadsEveryForm_data()

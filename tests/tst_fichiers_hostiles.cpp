@@ -4,8 +4,10 @@
 // lists that are very large or binary.
 #include "CarrixFixture.h"
 #include "ScriptedDriver.h"
+#include "TubeNomme.h"
 
 #include "app/Unit1.h"
+#include "dictionary/ListesMots.h"
 #include "files/FichierGrille.h"
 #include "files/Unit2.h"
 #include "platform/Edit.h"
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <sys/resource.h>
 
 namespace {
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void asDefinitionsFile();
     void wordListsAtStartUp_data();
     void wordListsAtStartUp();
+    void specialFilesRefusedAtOnce_data();
+    void specialFilesRefusedAtOnce();
 
 private:
     static void FichiersHostiles();
@@ -268,6 +273,48 @@ void TestFichiersHostiles::wordListsAtStartUp()
     QVERIFY(form->RichEdit1->AnsiText() == liste);
     form->RichEdit1->grab();
     QVERIFY2(garde.Depassement().isEmpty(), qPrintable(garde.Depassement()));
+}
+
+void TestFichiersHostiles::specialFilesRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("genre");
+    for (const char *usage : {"grid", "clues", "word list"})
+        for (const char *genre : {"named pipe", "/dev/zero"})
+            QTest::addRow("%s, %s", usage, genre) << QString::fromLatin1(usage) << QString::fromLatin1(genre);
+}
+
+void TestFichiersHostiles::specialFilesRefusedAtOnce()
+{
+    QFETCH(QString, usage);
+    QFETCH(QString, genre);
+    CarrixFixture f;
+    f.WriteLists();
+    const QString nom = usage == u"word list" ? NomListeMots(5) : QStringLiteral("special.txt");
+    QFile::remove(f.Path(nom));
+    std::unique_ptr<TubeNomme> tube;
+    if (genre == u"named pipe")
+        tube = std::make_unique<TubeNomme>(f.Path(nom));
+    else
+        QVERIFY(QFile::link(genre, f.Path(nom)));
+    QElapsedTimer chrono;
+    chrono.start();
+    f.CreateForms();
+    if (usage == u"word list") {
+        QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+    } else {
+        TForm1 *form = f.Form1();
+        form->Memo->SetText(QStringLiteral("mes définitions"));
+        const QStringList avant = Grille(form);
+        f.Driver().AnswerFile(f.Path(nom));
+        QTest::mouseClick(usage == u"grid" ? static_cast<QWidget *>(form->Charger) : form->ToolButton2, Qt::LeftButton);
+        QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
+        QCOMPARE(Grille(form), avant);
+        QCOMPARE(form->Memo->Text(), QStringLiteral("mes définitions"));
+    }
+    QCOMPARE(f.Driver().Log().constLast().text,
+             QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Ce n'est pas un fichier ordinaire.").arg(f.Path(nom)));
+    QVERIFY2(chrono.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
 }
 
 QTEST_MAIN(TestFichiersHostiles)

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -21,6 +22,8 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,12 +62,13 @@ QString Raison(const QString &erreur)
     qFatal("no reason for %s", qPrintable(erreur));
 }
 
-// A target folder holding the target file, and the bytes to save kept in another folder.
+// A target folder holding the target file, and the bytes to save kept in another folder. With a
+// second name, the target also has one in that other folder, and a save must write it in place.
 class Banc
 {
 public:
-    Banc(const QByteArray &ancien, const QByteArray &nouveau)
-        : m_ancien(ancien), m_nouveau(nouveau)
+    Banc(const QByteArray &ancien, const QByteArray &nouveau, bool secondNom = false)
+        : m_ancien(ancien), m_nouveau(nouveau), m_secondNom(secondNom)
     {
         Ecrire(Source(), nouveau);
         Remettre();
@@ -72,6 +76,7 @@ public:
 
     QString Cible() const { return m_dossier.filePath(QStringLiteral("cible.txt")); }
     QString Source() const { return m_sources.filePath(QStringLiteral("source.txt")); }
+    QString SecondNom() const { return m_sources.filePath(QStringLiteral("second-nom.txt")); }
     QString Dossier() const { return m_dossier.path(); }
     QString Sources() const { return m_sources.path(); }
     const QByteArray &Nouveau() const { return m_nouveau; }
@@ -82,6 +87,11 @@ public:
         for (const QString &nom : QDir(Dossier()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(QDir(Dossier()).filePath(nom));
         Ecrire(Cible(), m_ancien);
+        if (m_secondNom) {
+            QFile::remove(SecondNom());
+            if (::link(QFile::encodeName(Cible()).constData(), QFile::encodeName(SecondNom()).constData()) != 0)
+                qFatal("cannot give the target a second name");
+        }
     }
 
     // "old", "new", or what else was found.
@@ -97,6 +107,8 @@ public:
                 : octets == m_nouveau ? QStringLiteral("new")
                                       : QStringLiteral("torn (%1 bytes)").arg(octets.size());
         }
+        if (m_secondNom && Inode(Cible()) != Inode(SecondNom()))
+            etat += QStringLiteral(", second name lost");
         QStringList autres = QDir(Dossier()).entryList(QDir::Files | QDir::Hidden);
         autres.removeAll(QStringLiteral("cible.txt"));
         if (!autres.isEmpty())
@@ -112,8 +124,15 @@ public:
     }
 
 private:
+    static ino_t Inode(const QString &chemin)
+    {
+        struct stat etat {};
+        return ::stat(QFile::encodeName(chemin).constData(), &etat) == 0 ? etat.st_ino : 0;
+    }
+
     QByteArray m_ancien;
     QByteArray m_nouveau;
+    bool m_secondNom;
     QTemporaryDir m_dossier;
     QTemporaryDir m_sources;
 };
@@ -239,6 +258,7 @@ private Q_SLOTS:
     void fileSizeLimit();
     void userWithoutTheRightToWrite_data();
     void userWithoutTheRightToWrite();
+    void inPlaceSaveThatCannotPutBackKeepsTheCopy();
     void killedSavesNeverTear();
 
 private:
@@ -259,16 +279,20 @@ void TestPannes::everySystemCallOfASaveFails_data()
     QTest::addColumn<QByteArray>("nouveau");
     QTest::addColumn<QString>("erreur");
     QTest::addColumn<bool>("persistante");  // every call of that name from then on, not that one only
+    QTest::addColumn<bool>("enPlace");      // a target with a second name, written in place
     const QByteArray octets = QByteArray("des octets quelconques\r\n").repeated(40);
     const QByteArray definitions = "HORIZONTALEMENT:\r\nA- \xC9t\xE9 br\xFBl\xE9\r\n\r\nVERTICALEMENT:\r\n1-\r\n";
     const QByteArray grille = "SELO\xDBULAC\r\n4\r\n4";
-    QTest::newRow("bytes, disk full") << "fichier" << octets << "ENOSPC" << false;
-    QTest::newRow("bytes, input/output error") << "fichier" << octets << "EIO" << false;
-    QTest::newRow("bytes, access denied") << "fichier" << octets << "EACCES" << false;
-    QTest::newRow("bytes, disk full from then on") << "fichier" << octets << "ENOSPC" << true;
-    QTest::newRow("clue editor, disk full") << "definitions" << definitions << "ENOSPC" << false;
-    QTest::newRow("clue editor, input/output error") << "definitions" << definitions << "EIO" << false;
-    QTest::newRow("grid, disk full") << "grille" << grille << "ENOSPC" << false;
+    QTest::newRow("bytes, disk full") << "fichier" << octets << "ENOSPC" << false << false;
+    QTest::newRow("bytes, input/output error") << "fichier" << octets << "EIO" << false << false;
+    QTest::newRow("bytes, access denied") << "fichier" << octets << "EACCES" << false << false;
+    QTest::newRow("bytes, disk full from then on") << "fichier" << octets << "ENOSPC" << true << false;
+    QTest::newRow("clue editor, disk full") << "definitions" << definitions << "ENOSPC" << false << false;
+    QTest::newRow("clue editor, input/output error") << "definitions" << definitions << "EIO" << false << false;
+    QTest::newRow("grid, disk full") << "grille" << grille << "ENOSPC" << false << false;
+    QTest::newRow("in place, disk full") << "fichier" << octets << "ENOSPC" << false << true;
+    QTest::newRow("in place, input/output error") << "fichier" << octets << "EIO" << false << true;
+    QTest::newRow("in place, clue editor, disk full") << "definitions" << definitions << "ENOSPC" << false << true;
 }
 
 void TestPannes::everySystemCallOfASaveFails()
@@ -277,7 +301,8 @@ void TestPannes::everySystemCallOfASaveFails()
     QFETCH(QByteArray, nouveau);
     QFETCH(QString, erreur);
     QFETCH(bool, persistante);
-    const Banc banc(QByteArray("l'ancien fichier\r\n").repeated(3), nouveau);
+    QFETCH(bool, enPlace);
+    const Banc banc(QByteArray("l'ancien fichier\r\n").repeated(3), nouveau, enPlace);
     QTemporaryDir travail;
     const QList<Appel> appels = AppelsDeLaSauvegarde(mode, banc, travail);
 
@@ -295,7 +320,10 @@ void TestPannes::everySystemCallOfASaveFails()
         const QString etat = banc.Etat();
         const QString cas = QStringLiteral("%1 #%2 failing: exit %3, file %4, message '%5'")
                                 .arg(appel.nom).arg(appel.rang).arg(issue.code).arg(etat, issue.message);
-        if (issue.code == 0 && etat != u"new")
+        // The copy of the old bytes that could not be removed is all a failed removal leaves.
+        static const QRegularExpression CopieSeule(QStringLiteral("^new, left behind: cible\\.txt~\\w{6}$"));
+        const bool copieRestee = enPlace && appel.nom == u"unlink" && CopieSeule.match(etat).hasMatch();
+        if (issue.code == 0 && etat != u"new" && !copieRestee)
             fautes << cas;
         else if (issue.code == 1) {
             echecs.insert(appel.nom);
@@ -309,11 +337,12 @@ void TestPannes::everySystemCallOfASaveFails()
           int(appels.size()), sauvegardesEchouees);
     QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(u'\n')));
     // Writing the bytes, forcing them to the disk and putting the file in place can all fail.
-    QVERIFY2(echecs.contains(QStringLiteral("write")), qPrintable(echecs.values().join(u' ')));
+    QVERIFY2(echecs.contains(enPlace ? QStringLiteral("pwrite64") : QStringLiteral("write")), qPrintable(echecs.values().join(u' ')));
     QVERIFY2(echecs.contains(QStringLiteral("fdatasync")) || echecs.contains(QStringLiteral("fsync")),
              qPrintable(echecs.values().join(u' ')));
-    QVERIFY2(echecs.contains(QStringLiteral("rename")) || echecs.contains(QStringLiteral("renameat2")),
-             qPrintable(echecs.values().join(u' ')));
+    if (!enPlace)
+        QVERIFY2(echecs.contains(QStringLiteral("rename")) || echecs.contains(QStringLiteral("renameat2")),
+                 qPrintable(echecs.values().join(u' ')));
 }
 
 void TestPannes::fileSizeLimit_data()
@@ -353,14 +382,18 @@ void TestPannes::userWithoutTheRightToWrite_data()
 {
     QTest::addColumn<bool>("fichierInterdit");
     QTest::addColumn<bool>("dossierInterdit");
-    QTest::newRow("file not writable, in a writable folder") << true << false;
-    QTest::newRow("writable file in a read-only folder") << false << true;
+    QTest::addColumn<bool>("reussit");
+    QTest::newRow("file not writable, in a writable folder") << true << false << false;
+    // No new file can be made there, but the file itself can be written over.
+    QTest::newRow("writable file in a read-only folder") << false << true << true;
+    QTest::newRow("neither writable") << true << true << false;
 }
 
 void TestPannes::userWithoutTheRightToWrite()
 {
     QFETCH(bool, fichierInterdit);
     QFETCH(bool, dossierInterdit);
+    QFETCH(bool, reussit);
     const Banc banc("ancien", "nouveau");
     SansPrivileges::OuvrirAuxAutres(banc.Sources());
     QFile::setPermissions(banc.Source(), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
@@ -370,14 +403,51 @@ void TestPannes::userWithoutTheRightToWrite()
     QVERIFY(QFile::setPermissions(banc.Dossier(), dossierInterdit ? tous : tous | ecriture));
     QVERIFY(QFile::setPermissions(banc.Cible(), fichierInterdit ? QFileDevice::ReadOwner | QFileDevice::ReadOther
                                                                 : QFileDevice::ReadOwner | QFileDevice::ReadOther | ecriture));
+    // The copy of the old bytes goes to the temporary folder when the file's own takes none.
+    QTemporaryDir temporaire;
+    QVERIFY(QFile::setPermissions(temporaire.path(), tous | ecriture));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaire.path()));
 
     const Issue issue = Sauvegarder({QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
                                      QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")},
                                     QStringLiteral("fichier"), banc);
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
     QFile::setPermissions(banc.Dossier(), tous | QFileDevice::WriteOwner);
+    if (reussit) {
+        QCOMPARE(issue.code, 0);
+        QCOMPARE(banc.Etat(), QStringLiteral("new"));
+        QCOMPARE(QFileInfo(banc.Cible()).ownerId(), 0u);
+    } else {
+        QCOMPARE(issue.code, 1);
+        QCOMPARE(issue.message, Creation(banc.Cible(), QStringLiteral("Accès refusé")));
+        QCOMPARE(banc.Etat(), QStringLiteral("old"));
+    }
+    QCOMPARE(QDir(temporaire.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+void TestPannes::inPlaceSaveThatCannotPutBackKeepsTheCopy()
+{
+    // The disk fills up once the copy of the old bytes is written: neither the new bytes nor the
+    // old ones go back into the file, and the message says where the old ones are.
+    const QByteArray ancien = QByteArray("l'ancien fichier\r\n").repeated(3);
+    const Banc banc(ancien, QByteArray("des octets quelconques\r\n").repeated(40), true);
+    const Issue issue = SauvegarderSousStrace(
+        QStringLiteral("fichier"), banc,
+        {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"), QStringLiteral("trace=pwrite64"),
+         QStringLiteral("-e"), QStringLiteral("inject=pwrite64:error=ENOSPC:when=2+")});
     QCOMPARE(issue.code, 1);
-    QCOMPARE(issue.message, Creation(banc.Cible(), QStringLiteral("Accès refusé")));
-    QCOMPARE(banc.Etat(), QStringLiteral("old"));
+    const QStringList copies = QDir(banc.Dossier()).entryList({QStringLiteral("cible.txt~*")}, QDir::Files);
+    QCOMPARE(copies.size(), 1);
+    const QString copie = QDir(banc.Dossier()).filePath(copies.constFirst());
+    QCOMPARE(issue.message, Creation(banc.Cible(), Raison(QStringLiteral("ENOSPC")))
+                                + QStringLiteral(". Son contenu précédent est gardé dans le fichier \"%1\"").arg(copie));
+    QFile fichier(copie);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), ancien);
 }
 
 void TestPannes::killedSavesNeverTear()

@@ -36,7 +36,8 @@ private Q_SLOTS:
     void memoKeepsEveryCharacter();
     void memoLinesAndAdd_data();
     void memoLinesAndAdd();
-    void memoRemembersEncodingAcrossSaves();
+    void memoSaveEncodingFollowsLastRead_data();
+    void memoSaveEncodingFollowsLastRead();
     void boundedReadRefusesLargerFile();
     void saveOnFullDiskKeepsPreviousFile();
 };
@@ -183,33 +184,44 @@ void TestTexteFichier::memoLinesAndAdd()
     QCOMPARE(memo.Text(), apres);
 }
 
-void TestTexteFichier::memoRemembersEncodingAcrossSaves()
+void TestTexteFichier::memoSaveEncodingFollowsLastRead_data()
 {
+    QTest::addColumn<QByteArray>("lu");       // the file read first; none when null
+    QTest::addColumn<QString>("premier");     // a text saved first
+    QTest::addColumn<QString>("second");      // then this one
+    QTest::addColumn<QByteArray>("octets");   // what the second save writes
+    const QString polonais = QString::fromUtf16(u"A- \u0142\n");
+    QTest::newRow("nothing read") << QByteArray() << "A-\n" << "B-" << QByteArray("B-");
+    QTest::newRow("nothing read, a character the code page lacks")
+        << QByteArray() << "A-" << polonais << QByteArray("\xEF\xBB\xBF" "A- \xC5\x82\r\n");
+    // That save's UTF-8 was for its text only.
+    QTest::newRow("nothing read, after a save that needed UTF-8")
+        << QByteArray() << polonais << "B- \u00E9" << QByteArray("B- \xE9");
+    QTest::newRow("read with a UTF-8 mark") << Octets("EFBBBF 41") << polonais << "B-" << Octets("EFBBBF 422d");
+    QTest::newRow("read with a UTF-16 mark") << Octets("FEFF 00e9 000d") << "A-" << "\u00E9\n"
+                                             << Octets("FEFF 00e9 000d 000a");
+    QTest::newRow("read without a mark, after a save that needed UTF-8")
+        << QByteArray("\xE9") << polonais << "\u00E9" << QByteArray("\xE9");
+}
+
+void TestTexteFichier::memoSaveEncodingFollowsLastRead()
+{
+    QFETCH(QByteArray, lu);
+    QFETCH(QString, premier);
+    QFETCH(QString, second);
+    QFETCH(QByteArray, octets);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Defs1.Txt"));
     TMemo memo;
-    memo.SetText(QStringLiteral("A-\n"));
+    if (!lu.isNull())
+        memo.LoadFromText(DecoderTexte(lu));
+    const Encodage encodage = memo.Encoding();
+    memo.SetText(premier);
     memo.SaveToFile(chemin);
-    QCOMPARE(LireFichier(chemin), QByteArray("A-\r\n"));
-    QCOMPARE(memo.Encoding(), Encodage::Ansi);
-
-    // A character the code page lacks: UTF-8 with its mark, and it stays so.
-    memo.SetText(QString::fromUtf16(u"A- \u0142\n"));
+    QCOMPARE(memo.Encoding(), encodage);
+    memo.SetText(second);
     memo.SaveToFile(chemin);
-    QCOMPARE(LireFichier(chemin), QByteArray("\xEF\xBB\xBF" "A- \xC5\x82\r\n"));
-    memo.SetText(QStringLiteral("A-"));
-    memo.SaveToFile(chemin);
-    QCOMPARE(LireFichier(chemin), QByteArray("\xEF\xBB\xBF" "A-"));
-
-    // A file read with a mark is written back with it; one read without goes back to the code page.
-    EcrireFichier(chemin, QByteArray::fromHex("FEFF 00e9 000d"));
-    memo.LoadFromText(DecoderTexte(LireFichier(chemin)));
-    QCOMPARE(memo.Text(), QStringLiteral("é\n"));
-    memo.SaveToFile(chemin);
-    QCOMPARE(LireFichier(chemin), QByteArray::fromHex("FEFF 00e9 000d 000a"));
-    EcrireFichier(chemin, "\xE9");
-    memo.LoadFromText(DecoderTexte(LireFichier(chemin)));
-    QCOMPARE(memo.Encoding(), Encodage::Ansi);
+    QCOMPARE(LireFichier(chemin), octets);
 }
 
 void TestTexteFichier::boundedReadRefusesLargerFile()

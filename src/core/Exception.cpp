@@ -25,6 +25,7 @@ QString RaisonSysteme(int numeroErreur)
     case EMFILE:
     case ENFILE: return QStringLiteral("Trop de fichiers ouverts");
     case EBUSY:
+    case EAGAIN:  // a file another program holds a lease on, opened without waiting
     case ETXTBSY: return QStringLiteral("Le fichier est utilisé par un autre processus");
     case EIO: return QStringLiteral("Erreur d'entrée/sortie sur le périphérique");
     case ENOMEM: return QStringLiteral("Mémoire insuffisante");
@@ -40,16 +41,29 @@ static QString CheminComplet(const QString &chemin)
     return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
 }
 
+QString RaisonPasFichierOrdinaire()
+{
+    return QStringLiteral("Ce n'est pas un fichier ordinaire");
+}
+
 Exception EFOpenError(const QString &chemin, int numeroErreur)
 {
-    return Exception(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2")
-                         .arg(CheminComplet(chemin), RaisonSysteme(numeroErreur)));
+    return EFOpenError(chemin, RaisonSysteme(numeroErreur));
+}
+
+Exception EFOpenError(const QString &chemin, const QString &raison)
+{
+    return Exception(QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(CheminComplet(chemin), raison));
 }
 
 Exception EFCreateError(const QString &chemin, int numeroErreur)
 {
-    return Exception(QStringLiteral("Impossible de créer le fichier \"%1\". %2")
-                         .arg(CheminComplet(chemin), RaisonSysteme(numeroErreur)));
+    return EFCreateError(chemin, RaisonSysteme(numeroErreur));
+}
+
+Exception EFCreateError(const QString &chemin, const QString &raison)
+{
+    return Exception(QStringLiteral("Impossible de créer le fichier \"%1\". %2").arg(CheminComplet(chemin), raison));
 }
 
 Exception EConvertError(const QString &texte)

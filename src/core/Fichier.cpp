@@ -2,12 +2,15 @@
 
 #include "Exception.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
@@ -48,25 +51,46 @@ private:
     struct sigaction m_avant {};
 };
 
-// Reads at most `limite` bytes; a larger file raises `tropGrand`.
-QByteArray Lire(const QString &chemin, qint64 limite, const Exception &tropGrand)
+// Only a regular file is read or written: a pipe blocks until someone writes to it, a device may
+// never end or do something merely by being opened, and a folder is no file. The reason for
+// refusing anything else, or an empty text.
+QString RaisonDeRefus(const struct stat &etat)
+{
+    if (S_ISDIR(etat.st_mode))
+        return RaisonSysteme(EISDIR);
+    if (!S_ISREG(etat.st_mode))
+        return RaisonPasFichierOrdinaire();
+    return {};
+}
+
+// Reads at most `limite` bytes; a larger file raises the "file too large" open error. The path
+// is examined before it is opened, and what was opened is examined again, since the name may
+// have been given to something else in between; the open itself never waits.
+QByteArray Lire(const QString &chemin, qint64 limite)
 {
     const QByteArray nom = QFile::encodeName(chemin);
-    Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC));
+    struct stat etat {};
+    if (::stat(nom.constData(), &etat) != 0)
+        throw EFOpenError(chemin, errno);
+    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+        throw EFOpenError(chemin, refus);
+    Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fichier.fd() < 0)
         throw EFOpenError(chemin, errno);
-    struct stat etat {};
     if (::fstat(fichier.fd(), &etat) != 0)
         throw EFOpenError(chemin, errno);
-    if (S_ISDIR(etat.st_mode))
-        throw EFOpenError(chemin, EISDIR);
+    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+        throw EFOpenError(chemin, refus);
+    const Exception tropGrand = EFOpenError(chemin, EFBIG);
     if (etat.st_size > limite)
         throw tropGrand;
 
     QByteArray octets;
     octets.resize(static_cast<qsizetype>(etat.st_size));
     qsizetype lus = 0;
-    // One read fills the buffer; the loop only guards against short reads and files still growing.
+    // One read fills the buffer; the loop only guards against short reads and files that say
+    // they are smaller than they are (growing ones, or those of /proc). It never holds more than
+    // the limit and one byte.
     while (true) {
         if (lus == octets.size()) {
             if (octets.size() > limite)
@@ -87,22 +111,174 @@ QByteArray Lire(const QString &chemin, qint64 limite, const Exception &tropGrand
     return octets;
 }
 
+// Forces a file's bytes to the disk. EINVAL and EROFS only say that this file cannot be synced.
+int Synchroniser(int fd)
+{
+    return ::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS ? errno : 0;
+}
+
+// Writes all the bytes at the given place; 0, or the reason of the failure.
+int EcrireA(int fd, const QByteArray &octets, off_t position)
+{
+    qsizetype ecrits = 0;
+    while (ecrits < octets.size()) {
+        const ssize_t n = ::pwrite(fd, octets.constData() + ecrits, size_t(octets.size() - ecrits), position + ecrits);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        ecrits += n;
+    }
+    return 0;
+}
+
+// Makes the open file hold exactly these bytes, on the disk; 0, or the reason of the failure.
+// The room a longer content needs is asked for first, so that a full disk is usually found
+// before anything is changed.
+int Remplacer(int fd, const QByteArray &octets, qint64 tailleActuelle)
+{
+    if (octets.size() > tailleActuelle && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(octets.size())) != 0
+        && errno != EOPNOTSUPP && errno != ENOSYS)
+        return errno;
+    if (const int raison = EcrireA(fd, octets, 0))
+        return raison;
+    if (::ftruncate(fd, off_t(octets.size())) != 0)
+        return errno;
+    return Synchroniser(fd);
+}
+
+// The whole content of an open file, read from its start.
+QByteArray LireTout(int fd, const QString &chemin, qint64 taille)
+{
+    QByteArray octets(qsizetype(taille), Qt::Uninitialized);
+    qsizetype lus = 0;
+    while (true) {
+        if (lus == octets.size())
+            octets.resize(octets.size() + 65536);
+        const ssize_t n = ::pread(fd, octets.data() + lus, size_t(octets.size() - lus), off_t(lus));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throw EFCreateError(chemin, errno);
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    octets.truncate(lus);
+    return octets;
+}
+
+// A copy of a file's old bytes, on the disk before the file is written over, so that a save cut
+// short by a crash leaves them somewhere. Beside the file when its folder takes new files,
+// otherwise in the temporary folder. Kept unless removed.
+class CopieDeSecours
+{
+public:
+    // `chemin` as the user named the file, for the messages; `cible` the file itself.
+    CopieDeSecours(const QString &chemin, const QString &cible, const QByteArray &octets)
+    {
+        const QFileInfo fichier(cible);
+        const QString dossier = ::faccessat(AT_FDCWD, QFile::encodeName(fichier.absolutePath()).constData(), W_OK, AT_EACCESS) == 0
+            ? fichier.absolutePath()
+            : QDir::tempPath();
+        QByteArray modele = QFile::encodeName(QDir(dossier).filePath(fichier.fileName() + QStringLiteral("~XXXXXX")));
+        const Descripteur copie(::mkostemp(modele.data(), O_CLOEXEC));
+        if (copie.fd() < 0)
+            throw EFCreateError(chemin, errno);
+        m_nom = modele;
+        int raison = EcrireA(copie.fd(), octets, 0);
+        if (!raison)
+            raison = Synchroniser(copie.fd());
+        if (raison) {
+            Supprimer();
+            throw EFCreateError(chemin, raison);
+        }
+    }
+    CopieDeSecours(const CopieDeSecours &) = delete;
+    CopieDeSecours &operator=(const CopieDeSecours &) = delete;
+
+    QString Chemin() const { return QFile::decodeName(m_nom); }
+    // A copy that cannot be removed is only a file too many: the save itself went well.
+    void Supprimer() const { ::unlink(m_nom.constData()); }
+
+private:
+    QByteArray m_nom;
+};
+
+// Writes over the file itself, which keeps its other names, its owner and its permissions: the
+// old bytes are copied aside first, a failure puts them back, and the copy goes once the new
+// bytes are on the disk.
+void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArray &octets)
+{
+    const Descripteur fichier(::open(nom.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fichier.fd() < 0)
+        throw EFCreateError(chemin, errno);
+    struct stat etat {};
+    if (::fstat(fichier.fd(), &etat) != 0)
+        throw EFCreateError(chemin, errno);
+    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+        throw EFCreateError(chemin, refus);
+    const QByteArray ancien = LireTout(fichier.fd(), chemin, etat.st_size);
+    const CopieDeSecours copie(chemin, QFile::decodeName(nom), ancien);
+    const int raison = Remplacer(fichier.fd(), octets, ancien.size());
+    if (!raison) {
+        copie.Supprimer();
+        return;
+    }
+    if (!Remplacer(fichier.fd(), ancien, octets.size())) {
+        copie.Supprimer();
+        throw EFCreateError(chemin, raison);
+    }
+    throw Exception(EFCreateError(chemin, raison).Message()
+                    + QStringLiteral(". Son contenu précédent est gardé dans le fichier \"%1\"").arg(copie.Chemin()));
+}
+
+// Replacing the file by a new one would break its other names (hard links), give it our owner
+// instead of its own, or fail because its folder takes no new file while the file itself can be
+// written: write it in place then.
+bool EnPlace(const QByteArray &nom, const struct stat &etat)
+{
+    if (etat.st_nlink > 1 || etat.st_uid != ::geteuid())
+        return true;
+    const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(nom)).absolutePath());
+    return ::faccessat(AT_FDCWD, dossier.constData(), W_OK, AT_EACCESS) != 0
+        && ::faccessat(AT_FDCWD, nom.constData(), W_OK, AT_EACCESS) == 0;
+}
+
 } // namespace
 
 QByteArray LireFichier(const QString &chemin)
 {
-    return Lire(chemin, std::numeric_limits<int>::max() / 2, EOutOfMemory());
+    return Lire(chemin, std::numeric_limits<int>::max() / 2);
 }
 
 QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale)
 {
-    return Lire(chemin, tailleMaximale, EFOpenError(chemin, EFBIG));
+    return Lire(chemin, tailleMaximale);
 }
 
 void EcrireFichier(const QString &chemin, const QByteArray &octets)
 {
     const SignalTailleIgnore sansSignal;
-    QSaveFile fichier(chemin);
+    // A link is followed: the file it names is the one saved.
+    QString cible = QFileInfo(chemin).canonicalFilePath();
+    if (cible.isEmpty())
+        cible = chemin;
+    const QByteArray nom = QFile::encodeName(cible);
+    struct stat etat {};
+    if (::stat(nom.constData(), &etat) == 0) {
+        if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+            throw EFCreateError(chemin, refus);
+        if (EnPlace(nom, etat)) {
+            EcrireEnPlace(chemin, nom, octets);
+            return;
+        }
+    } else if (errno != ENOENT) {
+        // Not knowing what is there, replacing it might break what writing in place would keep.
+        throw EFCreateError(chemin, errno);
+    }
+
+    QSaveFile fichier(cible);
     // Unbuffered, so that every write reports its own failure: a buffered small file can
     // fail its last write on a full disk while commit() still reports success.
     errno = 0;
@@ -121,9 +297,8 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
     }
     // commit() forces the bytes to the disk but ignores a failure there (an input/output error,
     // no space left on a thin or network volume): the new file would replace the old one with
-    // bytes that may never reach the disk. EINVAL and EROFS only say the file cannot be synced.
-    if (::fdatasync(fichier.handle()) != 0 && errno != EINVAL && errno != EROFS) {
-        const int raison = errno;
+    // bytes that may never reach the disk.
+    if (const int raison = Synchroniser(fichier.handle())) {
         fichier.cancelWriting();
         throw EFCreateError(chemin, raison);
     }

@@ -5,14 +5,18 @@
 
 // Whole-file reads and safe whole-file writes, with the program's French errors.
 
-// Reads the whole file in one piece into a buffer sized first.
-// Raises the file-open error (missing, unreadable, a folder…) or an out-of-memory error.
+// Reads the whole file in one piece into a buffer sized first. Only a regular file is read, and
+// opening it never waits (a pipe, a device, a socket are refused at once).
+// Raises the file-open error (missing, unreadable, a folder, not a regular file, over 1 GB…).
 QByteArray LireFichier(const QString &chemin);
 // The same for a file that cannot sensibly be larger than the given size: a larger one raises
-// the file-open error with the reason "file too large" before anything is allocated.
+// the file-open error with the reason "file too large", having read at most one byte more.
 QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale);
 
-// Replaces the file with the given bytes, or leaves the previous file intact:
-// the bytes go to a temporary file that is renamed over the target only when all were written.
-// Raises the file-create error with the first failure's reason.
+// Replaces the file with the given bytes, or leaves the previous file intact. As a rule the bytes
+// go to a temporary file that is renamed over the target only when all were written and forced
+// to the disk. A file that a new one would not truly replace (one with other names, another
+// owner, or a folder that takes no new file) is written in place instead, its old bytes copied
+// aside until the new ones are on the disk. A link is followed; anything but a regular file
+// is refused. Raises the file-create error with the first failure's reason.
 void EcrireFichier(const QString &chemin, const QByteArray &octets);

@@ -57,7 +57,5 @@ void TMemo::LoadFromText(const TexteLu &lu)
 void TMemo::SaveToFile(const QString &path)
 {
     const QString texte = Text();
-    const Encodage encodage = EncodageDeSauvegarde(texte, m_encoding);
-    EcrireFichier(path, EncoderTexte(texte, encodage));
-    m_encoding = encodage;
+    EcrireFichier(path, EncoderTexte(texte, EncodageDeSauvegarde(texte, m_encoding)));
 }

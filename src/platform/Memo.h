@@ -27,9 +27,9 @@ public:
 
     // Replaces the text by a file's, read and decoded, and remembers the encoding it had.
     void LoadFromText(const TexteLu &lu);
-    // Writes the text with CR LF in the remembered encoding, leaving any previous file intact on
-    // failure. A text that Ansi cannot hold whole is written as UTF-8 with its mark, and that
-    // encoding is then remembered like one read from a file.
+    // Writes the text with CR LF in the encoding of the last file read, leaving any previous file
+    // intact on failure. A text that Ansi cannot hold whole is written as UTF-8 with its mark, for
+    // that save only: what is remembered comes from reads alone.
     void SaveToFile(const QString &path);
 
 private:

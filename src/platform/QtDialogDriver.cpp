@@ -56,6 +56,8 @@ bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
     const bool ouvrir = dialog.DialogKind() == TFileDialog::Kind::Open;
     QFileDialog fenetre(QApplication::activeWindow(), dialog.Title);
     fenetre.setOption(QFileDialog::DontUseNativeDialog);
+    // Before a file is proposed: the listing learns of that file at once, on this thread.
+    m_icones.Appliquer(&fenetre);
     fenetre.setOption(QFileDialog::DontConfirmOverwrite);
     fenetre.setOption(QFileDialog::HideNameFilterDetails);
     fenetre.setFileMode(QFileDialog::AnyFile);

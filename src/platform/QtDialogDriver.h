@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DialogDriver.h"
+#include "IconesParNom.h"
 
 #include <QString>
 
@@ -18,6 +19,8 @@ public:
 
 private:
     QString m_lastFolder;
+    // Listings of the dialogs shown while this driver is in place never read a file's bytes.
+    IconesParNom m_icones;
 };
 
 // "description|pattern|…" as Qt name filters; patterns also match in lower and upper case,

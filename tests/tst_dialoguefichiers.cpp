@@ -1,0 +1,165 @@
+// The program's own file dialog, the real one, listing a folder that holds files whose bytes cannot
+// be read without waiting: it stays responsive and names their types from their names alone. The
+// file listings of the dialogs Qt makes by itself follow the same rule.
+#include "platform/FileDialog.h"
+#include "platform/IconesParNom.h"
+#include "platform/PrintDialog.h"
+#include "platform/QtDialogDriver.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+// A file, named without any extension, that this process holds a lease on: anyone else who opens
+// it waits until the lease is given up, as a reader of /proc/kmsg waits for the kernel. Given up
+// after a few seconds, so that a fault shows as a slow test rather than a hung one.
+class FichierTenu
+{
+public:
+    explicit FichierTenu(const QString &chemin)
+    {
+        QFile fichier(chemin);
+        if (!fichier.open(QIODevice::WriteOnly) || fichier.write("%PDF-1.4\n") != 9)
+            qFatal("cannot write %s", qPrintable(chemin));
+        fichier.close();
+        std::signal(SIGIO, SIG_IGN);
+        m_fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY);
+        if (m_fd < 0 || ::fcntl(m_fd, F_SETLEASE, F_WRLCK) != 0)
+            qFatal("cannot hold a lease on %s", qPrintable(chemin));
+        m_liberateur = std::thread([this] {
+            for (int i = 0; i < 800 && !m_fin; ++i)
+                ::usleep(10000);
+            ::fcntl(m_fd, F_SETLEASE, F_UNLCK);
+        });
+    }
+    ~FichierTenu()
+    {
+        m_fin = true;
+        m_liberateur.join();
+        ::close(m_fd);
+    }
+    FichierTenu(const FichierTenu &) = delete;
+    FichierTenu &operator=(const FichierTenu &) = delete;
+
+private:
+    int m_fd = -1;
+    std::atomic<bool> m_fin = false;
+    std::thread m_liberateur;
+};
+
+} // namespace
+
+class TestDialogueFichiers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void listsWithoutReadingFiles_data();
+    void listsWithoutReadingFiles();
+    void printDialogFileNameListsByName();
+};
+
+void TestDialogueFichiers::listsWithoutReadingFiles_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<QString>("type");  // as the detailed listing shows it
+    QTest::newRow("open dialog") << "open" << "tenu" << "Fichier";
+    QTest::newRow("save dialog") << "save" << "tenu" << "Fichier";
+    QTest::newRow("named pipe") << "open" << "tube" << "Fichier spécial";
+    QTest::newRow("folder") << "open" << "dossier" << "Dossier";
+}
+
+void TestDialogueFichiers::listsWithoutReadingFiles()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, nom);
+    QFETCH(QString, type);
+    QTemporaryDir dossier;
+    QVERIFY(::mkfifo(QFile::encodeName(dossier.filePath(QStringLiteral("tube"))).constData(), 0666) == 0);
+    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("dossier")));
+    const FichierTenu tenu(dossier.filePath(QStringLiteral("tenu")));
+    const QString avant = QDir::currentPath();
+    QDir::setCurrent(dossier.path());
+
+    // The longest time the event loop went without running, while the dialog lists the folder
+    // in its detailed view and the name field completes a name in it.
+    qint64 blocage = 0;
+    QString typeVu;
+    QElapsedTimer depuis;
+    QTimer pouls;
+    QObject::connect(&pouls, &QTimer::timeout, [&] {
+        blocage = std::max(blocage, depuis.restart());
+        auto *fenetre = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!fenetre)
+            return;
+        fenetre->setViewMode(QFileDialog::Detail);
+        auto *liste = fenetre->findChild<QFileSystemModel *>();
+        const QModelIndex entree = liste->index(dossier.filePath(nom));
+        if (entree.isValid())
+            typeVu = liste->data(entree.siblingAtColumn(2)).toString();
+        if (fenetre->property("essai").isNull()) {
+            fenetre->setProperty("essai", true);
+            QTimer::singleShot(1500, fenetre, &QDialog::reject);
+        }
+    });
+    depuis.start();
+    pouls.start(20);
+
+    QtDialogDriver pilote;
+    TOpenDialog ouvrir;
+    TSaveDialog sauver;
+    TFileDialog &dialogue = genre == u"open" ? static_cast<TFileDialog &>(ouvrir) : sauver;
+    dialogue.Filter = QStringLiteral("Tous|*");
+    dialogue.FileName = nom;
+    QElapsedTimer chrono;
+    chrono.start();
+    const bool confirme = pilote.ExecuteFileDialog(dialogue);
+    pouls.stop();
+    QDir::setCurrent(avant);
+
+    QVERIFY(!confirme);
+    QVERIFY2(chrono.elapsed() < 5000, qPrintable(QStringLiteral("the dialog took %1 ms").arg(chrono.elapsed())));
+    QVERIFY2(blocage < 500, qPrintable(QStringLiteral("the interface stood still for %1 ms").arg(blocage)));
+    QCOMPARE(typeVu, type);
+}
+
+void TestDialogueFichiers::printDialogFileNameListsByName()
+{
+    // Its output file name completes from a listing of the user's folders.
+    QStringList fournisseurs;
+    QTimer::singleShot(200, [&] {
+        QWidget *fenetre = QApplication::activeModalWidget();
+        if (!fenetre)
+            return;
+        for (QFileSystemModel *liste : fenetre->findChildren<QFileSystemModel *>())
+            fournisseurs << (dynamic_cast<IconesParNom *>(liste->iconProvider()) ? QStringLiteral("by name")
+                                                                                  : QStringLiteral("Qt's own"));
+        fenetre->close();
+    });
+    QtDialogDriver pilote;
+    QPrinter imprimante;
+    TPrintDialog dialogue;
+    dialogue.Options = TPrintDialog::poPrintToFile;
+    QVERIFY(!pilote.ExecutePrintDialog(dialogue, imprimante));
+    QVERIFY(!fournisseurs.isEmpty());
+    QCOMPARE(fournisseurs, QStringList(fournisseurs.size(), QStringLiteral("by name")));
+}
+
+QTEST_MAIN(TestDialogueFichiers)
+#include "tst_dialoguefichiers.moc"
