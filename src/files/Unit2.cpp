@@ -99,12 +99,12 @@ void TForm2::BB3Click(TObject *)
     close();
 }
 
-void TForm2::FormMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm2::FormMouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
-void TForm2::BDE1MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm2::BDE1MouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }

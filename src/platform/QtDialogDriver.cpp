@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 #include <QWindow>
 
@@ -120,18 +122,28 @@ void QtDialogDriver::ShowError(const QString &title, const QString &text)
     boite.exec();
 }
 
-void QtDialogDriver::ShellOpen(const QString &target)
+QUrl AdresseShell(const QString &target)
 {
-    const QUrl adresse = target.contains(QStringLiteral("://"))
-        ? QUrl(target)
-        : QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
-    QDesktopServices::openUrl(adresse);
+    if (target.contains(QStringLiteral("://")))
+        return QUrl(target);
+    const qsizetype diese = target.indexOf(u'#');
+    QUrl adresse = QUrl::fromLocalFile(QDir::current().absoluteFilePath(diese < 0 ? target : target.left(diese)));
+    if (diese >= 0)
+        adresse.setFragment(target.mid(diese + 1));
+    return adresse;
 }
 
-void QtDialogDriver::StartWindowMove(QWidget *window)
+void QtDialogDriver::ShellOpen(const QString &target)
 {
+    QDesktopServices::openUrl(AdresseShell(target));
+}
+
+void QtDialogDriver::StartWindowMove(QWidget *window, Qt::MouseButton button)
+{
+    // The window manager's move ends on a left release only: any other button would leave the
+    // window glued to the pointer after its release. Those buttons move the window themselves.
     QWindow *handle = window->windowHandle();
-    if (handle && handle->startSystemMove())
+    if (button == Qt::LeftButton && handle && handle->startSystemMove())
         return;
-    WindowMoveLoop::Start(window);
+    WindowMoveLoop::Start(window, button);
 }
