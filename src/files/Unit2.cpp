@@ -44,6 +44,7 @@ TForm2::TForm2(QWidget *parent)
     Memo->setGeometry(8, 31, 829, 540);
     Memo->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
     Memo->SetText(TexteInitialDefinitions());
+    Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
     QPalette pm = Memo->palette();
     pm.setColor(QPalette::Base, Couleurs::clAqua);
     Memo->setPalette(pm);
