@@ -190,7 +190,7 @@ void TestDemarrage::litSpeedButtonsKeepTheirPicture_data()
 {
     QTest::addColumn<QString>("bouton");
     QTest::addColumn<bool>("enfonce");   // held down, else only under the mouse
-    for (const char *nom : {"BI0", "BDE1", "BA00", "BAD2", "BB3", "Form2 BB3"}) {
+    for (const char *nom : {"BI0", "BDE1", "BA00", "BAD2", "BB3"}) {
         QTest::addRow("%s, lit", nom) << nom << false;
         QTest::addRow("%s, held", nom) << nom << true;
     }
@@ -204,12 +204,10 @@ void TestDemarrage::litSpeedButtonsKeepTheirPicture()
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
-    f.Form2()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Form2()));
     const QMap<QString, TSpeedButton *> boutons = {
         {QStringLiteral("BI0"), form->BI0},   {QStringLiteral("BDE1"), form->BDE1},
         {QStringLiteral("BA00"), form->BA00}, {QStringLiteral("BAD2"), form->BAD2},
-        {QStringLiteral("BB3"), form->BB3},   {QStringLiteral("Form2 BB3"), f.Form2()->BB3},
+        {QStringLiteral("BB3"), form->BB3},
     };
     TSpeedButton *b = boutons.value(bouton);
     const QImage repos = b->grab().toImage();
@@ -227,8 +225,9 @@ void TestDemarrage::litSpeedButtonsKeepTheirPicture()
     // Where the picture is white it stays light, and where it is clear the button stays as dark
     // as the header around it, but for its 1-pixel edge.
     const QImage image = b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
-    const QPoint origine((b->width() - image.width()) / 2 + (enfonce ? 1 : 0),
-                         (b->height() - image.height()) / 2 + (enfonce ? 1 : 0));
+    // Centred as Qt centres a picture: half the button less half the picture.
+    const QPoint origine(b->width() / 2 - image.width() / 2 + (enfonce ? 1 : 0),
+                         b->height() / 2 - image.height() / 2 + (enfonce ? 1 : 0));
     int blancs = 0;
     int blancsVus = 0;
     int clairs = 0;

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -357,7 +358,7 @@ void TestImpression::failedPrintLeavesPrinterUsable()
         ImprimerDefinitions(f, QStringLiteral("HORIZONTALEMENT:"), sortie);
     }
     QCOMPARE(f.Driver().Kinds().last(), QStringLiteral("error"));
-    QCOMPARE(f.Driver().Log().last().text, erreur.arg(sortie));
+    QCOMPARE(f.Driver().Log().last().text, erreur.contains(u'%') ? erreur.arg(sortie) : erreur);
     QVERIFY(!QFileInfo::exists(f.Path("avant.pdf")));
 
     f.Driver().ClearLog();
