@@ -430,7 +430,7 @@ void TestImage::printWithNoPrinterIsReported()
 void TestImage::patternInPictureDialogFilters_data()
 {
     QTest::addColumn<QString>("motif");         // typed over the proposed name, "" to confirm it as it is
-    QTest::addColumn<QStringList>("montres");   // the files listed afterwards
+    QTest::addColumn<QStringList>("montres");   // the files listed afterwards, folders aside
     QTest::newRow("proposed *.BMP, in any case") << "" << QStringList{"C.BMP", "a.bmp", "grille.bmp"};
     QTest::newRow("typed ?.txt") << "?.txt" << QStringList{"b.txt"};
     QTest::newRow("typed gr*") << "gr*" << QStringList{"grille.bmp", "gros.txt"};
@@ -479,7 +479,9 @@ void TestImage::patternInPictureDialogFilters()
         const QModelIndex racine = vue->rootIndex();
         for (int i = 0; i < vue->model()->rowCount(racine); ++i) {
             const QModelIndex index = vue->model()->index(i, 0, racine);
-            if (!vue->isRowHidden(i) && (vue->model()->flags(index) & Qt::ItemIsEnabled))
+            // Folders (Bds) stay listed whatever the filter.
+            if (!vue->isRowHidden(i) && (vue->model()->flags(index) & Qt::ItemIsEnabled)
+                && !QFileInfo(f.Path(index.data().toString())).isDir())
                 vus << index.data().toString();
         }
         vus.sort();
