@@ -23,6 +23,8 @@ private slots:
     void verification();
     void imageSansExtension();
     void demarrageSansListes();
+    void deplacementSousGestionnaire_data();
+    void deplacementSousGestionnaire();
 
 private:
     SessionX m_session;
@@ -535,6 +537,56 @@ void TestBoutEnBout::demarrageSansListes()
     QCOMPARE(texte, QStringLiteral("Ce Mot n'existe pas!!!"));
 
     carrix.Etape(QStringLiteral("fermeture"));
+    VERIFIER(carrix.Fermer());
+}
+
+void TestBoutEnBout::deplacementSousGestionnaire_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<QPoint>("prise");   // from the window's top-left corner
+    QTest::newRow("en-tête, gauche") << int(Qt::LeftButton) << QPoint(500, 15);
+    QTest::newRow("en-tête, droit") << int(Qt::RightButton) << QPoint(500, 15);
+    QTest::newRow("titre, milieu") << int(Qt::MiddleButton) << QPoint(150, 18);
+    QTest::newRow("Déplacement, droit") << int(Qt::RightButton) << QPoint(662 + 22, 5 + 12);
+}
+
+// Under a real window manager, the window follows the pointer while any button is held, and
+// stays where it was left once that button is up.
+void TestBoutEnBout::deplacementSousGestionnaire()
+{
+    QFETCH(int, bouton);
+    QFETCH(QPoint, prise);
+    if (!SessionX::OutilsManquants({QStringLiteral("openbox")}).isEmpty())
+        QSKIP("openbox manque (./test.sh l'installe)");
+    SessionX session;
+    QVERIFY2(session.Demarrer(Ecran), qPrintable(session.Erreur()));
+    QVERIFY2(session.DemarrerGestionnaire(), qPrintable(session.Erreur()));
+    QTemporaryDir dossier;
+    QVERIFY(EcrireListes(dossier.path()));
+    Carrix carrix(session, dossier.path());
+    VERIFIER(carrix.Demarrer());
+    // The window manager may place the window first: the move starts from where it settles.
+    QTest::qWait(500);
+    const QPoint avant = carrix.Geometrie().topLeft();
+    const QPoint depart = avant + prise;
+
+    // The window manager follows the pointer from where it took the move over, which may be after
+    // the first step: the window has moved by the last steps at least.
+    carrix.Etape(QStringLiteral("glisser"));
+    QVERIFY(session.Glisser(Qt::MouseButton(bouton),
+                            {depart, depart + QPoint(4, 2), depart + QPoint(34, 22), depart + QPoint(64, 42)}));
+    QTRY_VERIFY_WITH_TIMEOUT(carrix.Geometrie().topLeft().x() >= avant.x() + 30
+                                 && carrix.Geometrie().topLeft().y() >= avant.y() + 20, DelaiFenetre);
+    QTest::qWait(300);
+    const QPoint lache = carrix.Geometrie().topLeft();
+    QVERIFY(lache.x() <= avant.x() + 64 && lache.y() <= avant.y() + 42);
+
+    carrix.Etape(QStringLiteral("relache"));
+    QVERIFY(session.DeplacerSouris(depart + QPoint(200, 150)));
+    QVERIFY(session.DeplacerSouris(depart + QPoint(250, 200)));
+    QTest::qWait(500);
+    QCOMPARE(carrix.Geometrie().topLeft(), lache);
+    // A later click acts as a click: the window still takes the pointer's commands.
     VERIFIER(carrix.Fermer());
 }
 

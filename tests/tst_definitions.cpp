@@ -6,6 +6,7 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "platform/PageControl.h"
 #include "platform/QtDialogDriver.h"
@@ -13,6 +14,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -50,6 +52,10 @@ private Q_SLOTS:
     void windowCentredFirstThenWhereLeft();
     void openDialogFindsNameInAnyCase_data();
     void openDialogFindsNameInAnyCase();
+    void sizeRuleBothWays_data();
+    void sizeRuleBothWays();
+    void pasteKeptWithinTheRule_data();
+    void pasteKeptWithinTheRule();
 };
 
 void TestDefinitions::initialTextSavesTo78Bytes()
@@ -312,6 +318,105 @@ void TestDefinitions::openDialogFindsNameInAnyCase()
     const QString relatif = NomExistant(demande);
     QDir::setCurrent(avant);
     QCOMPARE(relatif, trouve);
+}
+
+void TestDefinitions::sizeRuleBothWays_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("raison");   // "" when the text keeps the rule
+    const qsizetype L = LigneMaximaleDefinitions;
+    QString plein;
+    while (plein.size() + 61 <= CaracteresMaximumDefinitions)
+        plein += QString(60, u'a') + u'\n';
+    plein += QString(CaracteresMaximumDefinitions - plein.size(), u'b');
+    QTest::newRow("whole text at the limit") << plein << "";
+    QTest::newRow("one character more") << plein + u'c' << "Le texte dépasse 1 048 576 caractères";
+    QTest::newRow("line at the limit, last") << "A-\n" + QString(L, u'x') << "";
+    QTest::newRow("line one more, third") << "A-\n\n" + QString(L + 1, u'x') + "\nB-" << "La ligne 3 dépasse 10 000 caractères";
+    QTest::newRow("accented line at the limit") << QString(L, u'é') + u'\n' << "";
+    QTest::newRow("the report's paste: 1 MB on one line") << QString(1000 * 1000, u'z') << "La ligne 1 dépasse 10 000 caractères";
+}
+
+// What "Sauve Déf" writes, "Ouvre ExDéf" reads back whole; what it would not read back is not
+// written, and the editors keep it.
+void TestDefinitions::sizeRuleBothWays()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, raison);
+    QCOMPARE(DepassementDefinitions(texte), raison);
+    CarrixFixture f;
+    f.WriteLists();
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    f.WriteFile(QStringLiteral("Defs1.Txt"), "avant\r\n");
+    form->Memo->SetText(texte);
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.Txt")));
+    QTest::mouseClick(form->ToolButton3, Qt::LeftButton);
+    if (!raison.isEmpty()) {
+        QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "error"}));
+        QCOMPARE(f.Driver().Log()[1].text, Creation(f.Path(QStringLiteral("Defs1.Txt")), raison));
+        QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), QByteArray("avant\r\n"));
+        QVERIFY(form->Memo->Text() == texte);
+        // The same text in a file made elsewhere is refused at load, the editors left as they were.
+        f.WriteFile(QStringLiteral("Autre.txt"), texte.toUtf8().prepend("\xEF\xBB\xBF"));
+        form->Memo->SetText(QStringLiteral("mes définitions"));
+        f.Driver().ClearLog();
+        f.Driver().AnswerFile(f.Path(QStringLiteral("Autre.txt")));
+        QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
+        QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "error"}));
+        QCOMPARE(f.Driver().Log()[1].text, Ouverture(f.Path(QStringLiteral("Autre.txt")), raison));
+        QCOMPARE(form->Memo->Text(), QStringLiteral("mes définitions"));
+        return;
+    }
+    QCOMPARE(f.Driver().Kinds(), QStringList{"save"});
+    form->Memo->SetText(QString());
+    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.Txt")));
+    QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "open"}));
+    QVERIFY(form->Memo->Text() == texte);
+    QVERIFY(f.Form2()->Memo->Text() == texte);
+}
+
+void TestDefinitions::pasteKeptWithinTheRule_data()
+{
+    QTest::addColumn<QString>("avant");     // the editor's text, "|" where the cursor is
+    QTest::addColumn<QString>("colle");
+    QTest::addColumn<QString>("apres");     // the text after the paste, "" when it is the same as typed
+    const qsizetype L = LigneMaximaleDefinitions;
+    QTest::newRow("short paste") << "A- |." << "Sel" << "A- Sel.";
+    QTest::newRow("line at the limit") << "|" << QString(L, u'x') << "";
+    QTest::newRow("line one more") << "|" << QString(L + 1, u'x') << QString(L, u'x') + "\nx";
+    QTest::newRow("joined to the line's start and end") << "ab|cd" << QString(L - 3, u'x')
+                                                        << "ab" + QString(L - 3, u'x') + "\ncd";
+    QTest::newRow("line breaks of any kind") << "|" << "a\r\nb\rc" << "a\nb\nc";
+    // The report's paste: 1 MB on one line, kept whole but for what passes the whole text.
+    QString cent;
+    for (int i = 0; i < 104; ++i)
+        cent += QString(L, u'z') + u'\n';
+    cent += QString(CaracteresMaximumDefinitions - cent.size(), u'z');
+    QTest::newRow("1 MB on one line") << "|" << QString(1024 * 1024, u'z') << cent;
+}
+
+// A paste into either editor never makes a text that the program would refuse to save.
+void TestDefinitions::pasteKeptWithinTheRule()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, colle);
+    QFETCH(QString, apres);
+    CarrixFixture f;
+    f.Start();
+    f.Form2()->show();
+    for (TRichEdit *editeur : {f.Form1()->Memo, f.Form2()->Memo}) {
+        editeur->SetText(QString(avant).remove(u'|'));
+        QTextCursor curseur = editeur->textCursor();
+        curseur.setPosition(int(avant.indexOf(u'|')));
+        editeur->setTextCursor(curseur);
+        editeur->setFocus();
+        QGuiApplication::clipboard()->setText(colle);
+        QTest::keyClick(editeur, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editeur->Text(), apres.isEmpty() ? QString(avant).replace(u'|', colle) : apres);
+        QCOMPARE(DepassementDefinitions(editeur->Text()), QString());
+    }
 }
 
 QTEST_MAIN(TestDefinitions)

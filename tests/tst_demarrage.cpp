@@ -6,12 +6,14 @@
 #include "dictionary/ListesMots.h"
 #include "files/Unit2.h"
 #include "platform/Application.h"
+#include "platform/BoiteMessage.h"
 #include "platform/Label.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 #include "platform/ImageList.h"
+#include "platform/QtDialogDriver.h"
 #include "platform/ToolBar.h"
 #include "platform/WindowMoveLoop.h"
 
@@ -19,6 +21,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -51,14 +54,19 @@ private Q_SLOTS:
     void errorBoxTitleAndFullStop();
     void toolbarCommands();
     void hoverShowsTheLitPicture();
+    void litSpeedButtonsKeepTheirPicture_data();
+    void litSpeedButtonsKeepTheirPicture();
     void closeButtonReleasesListsAndCloses();
     void miniAideShowsNineLines();
     void helpAndAuthorPageGoToTheShell();
+    void shellAddresses_data();
+    void shellAddresses();
     void maximiseAndRestore();
     void pressesThatMoveTheMainWindow_data();
     void pressesThatMoveTheMainWindow();
     void pressesThatMoveTheDefinitionsWindow_data();
     void pressesThatMoveTheDefinitionsWindow();
+    void windowFollowsThePointerWithoutSystemMove_data();
     void windowFollowsThePointerWithoutSystemMove();
 };
 
@@ -178,6 +186,73 @@ void TestDemarrage::hoverShowsTheLitPicture()
     QCOMPARE(image(), form->ImageList2->Picture(4).toImage());
 }
 
+void TestDemarrage::litSpeedButtonsKeepTheirPicture_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<bool>("enfonce");   // held down, else only under the mouse
+    for (const char *nom : {"BI0", "BDE1", "BA00", "BAD2", "BB3"}) {
+        QTest::addRow("%s, lit", nom) << nom << false;
+        QTest::addRow("%s, held", nom) << nom << true;
+    }
+}
+
+// The header's pictures are white: a lit or held button may not turn into a light plate.
+void TestDemarrage::litSpeedButtonsKeepTheirPicture()
+{
+    QFETCH(QString, bouton);
+    QFETCH(bool, enfonce);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    const QMap<QString, TSpeedButton *> boutons = {
+        {QStringLiteral("BI0"), form->BI0},   {QStringLiteral("BDE1"), form->BDE1},
+        {QStringLiteral("BA00"), form->BA00}, {QStringLiteral("BAD2"), form->BAD2},
+        {QStringLiteral("BB3"), form->BB3},
+    };
+    TSpeedButton *b = boutons.value(bouton);
+    const QImage repos = b->grab().toImage();
+    const QPoint centre = b->rect().center();
+    QTest::mouseMove(b, centre);
+    QTRY_VERIFY(b->underMouse());
+    if (enfonce)
+        QTest::mousePress(b, Qt::LeftButton, {}, centre);
+    QCOMPARE(b->isDown(), enfonce);
+    const QImage allume = b->grab().toImage();
+    // Released away from the button, which then does nothing.
+    if (enfonce)
+        QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(-20, -20));
+
+    // Where the picture is white it stays light, and where it is clear the button stays as dark
+    // as the header around it, but for its 1-pixel edge.
+    const QImage image = b->icon().pixmap(b->iconSize()).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Centred as Qt centres a picture: half the button less half the picture.
+    const QPoint origine(b->width() / 2 - image.width() / 2 + (enfonce ? 1 : 0),
+                         b->height() / 2 - image.height() / 2 + (enfonce ? 1 : 0));
+    int blancs = 0;
+    int blancsVus = 0;
+    int clairs = 0;
+    int clairsSombres = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint p = origine + QPoint(x, y);
+            if (p.x() < 2 || p.y() < 2 || p.x() >= b->width() - 2 || p.y() >= b->height() - 2)
+                continue;
+            const int alpha = qAlpha(image.pixel(x, y));
+            const int clarte = QColor(allume.pixel(p)).lightness();
+            if (alpha > 240) {
+                ++blancs;
+                blancsVus += clarte > 200;
+            } else if (alpha == 0) {
+                ++clairs;
+                clairsSombres += clarte < QColor(repos.pixel(p)).lightness() + 40;
+            }
+        }
+    }
+    QVERIFY(blancs > 0);
+    QCOMPARE(blancsVus, blancs);
+    QCOMPARE(clairsSombres, clairs);
+}
+
 void TestDemarrage::closeButtonReleasesListsAndCloses()
 {
     CarrixFixture f;
@@ -211,6 +286,16 @@ void TestDemarrage::miniAideShowsNineLines()
                             "Horizontalement: Modifier le chiffre '45' par celui de votre choix.(max 45)\n"
                             "Verticalement:     Modifier le chiffre '25' par celui de votre choix.(max 25)\n"
                             "Et pour finir Cliquer sur 'Validation de la nouvelle Taille.'\n"));
+
+    // The box the program shows for it keeps each of the nine lines on one line.
+    BoiteMessage affichee(QMessageBox::Information, boite.title, boite.text, QMessageBox::Ok);
+    affichee.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&affichee));
+    const auto *label = affichee.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->heightForWidth(label->width()), label->heightForWidth(100000));
+    for (const QString &ligne : boite.text.split(u'\n'))
+        QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(ligne), qPrintable(ligne));
 }
 
 void TestDemarrage::helpAndAuthorPageGoToTheShell()
@@ -222,7 +307,29 @@ void TestDemarrage::helpAndAuthorPageGoToTheShell()
     QTest::mouseClick(f.Form1()->BI0, Qt::LeftButton);
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("shell"), QStringLiteral("shell")}));
     QCOMPARE(f.Driver().Log()[0].text, QStringLiteral("CarrixC.html"));
-    QVERIFY(f.Driver().Log()[1].text.startsWith(QStringLiteral("https://")));
+    // Until an author's page exists, the help page's "À propos" section, which the help file has.
+    QCOMPARE(f.Driver().Log()[1].text, QStringLiteral("CarrixC.html#a-propos"));
+    QFile aide(QStringLiteral(CARRIX_BINARY_DIR "/CarrixC.html"));
+    QVERIFY(aide.open(QIODevice::ReadOnly));
+    QVERIFY(aide.readAll().contains("<section id=\"a-propos\">"));
+}
+
+void TestDemarrage::shellAddresses_data()
+{
+    QTest::addColumn<QString>("cible");
+    QTest::addColumn<QString>("adresse");   // "./" stands for the working folder
+    QTest::newRow("help file") << "CarrixC.html" << "./CarrixC.html";
+    QTest::newRow("a section of it") << "CarrixC.html#a-propos" << "./CarrixC.html#a-propos";
+    QTest::newRow("a name to encode") << "aide 2.html#x" << "./aide%202.html#x";
+    QTest::newRow("web address") << "https://exemple.fr/page#haut" << "https://exemple.fr/page#haut";
+}
+
+void TestDemarrage::shellAddresses()
+{
+    QFETCH(QString, cible);
+    QFETCH(QString, adresse);
+    const QString dossier = QUrl::fromLocalFile(QDir::currentPath()).toString(QUrl::FullyEncoded) + u'/';
+    QCOMPARE(AdresseShell(cible).toString(QUrl::FullyEncoded), adresse.replace(QStringLiteral("./"), dossier));
 }
 
 void TestDemarrage::maximiseAndRestore()
@@ -285,8 +392,11 @@ void TestDemarrage::pressesThatMoveTheMainWindow()
     QTest::mousePress(widget, Qt::MouseButton(bouton), {}, point);
     QTest::mouseRelease(widget, Qt::MouseButton(bouton), {}, point);
     QCOMPARE(f.Driver().Kinds().count(QStringLiteral("move")), deplace ? 1 : 0);
-    if (deplace)
+    if (deplace) {
         QCOMPARE(f.Driver().LastMovedWindow(), form);
+        // The move knows its button: only the left one may be handed to the window manager.
+        QCOMPARE(f.Driver().Log().last().options, bouton);
+    }
 }
 
 void TestDemarrage::pressesThatMoveTheDefinitionsWindow_data()
@@ -324,25 +434,44 @@ void TestDemarrage::pressesThatMoveTheDefinitionsWindow()
         QCOMPARE(f.Driver().LastMovedWindow(), form);
 }
 
+void TestDemarrage::windowFollowsThePointerWithoutSystemMove_data()
+{
+    QTest::addColumn<int>("bouton");
+    QTest::addColumn<int>("autre");   // a button released meanwhile, Qt::NoButton for none
+    QTest::newRow("left") << int(Qt::LeftButton) << int(Qt::NoButton);
+    QTest::newRow("right") << int(Qt::RightButton) << int(Qt::NoButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton) << int(Qt::NoButton);
+    // Only the release of the button that started the move ends it.
+    QTest::newRow("right, left released meanwhile") << int(Qt::RightButton) << int(Qt::LeftButton);
+}
+
 void TestDemarrage::windowFollowsThePointerWithoutSystemMove()
 {
+    QFETCH(int, bouton);
+    QFETCH(int, autre);
+    const auto tenu = Qt::MouseButton(bouton);
     QWidget fenetre(nullptr, Qt::Window | Qt::FramelessWindowHint);
     fenetre.setGeometry(100, 100, 200, 100);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     const QPoint depart = QCursor::pos();
-    WindowMoveLoop::Start(&fenetre);
-    const auto souris = [&](QEvent::Type type, QPoint global) {
-        QMouseEvent evenement(type, QPointF(5, 5), QPointF(global), QPointF(global), Qt::LeftButton,
-                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    WindowMoveLoop::Start(&fenetre, tenu);
+    const auto souris = [&](QEvent::Type type, QPoint global, Qt::MouseButton change, Qt::MouseButtons tenus) {
+        QMouseEvent evenement(type, QPointF(5, 5), QPointF(global), QPointF(global), change, tenus, Qt::NoModifier);
         QApplication::sendEvent(&fenetre, &evenement);
     };
-    souris(QEvent::MouseMove, depart + QPoint(30, 20));
+    souris(QEvent::MouseMove, depart + QPoint(30, 20), Qt::NoButton, tenu);
     QCOMPARE(fenetre.pos(), QPoint(130, 120));
-    souris(QEvent::MouseButtonRelease, depart + QPoint(30, 20));
+    if (autre != Qt::NoButton) {
+        souris(QEvent::MouseButtonRelease, depart + QPoint(30, 20), Qt::MouseButton(autre), tenu);
+        souris(QEvent::MouseMove, depart + QPoint(40, 40), Qt::NoButton, tenu);
+        QCOMPARE(fenetre.pos(), QPoint(140, 140));
+    }
+    souris(QEvent::MouseButtonRelease, depart + QPoint(40, 40), tenu, Qt::NoButton);
     // Released: later moves of the pointer leave the window where it is.
-    souris(QEvent::MouseMove, depart + QPoint(90, 90));
-    QCOMPARE(fenetre.pos(), QPoint(130, 120));
+    const QPoint lache = fenetre.pos();
+    souris(QEvent::MouseMove, depart + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(fenetre.pos(), lache);
 }
 
 QTEST_MAIN(TestDemarrage)

@@ -9,6 +9,7 @@
 #include "app/Unit1.h"
 #include "dictionary/ListesMots.h"
 #include "files/FichierGrille.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "platform/Edit.h"
 #include "platform/ListeEdit.h"
@@ -153,8 +154,14 @@ void TestFichiersHostiles::FichiersHostiles()
                                                  << entier.arg(QStringLiteral("2\uFFFD")) << "";
     QTest::newRow("utf-16, odd byte after the counts") << Utf16Impair(QStringLiteral("AB\r\n3\r\n2\r\n"))
                                                        << entier.arg(QStringLiteral("\uFFFD")) << "";
-    QTest::newRow("largest clue file, one line") << QByteArray(256 * 1024, 'A') << tropGrand << "";
-    QTest::newRow("one byte more") << QByteArray(256 * 1024 + 1, 'A') << tropGrand << tropGrand;
+    // The clue text's rule: lines the editors can lay out at every keystroke, a text far beyond any
+    // grid's clues; a file of short lines past the bytes such a text can take is not even read.
+    QTest::newRow("longest clue line") << QByteArray(LigneMaximaleDefinitions, 'A') << "?" << "";
+    QTest::newRow("clue line one byte longer")
+        << QByteArray(LigneMaximaleDefinitions + 1, 'A') << "?"
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". La ligne 1 dépasse 10\u202F000 caractères.");
+    QTest::newRow("too many short lines")
+        << QByteArray("ABCDEFGHI\r\n").repeated(TailleMaximaleDefinitions / 11 + 1) << tropGrand << tropGrand;
 }
 
 void TestFichiersHostiles::asGridFile()

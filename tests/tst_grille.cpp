@@ -82,6 +82,8 @@ private Q_SLOTS:
     void labelsLineUpWithCells_data();
     void labelsLineUpWithCells();
     void upDownLimits();
+    void upDownKeys_data();
+    void upDownKeys();
     void sizeApplied_data();
     void sizeApplied();
     void centredPosition_data();
@@ -220,33 +222,70 @@ void TestGrille::labelsLineUpWithCells_data()
 {
     QTest::addColumn<QString>("colonnes");
     QTest::addColumn<QString>("lignes");
-    QTest::newRow("45 x 26") << "45" << "26";
-    QTest::newRow("10 x 5") << "10" << "5";
-    QTest::newRow("3 x 3") << "3" << "3";
+    QTest::addColumn<QPoint>("courante");   // reached with the arrow keys by way of the far corner
+    QTest::addColumn<QString>("ensuite");   // a size applied afterwards, "" for none
+    QTest::newRow("45 x 26") << "45" << "26" << QPoint(45, 26) << "";
+    QTest::newRow("10 x 5") << "10" << "5" << QPoint(1, 1) << "";
+    QTest::newRow("3 x 3") << "3" << "3" << QPoint(3, 3) << "";
+    // Past 45 columns or 26 rows the grid scrolls, and the strips with it.
+    QTest::newRow("60 x 40, far corner") << "60" << "40" << QPoint(60, 40) << "";
+    QTest::newRow("60 x 40, there and back") << "60" << "40" << QPoint(1, 1) << "";
+    QTest::newRow("100 x 3, middle") << "100" << "3" << QPoint(70, 2) << "";
+    QTest::newRow("3 x 60, bottom") << "3" << "60" << QPoint(2, 60) << "";
+    QTest::newRow("scrolled, then smaller") << "80" << "50" << QPoint(80, 50) << "50x30";
+    QTest::newRow("scrolled, then 45 x 26") << "80" << "50" << QPoint(80, 50) << "45x26";
 }
 
 void TestGrille::labelsLineUpWithCells()
 {
     QFETCH(QString, colonnes);
     QFETCH(QString, lignes);
+    QFETCH(QPoint, courante);
+    QFETCH(QString, ensuite);
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
     AppliquerTaille(form, colonnes, lignes);
-    for (int i = 1; i < form->Grille->ColCount(); ++i) {
+    grille->setFocus();
+    QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(1, 1).center());
+    // Out to the far corner first, then to the cell of the case.
+    for (const QPoint &vers : {QPoint(grille->ColCount() - 1, grille->RowCount() - 1), courante}) {
+        while (grille->Col() != vers.x())
+            QTest::keyClick(grille, grille->Col() < vers.x() ? Qt::Key_Right : Qt::Key_Left);
+        while (grille->Row() != vers.y())
+            QTest::keyClick(grille, grille->Row() < vers.y() ? Qt::Key_Down : Qt::Key_Up);
+    }
+    if (!ensuite.isEmpty())
+        AppliquerTaille(form, ensuite.section(u'x', 0, 0), ensuite.section(u'x', 1));
+    const int ligneVue = grille->TopRow();
+    const int colonneVue = grille->LeftCol();
+    int colonnesVues = 0;
+    for (int i = 1; i < grille->ColCount(); ++i) {
+        if (!grille->rect().contains(grille->CellRect(i, ligneVue)))
+            continue;
+        ++colonnesVues;
         // Within the 1-pixel offset of the strip and half of its wider cells.
-        const QPoint cellule = CentreSurPage(form, form->Grille, i, 1);
+        const QPoint cellule = CentreSurPage(form, grille, i, ligneVue);
         const QPoint numero = CentreSurPage(form, form->Grille2, i, 0);
+        QVERIFY2(!form->Grille2->CellRect(i, 0).isEmpty(), qPrintable(QString::number(i)));
         QVERIFY2(qAbs(cellule.x() - numero.x()) <= 2, qPrintable(QString::number(i)));
         // The number shows in the fixed row, over no playable cell.
-        QVERIFY(form->Grille2->geometry().bottom() < form->Grille->mapTo(form->Mot, form->Grille->CellRect(i, 1).topLeft()).y());
+        QVERIFY(form->Grille2->geometry().bottom() < grille->mapTo(form->Mot, grille->CellRect(i, ligneVue).topLeft()).y());
     }
-    for (int j = 1; j < form->Grille->RowCount(); ++j) {
-        const QPoint cellule = CentreSurPage(form, form->Grille, 1, j);
+    int lignesVues = 0;
+    for (int j = 1; j < grille->RowCount(); ++j) {
+        if (!grille->rect().contains(grille->CellRect(colonneVue, j)))
+            continue;
+        ++lignesVues;
+        const QPoint cellule = CentreSurPage(form, grille, colonneVue, j);
         const QPoint lettre = CentreSurPage(form, form->Grille3, 0, j);
+        QVERIFY2(!form->Grille3->CellRect(0, j).isEmpty(), qPrintable(QString::number(j)));
         QVERIFY2(qAbs(cellule.y() - lettre.y()) <= 2, qPrintable(QString::number(j)));
-        QVERIFY(form->Grille3->geometry().right() < form->Grille->mapTo(form->Mot, form->Grille->CellRect(1, j).topLeft()).x());
+        QVERIFY(form->Grille3->geometry().right() < grille->mapTo(form->Mot, grille->CellRect(colonneVue, j).topLeft()).x());
     }
+    QCOMPARE(colonnesVues, qMin(grille->ColCount() - 1, 45));
+    QCOMPARE(lignesVues, qMin(grille->RowCount() - 1, 26));
 }
 
 void TestGrille::upDownLimits()
@@ -264,6 +303,43 @@ void TestGrille::upDownLimits()
     }
     QCOMPARE(form->Hor->Text(), QStringLiteral("3"));
     QCOMPARE(form->Ver->Text(), QStringLiteral("3"));
+}
+
+void TestGrille::upDownKeys_data()
+{
+    QTest::addColumn<bool>("lignes");     // Ver, else Hor
+    QTest::addColumn<QString>("texte");   // typed into the edit first
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("fois");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("Hor, Up at the maximum") << false << "45" << int(Qt::Key_Up) << 1 << "45";
+    QTest::newRow("Hor, Down") << false << "45" << int(Qt::Key_Down) << 2 << "43";
+    QTest::newRow("Hor, Down to the minimum") << false << "5" << int(Qt::Key_Down) << 5 << "3";
+    QTest::newRow("Ver, Up from a typed number") << true << "10" << int(Qt::Key_Up) << 1 << "11";
+    QTest::newRow("Ver, Down from past the maximum") << true << "30" << int(Qt::Key_Down) << 1 << "25";
+    QTest::newRow("Ver, Up at the maximum") << true << "26" << int(Qt::Key_Up) << 3 << "26";
+    QTest::newRow("Ver, not a number") << true << "x" << int(Qt::Key_Down) << 1 << "25";
+}
+
+void TestGrille::upDownKeys()
+{
+    QFETCH(bool, lignes);
+    QFETCH(QString, texte);
+    QFETCH(int, touche);
+    QFETCH(int, fois);
+    QFETCH(QString, attendu);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    form->PC->SetActivePage(form->TMC);
+    TEdit *edit = lignes ? form->Ver : form->Hor;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, texte);
+    QCOMPARE(edit->Text(), texte);
+    for (int i = 0; i < fois; ++i)
+        QTest::keyClick(edit, Qt::Key(touche));
+    QCOMPARE(edit->Text(), attendu);
 }
 
 void TestGrille::sizeApplied_data()

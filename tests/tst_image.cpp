@@ -11,11 +11,19 @@
 #include "platform/FileDialog.h"
 #include "platform/Image.h"
 #include "platform/PageControl.h"
+#include "platform/Application.h"
 #include "platform/PrintDialog.h"
+#include "platform/QtDialogDriver.h"
 #include "platform/RichEdit.h"
 #include "platform/ToolBar.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMimeData>
@@ -80,6 +88,8 @@ private Q_SLOTS:
     void printTooLargeIsScaledDownKeepingProportions_data();
     void printTooLargeIsScaledDownKeepingProportions();
     void printWithNoPrinterIsReported();
+    void patternInPictureDialogFilters_data();
+    void patternInPictureDialogFilters();
 };
 
 void TestImage::regionKeptAfterTheBand_data()
@@ -415,6 +425,80 @@ void TestImage::printWithNoPrinterIsReported()
     QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "savepicture", "error"}));
     QCOMPARE(f.Driver().Log()[2].text, QStringLiteral("Aucune imprimante n'est disponible."));
     QCOMPARE(VuParImageMagick(f.Path("grille.BMP")), QStringLiteral("BMP3 1251 782"));
+}
+
+void TestImage::patternInPictureDialogFilters_data()
+{
+    QTest::addColumn<QString>("motif");         // typed over the proposed name, "" to confirm it as it is
+    QTest::addColumn<QStringList>("montres");   // the files listed afterwards, folders aside
+    QTest::newRow("proposed *.BMP, in any case") << "" << QStringList{"C.BMP", "a.bmp", "grille.bmp"};
+    QTest::newRow("typed ?.txt") << "?.txt" << QStringList{"b.txt"};
+    QTest::newRow("typed gr*") << "gr*" << QStringList{"grille.bmp", "gros.txt"};
+}
+
+// In Qt's own dialog, as the program shows it: a name with "*" or "?" confirmed filters the
+// listing, the dialog stays open, and nothing is written.
+void TestImage::patternInPictureDialogFilters()
+{
+    QFETCH(QString, motif);
+    QFETCH(QStringList, montres);
+    CarrixFixture f;
+    f.Start();
+    for (const char *nom : {"a.bmp", "C.BMP", "b.txt", "gros.txt", "grille.bmp"})
+        f.WriteFile(QString::fromLatin1(nom), "x");
+    const QStringList avant = QDir(f.Path(QString())).entryList(QDir::Files, QDir::Name);
+    std::unique_ptr<DialogDriver> scripte = Application->SetDriver(std::make_unique<QtDialogDriver>());
+
+    int etape = 0;
+    QString propose;
+    QStringList vus;
+    bool resteOuvert = false;
+    QElapsedTimer attente;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialogue)
+            return;
+        auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *vue = dialogue->findChild<QListView *>(QStringLiteral("listView"));
+        if (!nom || !vue) {
+            dialogue->reject();
+            return;
+        }
+        if (etape == 0) {
+            propose = nom->text();
+            if (!motif.isEmpty())
+                nom->setText(motif);
+            QTest::keyClick(nom, Qt::Key_Return);
+            resteOuvert = dialogue->isVisible();
+            attente.start();
+            etape = 1;
+            return;
+        }
+        vus.clear();
+        const QModelIndex racine = vue->rootIndex();
+        for (int i = 0; i < vue->model()->rowCount(racine); ++i) {
+            const QModelIndex index = vue->model()->index(i, 0, racine);
+            // Folders (Bds) stay listed whatever the filter.
+            if (!vue->isRowHidden(i) && (vue->model()->flags(index) & Qt::ItemIsEnabled)
+                && !QFileInfo(f.Path(index.data().toString())).isDir())
+                vus << index.data().toString();
+        }
+        vus.sort();
+        if (vus == montres || attente.elapsed() > 5000)
+            dialogue->reject();
+    });
+    minuterie.start(20);
+    QTest::mouseClick(f.Form1()->ToolButton7, Qt::LeftButton);
+    minuterie.stop();
+    Application->SetDriver(std::move(scripte));
+
+    QCOMPARE(propose, QStringLiteral("*.BMP"));
+    QVERIFY(resteOuvert);
+    QCOMPARE(vus, montres);
+    QCOMPARE(QDir(f.Path(QString())).entryList(QDir::Files, QDir::Name), avant);
+    // Nothing was chosen: the dialog proposes the same name next time.
+    QCOMPARE(f.Form1()->SavePictureDialog1->FileName, QStringLiteral("*.BMP"));
 }
 
 QTEST_MAIN(TestImage)

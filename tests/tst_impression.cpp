@@ -1,20 +1,34 @@
 // "Imprime Déf": the clue text on the printer chosen in the print dialog, which the picture print uses too.
 #include "CarrixFixture.h"
+#include "DisquePlein.h"
 #include "PdfTools.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "platform/Application.h"
 #include "platform/PrintDialog.h"
+#include "platform/QtDialogDriver.h"
 #include "platform/RichEdit.h"
 #include "platform/ToolBar.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,6 +44,17 @@ void ImprimerDefinitions(CarrixFixture &f, const QString &texte, const QString &
     f.Driver().AnswerMessage(mrOk);
     f.Driver().AnswerPrint(pdf);
     QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+}
+
+// In Qt's print dialog as the program shows it: "print to file" into that file, and confirm.
+void ChoisirFichier(QPrintDialog &dialogue, const QString &pdf)
+{
+    auto *imprimantes = dialogue.findChild<QComboBox *>(QStringLiteral("printers"));
+    auto *nom = dialogue.findChild<QLineEdit *>(QStringLiteral("filename"));
+    QVERIFY(imprimantes && nom);
+    imprimantes->setCurrentIndex(imprimantes->count() - 1);
+    nom->setText(pdf);
+    dialogue.accept();
 }
 
 QStringList Mots(const QList<QList<PdfWord>> &pages)
@@ -70,6 +95,9 @@ private Q_SLOTS:
     void printerChoiceServesPicturePrint();
     void printToFileChosenInQtDialogWritesThatFile();
     void outputFileThatCannotBeCreated();
+    void failedPrintLeavesPrinterUsable_data();
+    void failedPrintLeavesPrinterUsable();
+    void realPrintDialogOffersAllPagesUncollated();
 };
 
 void TestImpression::confirmationThenPrintDialogWithPrintToFile()
@@ -279,6 +307,117 @@ void TestImpression::outputFileThatCannotBeCreated()
     QCOMPARE(f.Driver().Log()[2].text, QStringLiteral("Impossible de créer le fichier \"%1\". Le fichier spécifié est introuvable.")
                                            .arg(QDir::cleanPath(f.Path("absent/definitions.pdf"))));
     QVERIFY(!QFileInfo::exists(f.Path("absent")));
+}
+
+void TestImpression::failedPrintLeavesPrinterUsable_data()
+{
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<bool>("commencee");   // the job started: Qt warns that it could not
+    QTest::addColumn<QString>("erreur");   // %1: the full path of the output file
+    QTest::newRow("no printer, picture print") << "aucune imprimante" << true << "Aucune imprimante n'est disponible.";
+    QTest::newRow("output in a missing folder")
+        << "absent/sortie.pdf" << true << "Impossible de créer le fichier \"%1\". Le fichier spécifié est introuvable.";
+    // A pipe would block the job until someone reads it: refused at once.
+    QTest::newRow("named pipe as output")
+        << "tube" << false << "Impossible de créer le fichier \"%1\". Ce n'est pas un fichier ordinaire.";
+    QTest::newRow("device as output")
+        << "/dev/null" << false << "Impossible de créer le fichier \"%1\". Ce n'est pas un fichier ordinaire.";
+    // Qt's PDF writer ignores failed writes: an empty file must not pass for a print.
+    QTest::newRow("full disk") << "disque plein" << false << "Impossible de créer le fichier \"%1\". Le fichier est trop volumineux.";
+}
+
+// After any failed print, the next one, to a file chosen in Qt's own print dialog, works.
+void TestImpression::failedPrintLeavesPrinterUsable()
+{
+    QFETCH(QString, panne);
+    QFETCH(bool, commencee);
+    QFETCH(QString, erreur);
+    if (panne == u"aucune imprimante" && !QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("printers are installed here: a job would reach one of them");
+    CarrixFixture f;
+    f.Start();
+    UsePdfPrinter(f.Path("avant.pdf"));
+    QString sortie = f.Path("sortie.pdf");
+    if (commencee)
+        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    if (panne == u"aucune imprimante") {
+        UsePdfPrinter(QString());
+        f.Driver().AnswerMessage(mrOk);
+        f.Driver().AnswerFile(QStringLiteral("grille.bmp"));
+        QTest::mouseClick(f.Form1()->ImprimerImage, Qt::LeftButton);
+    } else {
+        if (panne == u"tube") {
+            sortie = f.Path("tube");
+            QCOMPARE(::mkfifo(QFile::encodeName(sortie).constData(), 0600), 0);
+        } else if (panne.contains(u'/')) {
+            sortie = panne.startsWith(u'/') ? panne : f.Path(panne);
+        }
+        std::optional<DisquePlein> plein;
+        if (panne == u"disque plein")
+            plein.emplace(0);
+        ImprimerDefinitions(f, QStringLiteral("HORIZONTALEMENT:"), sortie);
+    }
+    QCOMPARE(f.Driver().Kinds().last(), QStringLiteral("error"));
+    QCOMPARE(f.Driver().Log().last().text, erreur.contains(u'%') ? erreur.arg(sortie) : erreur);
+    QVERIFY(!QFileInfo::exists(f.Path("avant.pdf")));
+
+    f.Driver().ClearLog();
+    f.Form1()->Memo->SetText(QStringLiteral("VERTICALEMENT:\n1- Encore"));
+    f.Driver().AnswerMessage(mrOk);
+    f.Driver().AnswerPrintWith([&](QPrinter &imprimante) {
+        QPrintDialog dialogue(&imprimante);
+        dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+        dialogue.show();
+        ChoisirFichier(dialogue, f.Path("apres.pdf"));
+    });
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print"}));
+    QCOMPARE(PdfPageTexts(f.Path("apres.pdf")).join(QString()).simplified(), QStringLiteral("VERTICALEMENT: 1- Encore"));
+}
+
+// The program's own driver: the confirmation, then Qt's print dialog with "all pages" as the only
+// range and collation off, as a user sees them once the options are open.
+void TestImpression::realPrintDialogOffersAllPagesUncollated()
+{
+    CarrixFixture f;
+    f.Start();
+    UsePdfPrinter(f.Path("x.pdf"));
+    std::unique_ptr<DialogDriver> scripte = Application->SetDriver(std::make_unique<QtDialogDriver>());
+    bool vu = false;
+    bool plageOfferte = true;
+    bool assembler = true;
+    bool assemblerVisible = false;
+    QTimer minuterie;
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (auto *boite = qobject_cast<QMessageBox *>(modale)) {
+            boite->button(QMessageBox::Ok)->click();
+        } else if (auto *dialogue = qobject_cast<QPrintDialog *>(modale)) {
+            for (QPushButton *bouton : dialogue->findChildren<QPushButton *>())
+                if (bouton->text().contains(QStringLiteral(">>")))
+                    bouton->click();
+            const auto *plage = dialogue->findChild<QRadioButton *>(QStringLiteral("printRange"));
+            const auto *pages = dialogue->findChild<QRadioButton *>(QStringLiteral("pagesRadioButton"));
+            const auto *selection = dialogue->findChild<QRadioButton *>(QStringLiteral("printSelection"));
+            const auto *collation = dialogue->findChild<QCheckBox *>(QStringLiteral("collate"));
+            plageOfferte = (plage && plage->isVisibleTo(dialogue)) || (pages && pages->isVisibleTo(dialogue))
+                        || (selection && selection->isVisibleTo(dialogue));
+            assemblerVisible = collation && collation->isVisibleTo(dialogue);
+            assembler = collation && collation->isChecked();
+            vu = true;
+            dialogue->reject();
+        }
+    });
+    minuterie.start(20);
+    QTest::mouseClick(f.Form1()->ToolButton5, Qt::LeftButton);
+    minuterie.stop();
+    Application->SetDriver(std::move(scripte));
+
+    QVERIFY(vu);
+    QVERIFY(!plageOfferte);
+    QVERIFY(assemblerVisible);
+    QVERIFY(!assembler);
+    QVERIFY(!QFileInfo::exists(f.Path("x.pdf")));
 }
 
 QTEST_MAIN(TestImpression)

@@ -50,12 +50,13 @@ Touche ToucheDe(QChar c)
 }
 
 // Replays a typing script on the grid: each character is pressed and released; "[+x]" and "[-x]"
-// press or release x alone; "[Shift]", "[Right]", "[Down]", "[Tab]" click those keys.
+// press or release x alone; "[Shift]", "[Right]", "[Left]", "[Down]", "[Tab]", "[Delete]" click those keys.
 void Taper(TStringGrid *grille, const QString &script)
 {
     static const QMap<QString, Qt::Key> Nommees = {
         {QStringLiteral("Shift"), Qt::Key_Shift}, {QStringLiteral("Right"), Qt::Key_Right},
         {QStringLiteral("Down"), Qt::Key_Down},   {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Delete"), Qt::Key_Delete},
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
         if (script[i] != u'[') {
@@ -123,6 +124,7 @@ void TestSaisie::keyReleaseRule_data()
     QTest::newRow("dollar and a letter is no black cell") << "$a" << int(Qt::Key_A) << 1 << 3 << 2 << " " << false << Avance::Colonne << 4;
     QTest::newRow("one character beyond 16 bits") << "\U0001D11E" << int(Qt::Key_A) << 1 << 3 << 2 << "\U0001D11E" << false << Avance::Colonne << 4;
     QTest::newRow("key codes just outside A-Z") << "a" << int(Qt::Key_At) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
+    QTest::newRow("Delete wins over a dollar") << "$" << int(Qt::Key_Delete) << 1 << 3 << 2 << " " << false << Avance::Aucune << 0;
     QTest::newRow("key code after Z") << "a" << int(Qt::Key_BracketLeft) << 1 << 3 << 2 << "" << true << Avance::Aucune << 0;
 }
 
@@ -181,6 +183,18 @@ void TestSaisie::typing_data()
                                                          << QStringList{"3,2=", "4,2=", "4,3=", "5,3="} << QPoint(5, 3);
     QTest::newRow("arrow away from a held dollar") << "" << false << QPoint(3, 2) << "[+$][Right][-$]"
                                                    << QStringList{"3,2=$", "4,2="} << QPoint(4, 2);
+    // The turn-back rule never puts the cursor on the labels: one cell wide or high, it stays.
+    QTest::newRow("one column, across") << "1x5" << false << QPoint(1, 3) << "ab"
+                                        << QStringList{"1,3=B", "0,3="} << QPoint(1, 3);
+    QTest::newRow("one row, down") << "5x1" << true << QPoint(4, 1) << "ab"
+                                   << QStringList{"4,1=B", "4,0="} << QPoint(4, 1);
+    QTest::newRow("two columns alternate") << "2x5" << false << QPoint(1, 3) << "abc"
+                                           << QStringList{"1,3=C", "2,3=B", "0,3="} << QPoint(2, 3);
+    // Delete empties the cell as a double click does, and the next letter replaces it.
+    QTest::newRow("Delete empties, cursor stays") << "" << false << QPoint(3, 2) << "ab[Left][Delete]"
+                                                  << QStringList{"3,2=A", "4,2= "} << QPoint(4, 2);
+    QTest::newRow("Delete on a black cell, then a letter") << "" << false << QPoint(3, 2) << "$[Left][Delete]x"
+                                                           << QStringList{"3,2=X"} << QPoint(4, 2);
 }
 
 void TestSaisie::typing()

@@ -1,13 +1,14 @@
 // Moving the borderless window, maximising it, and the three kinds of help.
 #include "Unit1.h"
 
+#include "SiteAuteur.h"
 #include "platform/MessageDlg.h"
 
 namespace {
 
 const QString FichierAide = QStringLiteral("CarrixC.html");
-// The author's page opened by "Site Auteur".
-const QString AdresseSiteAuteur = QStringLiteral("https://carrix.example.org/");
+// The author's page: until one exists, the help page's "À propos" section by default.
+const QString AdresseSiteAuteur = QString::fromUtf8(SiteAuteur);
 
 const QString LignesMiniAide[] = {
     QStringLiteral("Un Double-clic Efface une Case."),
@@ -23,24 +24,24 @@ const QString LignesMiniAide[] = {
 
 } // namespace
 
-void TForm1::FormMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm1::FormMouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
-void TForm1::PEnteteMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm1::PEnteteMouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
-void TForm1::Label7MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm1::Label7MouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
-void TForm1::BDE1MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm1::BDE1MouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
 void TForm1::BAD2Click(TObject *)

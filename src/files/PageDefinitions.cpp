@@ -20,6 +20,7 @@ void TForm1::CreerPageLD()
     p.setColor(QPalette::Text, Couleurs::clWindowText);
     Memo->setPalette(p);
     Memo->SetText(TexteInitialDefinitions());
+    Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
     auto *remplissage = new QVBoxLayout(LD);
     remplissage->setContentsMargins(0, 0, 0, 0);
     remplissage->addWidget(Memo);

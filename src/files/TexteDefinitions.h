@@ -8,7 +8,17 @@ inline QString TexteInitialDefinitions()
     return QStringLiteral("HORIZONTALEMENT:\nA-\n") + QString(18, u'\n') + QStringLiteral("VERTICALEMENT:\n1-\n");
 }
 
-// The largest clue file a load takes: far beyond the clues of any grid, and small enough for the
-// editors to lay it out in about a second even as one single line (their layout time grows with
-// the square of a line's length). A larger file is refused as too large.
-inline constexpr qint64 TailleMaximaleDefinitions = 256 * 1024;
+// One rule for the clue text, at load and at save, so that what is saved can be loaded again.
+// The editors lay a line out whole at every keystroke, in a time that grows with its length,
+// while lines shorter than that cost nothing however many: a line is bounded so that a keystroke
+// is painted within 50 ms (bench_definitions), the whole text far beyond the clues of any grid.
+inline constexpr qsizetype CaracteresMaximumDefinitions = 1024 * 1024;
+inline constexpr qsizetype LigneMaximaleDefinitions = 10000;
+
+// The largest clue file a load reads: a text within the rule takes at most 4 bytes a character
+// (a line break written as CR LF in UTF-16), plus a byte-order mark.
+inline constexpr qint64 TailleMaximaleDefinitions = 4 * qint64(CaracteresMaximumDefinitions) + 3;
+
+// Why the text breaks the rule, in French ("La ligne 3 dépasse 10 000 caractères"), or an empty
+// text when it keeps it. Lines are separated by "\n".
+QString DepassementDefinitions(const QString &texte);

@@ -44,6 +44,7 @@ TForm2::TForm2(QWidget *parent)
     Memo->setGeometry(8, 31, 829, 540);
     Memo->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
     Memo->SetText(TexteInitialDefinitions());
+    Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
     QPalette pm = Memo->palette();
     pm.setColor(QPalette::Base, Couleurs::clAqua);
     Memo->setPalette(pm);
@@ -99,12 +100,12 @@ void TForm2::BB3Click(TObject *)
     close();
 }
 
-void TForm2::FormMouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm2::FormMouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }
 
-void TForm2::BDE1MouseDown(TObject *, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TForm2::BDE1MouseDown(TObject *, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
-    DeplacerFenetre(this);
+    DeplacerFenetre(this, Button);
 }

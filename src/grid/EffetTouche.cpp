@@ -32,6 +32,11 @@ EffetTouche RelacherTouche(const QString &texte, int touche, int sensEcriture, i
                            int colCount, int rowCount)
 {
     EffetTouche effet;
+    // Delete empties the cell as a double click does; the cursor stays.
+    if (touche == Qt::Key_Delete) {
+        effet.texte = QStringLiteral(" ");
+        return effet;
+    }
     // Two keys pressed before the first came up leave two characters: the cell is emptied.
     if (NombreCaracteres(texte) > 1)
         effet.texte = QStringLiteral(" ");
@@ -43,13 +48,15 @@ EffetTouche RelacherTouche(const QString &texte, int touche, int sensEcriture, i
         return effet;
     else
         effet.texte = CapitalesAsciiSeulement(lu);
-    // At the last column or row the cursor steps back, so typing on alternates between the last two.
-    if (sensEcriture == 1) {
-        effet.avance = EffetTouche::Avance::Colonne;
-        effet.vers = colonne < colCount - 1 ? colonne + 1 : colonne - 1;
-    } else {
-        effet.avance = EffetTouche::Avance::Ligne;
-        effet.vers = ligne < rowCount - 1 ? ligne + 1 : ligne - 1;
-    }
+    // At the last column or row the cursor steps back, so typing on alternates between the last two;
+    // never back onto the label column or row: in a grid one cell wide or high it stays.
+    const bool horizontal = sensEcriture == 1;
+    const int depuis = horizontal ? colonne : ligne;
+    const int count = horizontal ? colCount : rowCount;
+    const int vers = depuis < count - 1 ? depuis + 1 : depuis - 1;
+    if (vers < 1)
+        return effet;
+    effet.avance = horizontal ? EffetTouche::Avance::Colonne : EffetTouche::Avance::Ligne;
+    effet.vers = vers;
     return effet;
 }

@@ -14,7 +14,7 @@ struct EffetTouche
     int vers = 0;                   // its new value
 };
 
-// The release of the key `touche` (65 to 90 for the letter keys A to Z) while the current cell
+// The release of the key `touche` (a Qt key code: 65 to 90 for the letter keys A to Z) while the current cell
 // (colonne, ligne) holds `texte`, in a grid of colCount × rowCount cells counting the fixed ones.
 // sensEcriture 1 writes left to right, any other value top to bottom.
 EffetTouche RelacherTouche(const QString &texte, int touche, int sensEcriture, int colonne, int ligne,

@@ -89,6 +89,15 @@ void TForm1::CreerPageMot()
     Grille3->setFont(Police(QStringLiteral("System"), 13, Graisse::Grasse));
     Grille3->SetFlat(true);
 
+    // Past the page's room the grid scrolls, and the strips with it, so that every label stays over
+    // its column or row. A strip's own size change may scroll it back: it is brought in line again.
+    const auto aligner = [this] {
+        Grille2->SetLeftCol(Grille->LeftCol() - 1);
+        Grille3->SetTopRow(Grille->TopRow());
+    };
+    for (TStringGrid *grille : {Grille, Grille2, Grille3})
+        connect(grille, &TStringGrid::TopLeftChanged, this, aligner);
+
     Panel1 = new TPanel(Mot);
     Panel1->setGeometry(-4, -4, 32, 21);
     Panel1->SetColor(Couleurs::clWhite);

@@ -5,8 +5,9 @@
 class QPrinter;
 
 // One print job on a printer, with no document name. It starts when made and raises the
-// French error when the printer or the output file refuses it; Terminer() ends it and raises
-// the same error if the printer failed on the way. A job left unfinished by an error is ended
+// French error when the printer or the output file refuses it (an output file must be a regular
+// file or a new one); Terminer() ends it and raises the same error if the printer failed on the
+// way, or if the output file came out short or empty. A job left unfinished by an error is ended
 // as it stands.
 class TravailImpression
 {

@@ -4,6 +4,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QTextDocument>
 
 namespace {
 
@@ -34,4 +37,21 @@ void BoiteMessage::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMessageBox::keyPressEvent(event);
+}
+
+void BoiteMessage::showEvent(QShowEvent *event)
+{
+    // Qt sizes the box when it is shown, wrapping a wide text at 500 pixels; a label at least as wide
+    // as the longest line makes it wide enough for every line. A single long line still wraps.
+    auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label && text().contains(u'\n') && !Qt::mightBeRichText(text())) {
+        int largeur = 0;
+        for (const QString &ligne : text().split(u'\n'))
+            largeur = qMax(largeur, label->fontMetrics().horizontalAdvance(ligne));
+        // A few pixels spare: the wrapped layout measures a line slightly wider than the metrics.
+        largeur += 4;
+        if (largeur <= screen()->availableGeometry().width() * 3 / 4)
+            label->setMinimumWidth(largeur);
+    }
+    QMessageBox::showEvent(event);
 }

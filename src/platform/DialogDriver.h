@@ -32,6 +32,6 @@ public:
     virtual void ShowError(const QString &title, const QString &text) = 0;
     // Hands a document or an address to the desktop; the outcome is not reported.
     virtual void ShellOpen(const QString &target) = 0;
-    // Lets the user drag the window until the mouse button is released.
-    virtual void StartWindowMove(QWidget *window) = 0;
+    // Lets the user drag the window until the mouse button that was pressed is released.
+    virtual void StartWindowMove(QWidget *window, Qt::MouseButton button) = 0;
 };

@@ -2,7 +2,39 @@
 
 #include "core/Fichier.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextDocument>
+
+namespace {
+
+// The pasted text with its lines broken so that none, joined to what stays on the line before
+// and after it, is longer than `ligne`.
+QString LignesCoupees(const QString &texte, qsizetype avant, qsizetype apres, qsizetype ligne)
+{
+    const QStringList lignes = texte.split(u'\n');
+    QString resultat;
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        if (i > 0)
+            resultat += u'\n';
+        QString reste = lignes[i];
+        qsizetype place = ligne - (i == 0 ? avant : 0);
+        const qsizetype fin = i == lignes.size() - 1 ? apres : 0;
+        while (!reste.isEmpty() && reste.size() + fin > place) {
+            // A line already full before the paste takes nothing more: the paste starts a new one.
+            const qsizetype part = qMin(reste.size(), qMax<qsizetype>(0, place));
+            resultat += reste.left(part) + u'\n';
+            reste.remove(0, part);
+            place = ligne;
+        }
+        resultat += reste;
+    }
+    return resultat;
+}
+
+} // namespace
 
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -46,6 +78,61 @@ void TMemo::Add(const QString &line)
         SetText(texte + line + u'\n');
     else
         SetText(texte + u'\n' + line);
+}
+
+void TMemo::SetLimites(qsizetype caracteres, qsizetype ligne)
+{
+    m_caracteresMaximum = caracteres;
+    m_ligneMaximale = ligne;
+}
+
+void TMemo::insertFromMimeData(const QMimeData *source)
+{
+    if ((m_caracteresMaximum <= 0 && m_ligneMaximale <= 0) || !source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QString texte = source->text();
+    texte.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texte.replace(u'\r', u'\n');
+    const QTextCursor curseur = textCursor();
+    const QTextBlock premier = document()->findBlock(curseur.selectionStart());
+    const QTextBlock dernier = document()->findBlock(curseur.selectionEnd());
+    const QString original = texte;
+    if (m_ligneMaximale > 0)
+        texte = LignesCoupees(texte, curseur.selectionStart() - premier.position(),
+                              dernier.position() + dernier.length() - 1 - curseur.selectionEnd(), m_ligneMaximale);
+    if (m_caracteresMaximum > 0) {
+        const qsizetype reste = document()->characterCount() - 1 - (curseur.selectionEnd() - curseur.selectionStart());
+        texte.truncate(qMax<qsizetype>(0, m_caracteresMaximum - reste));
+    }
+    if (texte != original)
+        QApplication::beep();
+    if (!texte.isEmpty())
+        insertPlainText(texte);
+}
+
+void TMemo::keyPressEvent(QKeyEvent *event)
+{
+    const QString texte = event->text();
+    const bool saisie = !texte.isEmpty() && (texte.front().isPrint() || texte.front() == u'\r' || texte.front() == u'\t')
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    if (saisie && (m_caracteresMaximum > 0 || m_ligneMaximale > 0)) {
+        const QTextCursor curseur = textCursor();
+        const qsizetype choisis = curseur.selectionEnd() - curseur.selectionStart();
+        const bool saut = texte.front() == u'\r';
+        const bool tropLong = m_caracteresMaximum > 0
+            && document()->characterCount() - 1 - choisis + 1 > m_caracteresMaximum;
+        const QTextBlock bloc = curseur.block();
+        const bool ligneTropLongue = m_ligneMaximale > 0 && !saut && curseur.selectionStart() >= bloc.position()
+            && curseur.selectionEnd() < bloc.position() + bloc.length()
+            && bloc.length() - 1 - choisis + 1 > m_ligneMaximale;
+        if (tropLong || ligneTropLongue) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void TMemo::LoadFromText(const TexteLu &lu)

@@ -22,6 +22,12 @@ public:
     // A new line at the end: after CR LF when the last line is not empty, otherwise in its place.
     void Add(const QString &line);
 
+    // What the user may enter, by typing, pasting or dropping (0: no bound): at most `caracteres`
+    // characters in all and `ligne` on a line. A pasted line too long is broken into lines that
+    // fit, and what goes past the whole is left out, with a beep; a key past a bound only beeps.
+    // The program's own SetText is not bounded.
+    void SetLimites(qsizetype caracteres, qsizetype ligne);
+
     Encodage Encoding() const { return m_encoding; }
     void SetEncoding(Encodage encoding) { m_encoding = encoding; }
 
@@ -32,6 +38,12 @@ public:
     // that save only: what is remembered comes from reads alone.
     void SaveToFile(const QString &path);
 
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     Encodage m_encoding = Encodage::Ansi;
+    qsizetype m_caracteresMaximum = 0;
+    qsizetype m_ligneMaximale = 0;
 };

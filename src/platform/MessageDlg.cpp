@@ -25,7 +25,7 @@ void ShellExecute(const QString &target)
     Application->Driver().ShellOpen(target);
 }
 
-void DeplacerFenetre(QWidget *widget)
+void DeplacerFenetre(QWidget *widget, Qt::MouseButton bouton)
 {
-    Application->Driver().StartWindowMove(widget->window());
+    Application->Driver().StartWindowMove(widget->window(), bouton);
 }

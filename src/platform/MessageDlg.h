@@ -10,5 +10,5 @@ int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons);
 // Hands a document (relative to the working directory) or an address to the desktop.
 void ShellExecute(const QString &target);
 
-// Starts the system's interactive move of the window that holds the widget.
-void DeplacerFenetre(QWidget *widget);
+// Starts the interactive move of the window that holds the widget, until that button is released.
+void DeplacerFenetre(QWidget *widget, Qt::MouseButton bouton);

@@ -22,5 +22,6 @@ public:
 };
 
 // The application's printer: the system's default until a print dialog is confirmed,
-// then the printer and settings chosen there, until the program ends.
+// then the printer and settings chosen there, until the program ends. After a job that failed,
+// the next call gives a fresh printer with the same settings: a reference is good for one job.
 QPrinter &Printer();

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 #include <QWindow>
 
@@ -51,10 +53,59 @@ QString NomExistant(const QString &chemin)
     return trouve.isEmpty() ? chemin : chemin.chopped(nom.size()) + trouve;
 }
 
+namespace {
+
+// Qt's file dialog, in which a name with "*" or "?" is a filter, as file dialogs usually treat it:
+// confirming it filters the listing (in any case, like the dialog's own filters) and chooses nothing.
+class DialogueFichier : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        // The name as typed: the chosen file has the default extension added, "gr*" would become "gr*.BMP".
+        const auto *champ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QFileInfo choisi(champ ? directory().filePath(champ->text()) : selectedFiles().value(0));
+        const QString nom = choisi.fileName();
+        if (!nom.contains(u'*') && !nom.contains(u'?')) {
+            QFileDialog::accept();
+            return;
+        }
+        if (choisi.absoluteDir() != directory())
+            setDirectory(choisi.absoluteDir());
+        const QString filtre = FiltresQt(nom + u'|' + nom).constFirst();
+        QStringList filtres = nameFilters();
+        if (!filtres.contains(filtre))
+            setNameFilters(filtres << filtre);
+        selectNameFilter(filtre);
+    }
+};
+
+// Qt's print dialog shows its "Pages from" choice even when no page range is offered, and then
+// prints every page: with neither a range nor a selection, only "all pages" remains, so the
+// whole choice is hidden.
+class DialogueImpression : public QPrintDialog
+{
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void setVisible(bool visible) override
+    {
+        QPrintDialog::setVisible(visible);
+        if (!visible || testOption(PrintPageRange) || testOption(PrintSelection) || testOption(PrintCurrentPage))
+            return;
+        if (auto *etendue = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
+            etendue->hide();
+    }
+};
+
+} // namespace
+
 bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
 {
     const bool ouvrir = dialog.DialogKind() == TFileDialog::Kind::Open;
-    QFileDialog fenetre(QApplication::activeWindow(), dialog.Title);
+    DialogueFichier fenetre(QApplication::activeWindow(), dialog.Title);
     fenetre.setOption(QFileDialog::DontUseNativeDialog);
     // Before a file is proposed: the listing learns of that file at once, on this thread.
     m_icones.Appliquer(&fenetre);
@@ -83,11 +134,13 @@ bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
 
 bool QtDialogDriver::ExecutePrintDialog(TPrintDialog &dialog, QPrinter &printer)
 {
-    QPrintDialog fenetre(&printer, QApplication::activeWindow());
+    DialogueImpression fenetre(&printer, QApplication::activeWindow());
     fenetre.setOption(QAbstractPrintDialog::PrintToFile, dialog.Options & TPrintDialog::poPrintToFile);
     fenetre.setOption(QAbstractPrintDialog::PrintPageRange, dialog.Options & TPrintDialog::poPageNums);
     fenetre.setOption(QAbstractPrintDialog::PrintSelection, dialog.Options & TPrintDialog::poSelection);
     fenetre.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (!(dialog.Options & (TPrintDialog::poPageNums | TPrintDialog::poSelection)))
+        printer.setPrintRange(QPrinter::AllPages);
     return fenetre.exec() == QDialog::Accepted;
 }
 
@@ -122,18 +175,28 @@ void QtDialogDriver::ShowError(const QString &title, const QString &text)
     boite.exec();
 }
 
-void QtDialogDriver::ShellOpen(const QString &target)
+QUrl AdresseShell(const QString &target)
 {
-    const QUrl adresse = target.contains(QStringLiteral("://"))
-        ? QUrl(target)
-        : QUrl::fromLocalFile(QDir::current().absoluteFilePath(target));
-    QDesktopServices::openUrl(adresse);
+    if (target.contains(QStringLiteral("://")))
+        return QUrl(target);
+    const qsizetype diese = target.indexOf(u'#');
+    QUrl adresse = QUrl::fromLocalFile(QDir::current().absoluteFilePath(diese < 0 ? target : target.left(diese)));
+    if (diese >= 0)
+        adresse.setFragment(target.mid(diese + 1));
+    return adresse;
 }
 
-void QtDialogDriver::StartWindowMove(QWidget *window)
+void QtDialogDriver::ShellOpen(const QString &target)
 {
+    QDesktopServices::openUrl(AdresseShell(target));
+}
+
+void QtDialogDriver::StartWindowMove(QWidget *window, Qt::MouseButton button)
+{
+    // The window manager's move ends on a left release only: any other button would leave the
+    // window glued to the pointer after its release. Those buttons move the window themselves.
     QWindow *handle = window->windowHandle();
-    if (handle && handle->startSystemMove())
+    if (button == Qt::LeftButton && handle && handle->startSystemMove())
         return;
-    WindowMoveLoop::Start(window);
+    WindowMoveLoop::Start(window, button);
 }

@@ -4,6 +4,7 @@
 #include "IconesParNom.h"
 
 #include <QString>
+#include <QUrl>
 
 // The program's driver: Qt's own dialogs (in French through Qt's translations) and the desktop.
 class QtDialogDriver : public DialogDriver
@@ -15,7 +16,7 @@ public:
                    TMsgDlgButtons buttons) override;
     void ShowError(const QString &title, const QString &text) override;
     void ShellOpen(const QString &target) override;
-    void StartWindowMove(QWidget *window) override;
+    void StartWindowMove(QWidget *window, Qt::MouseButton button) override;
 
 private:
     QString m_lastFolder;
@@ -26,6 +27,10 @@ private:
 // "description|pattern|…" as Qt name filters; patterns also match in lower and upper case,
 // since Linux file names are case-sensitive and the patterns are written in one case.
 QStringList FiltresQt(const QString &filter);
+
+// What the desktop is asked to open: an address as it is, anything else a file of the working
+// folder, where a "#" starts the place within the page.
+QUrl AdresseShell(const QString &target);
 
 // The path itself when it exists; otherwise the one entry of its folder whose name differs from
 // it only in case, when there is exactly one. Linux names are case-sensitive, while the program

@@ -157,7 +157,7 @@ void TStringGrid::SetRowCount(int n)
 void TStringGrid::SetFixedCols(int n)
 {
     m_fixedCols = std::max(0, n);
-    m_leftCol = m_fixedCols;
+    scrollTo(m_fixedCols, m_topRow);
     if (m_col < m_fixedCols && m_fixedCols < m_colCount)
         moveCurrent(m_fixedCols, m_row);
     scrollToCurrent();
@@ -166,7 +166,7 @@ void TStringGrid::SetFixedCols(int n)
 void TStringGrid::SetFixedRows(int n)
 {
     m_fixedRows = std::max(0, n);
-    m_topRow = m_fixedRows;
+    scrollTo(m_leftCol, m_fixedRows);
     if (m_row < m_fixedRows && m_fixedRows < m_rowCount)
         moveCurrent(m_col, m_fixedRows);
     scrollToCurrent();
@@ -208,6 +208,16 @@ void TStringGrid::SetRow(int row)
 {
     if (row >= 0 && row < m_rowCount)
         moveCurrent(m_col, row);
+}
+
+void TStringGrid::SetLeftCol(int col)
+{
+    scrollTo(std::clamp(col, m_fixedCols, std::max(m_fixedCols, m_colCount - 1)), m_topRow);
+}
+
+void TStringGrid::SetTopRow(int row)
+{
+    scrollTo(m_leftCol, std::clamp(row, m_fixedRows, std::max(m_fixedRows, m_rowCount - 1)));
 }
 
 void TStringGrid::SetDefaultColWidth(int px)
@@ -354,9 +364,17 @@ void TStringGrid::typeText(const QString &text)
 // Keeps the current cell wholly in view, the fixed cells staying put.
 void TStringGrid::scrollToCurrent()
 {
-    m_leftCol = columns().firstToShow(m_col);
-    m_topRow = rows().firstToShow(m_row);
+    scrollTo(columns().firstToShow(m_col), rows().firstToShow(m_row));
+}
+
+void TStringGrid::scrollTo(int leftCol, int topRow)
+{
     update();
+    if (leftCol == m_leftCol && topRow == m_topRow)
+        return;
+    m_leftCol = leftCol;
+    m_topRow = topRow;
+    Q_EMIT TopLeftChanged();
 }
 
 bool TStringGrid::event(QEvent *e)

@@ -48,6 +48,13 @@ public:
     void SetCol(int col);                     // out of range: ignored
     void SetRow(int row);
 
+    // The first scrollable column and row shown; set, they scroll the grid
+    // without moving the current cell (label strips follow a grid this way).
+    int LeftCol() const { return m_leftCol; }
+    int TopRow() const { return m_topRow; }
+    void SetLeftCol(int col);                 // kept within the scrollable ones
+    void SetTopRow(int row);
+
     void SetDefaultColWidth(int px);
     void SetDefaultRowHeight(int px);
     void SetGridLineWidth(int px);            // 0: no lines; lines frame playable cells only
@@ -67,6 +74,7 @@ Q_SIGNALS:
     void SelectCell(int col, int row);
     void KeyUp(int key, Qt::KeyboardModifiers shift);   // Qt key code; once per held key
     void DblClick();
+    void TopLeftChanged();                              // LeftCol or TopRow changed
 
 protected:
     bool event(QEvent *e) override;
@@ -95,6 +103,7 @@ private:
     void typeText(const QString &text);
     void writeCell(int col, int row, const QString &text);
     void scrollToCurrent();
+    void scrollTo(int leftCol, int topRow);
     void paintCell(QPainter &p, int col, int row, const QRect &pitchRect);
     void paintFrame(QPainter &p, const Axis &cols, const Axis &rows);
 

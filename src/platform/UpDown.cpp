@@ -2,6 +2,7 @@
 
 #include "Edit.h"
 
+#include <QKeyEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,19 @@ TUpDown::TUpDown(TEdit *associate, int minimum, int maximum, int position, QWidg
         connect(bouton, &QToolButton::clicked, this, [this, pas = pas] { Step(pas); });
         disposition->addWidget(bouton);
     }
+    m_associate->installEventFilter(this);
+}
+
+bool TUpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_associate && event->type() == QEvent::KeyPress) {
+        const auto *touche = static_cast<QKeyEvent *>(event);
+        if (touche->key() == Qt::Key_Up || touche->key() == Qt::Key_Down) {
+            Step(touche->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TUpDown::Step(int delta)

@@ -4,8 +4,8 @@
 
 class TEdit;
 
-// Up and down arrows attached to an edit: each click writes the new position into the edit,
-// stopping at the minimum and maximum.
+// Up and down arrows attached to an edit: each click, or the Up and Down keys in the edit,
+// writes the new position into the edit, stopping at the minimum and maximum.
 class TUpDown : public QWidget
 {
     Q_OBJECT
@@ -14,6 +14,9 @@ public:
 
     int Position() const { return m_position; }
     void Step(int delta);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TEdit *m_associate;

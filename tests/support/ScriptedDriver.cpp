@@ -77,8 +77,8 @@ void ScriptedDriver::ShellOpen(const QString &target)
     m_log.push_back({QStringLiteral("shell"), {}, {}, target, 0});
 }
 
-void ScriptedDriver::StartWindowMove(QWidget *window)
+void ScriptedDriver::StartWindowMove(QWidget *window, Qt::MouseButton button)
 {
     m_lastMoved = window;
-    m_log.push_back({QStringLiteral("move"), {}, {}, {}, 0});
+    m_log.push_back({QStringLiteral("move"), {}, {}, {}, int(button)});
 }

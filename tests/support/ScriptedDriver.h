@@ -18,7 +18,7 @@ struct DialogRecord
     QString title;
     QString fileName;  // file dialogs: the name proposed when shown
     QString text;      // boxes: the text; shell: the target
-    int options = 0;   // print dialog options; message box buttons
+    int options = 0;   // print dialog options; message box buttons; the mouse button of a move
 };
 
 // Answers queued in advance, and a log of everything shown. A dialog with no answer queued
@@ -49,7 +49,7 @@ public:
                    TMsgDlgButtons buttons) override;
     void ShowError(const QString &title, const QString &text) override;
     void ShellOpen(const QString &target) override;
-    void StartWindowMove(QWidget *window) override;
+    void StartWindowMove(QWidget *window, Qt::MouseButton button) override;
 
 private:
     std::deque<std::optional<QString>> m_fileAnswers;

@@ -22,6 +22,13 @@ const QString Xclip = QStringLiteral("xclip");
 
 SessionX::~SessionX()
 {
+    if (m_gestionnaire.state() != QProcess::NotRunning) {
+        m_gestionnaire.terminate();
+        if (!m_gestionnaire.waitForFinished(5000)) {
+            m_gestionnaire.kill();
+            m_gestionnaire.waitForFinished(5000);
+        }
+    }
     if (m_serveur.state() == QProcess::NotRunning)
         return;
     m_serveur.terminate();
@@ -69,6 +76,35 @@ bool SessionX::Demarrer(QSize ecran)
     }
     m_ecran = QLatin1Char(':') + QString::fromLatin1(numero);
     return true;
+}
+
+bool SessionX::DemarrerGestionnaire()
+{
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        m_erreur = QStringLiteral("openbox est introuvable");
+        return false;
+    }
+    QProcessEnvironment environnement = Environnement();
+    // A configuration of its own: nothing of the user's desktop, no session to join.
+    environnement.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    m_gestionnaire.setProcessEnvironment(environnement);
+    m_gestionnaire.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_gestionnaire.setStandardOutputFile(QProcess::nullDevice());
+    m_gestionnaire.start(openbox, {QStringLiteral("--sm-disable")});
+    if (!m_gestionnaire.waitForStarted()) {
+        m_erreur = m_gestionnaire.errorString();
+        return false;
+    }
+    // A window manager that took the screen says so on the root window.
+    const QDeadlineTimer delai(30000);
+    do {
+        const Resultat resultat = Executer(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (resultat.code == 0 && resultat.sortie.contains("window id"))
+            return true;
+    } while (!delai.hasExpired() && !m_gestionnaire.waitForFinished(Intervalle));
+    m_erreur = QStringLiteral("openbox n'a pas pris l'écran");
+    return false;
 }
 
 QProcessEnvironment SessionX::Environnement(const QProcessEnvironment &base) const
@@ -200,6 +236,22 @@ bool SessionX::Cliquer(const QString &fenetre, QPoint position) const
                      QStringLiteral("1")})
                .code
         == 0;
+}
+
+bool SessionX::Glisser(Qt::MouseButton bouton, const QList<QPoint> &trajet) const
+{
+    if (trajet.isEmpty())
+        return false;
+    const QString numero = QString::number(bouton == Qt::RightButton ? 3 : bouton == Qt::MiddleButton ? 2 : 1);
+    const auto aller = [](QPoint p) {
+        return QStringList {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()),
+                            QString::number(p.y()), QStringLiteral("sleep"), QStringLiteral("0.2")};
+    };
+    QStringList arguments = aller(trajet.first()) + QStringList {QStringLiteral("mousedown"), numero};
+    for (const QPoint &p : trajet.mid(1))
+        arguments += aller(p);
+    arguments += QStringList {QStringLiteral("mouseup"), numero};
+    return Executer(QStringLiteral("xdotool"), arguments, 30000).code == 0;
 }
 
 bool SessionX::DeplacerSouris(QPoint ecran) const

@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-// A virtual X server of a test's own, without a window manager, and a user's hands on it:
+// A virtual X server of a test's own, without a window manager unless asked, and a user's hands on it:
 // windows found by title and process, clicks at places relative to a window, typed text and
 // keys (real input events through XTEST), screenshots and the clipboard. Windows are the
 // decimal ids that xdotool prints. Every wait is bounded: nothing here waits for ever.
@@ -38,6 +38,9 @@ public:
     // parallel never take each other's display. False with the reason in Erreur().
     bool Demarrer(QSize ecran = QSize(1400, 900));
     bool Demarre() const { return !m_ecran.isEmpty(); }
+    // Starts Openbox on this display, ended with the session, once it manages the screen; false
+    // with the reason in Erreur(). Moves and focus then go through a real window manager.
+    bool DemarrerGestionnaire();
     QString Ecran() const { return m_ecran; }
     QString Erreur() const { return m_erreur; }
     // The environment given, with DISPLAY set to this server.
@@ -68,6 +71,9 @@ public:
 
     // A left click at a place relative to the window's top-left corner.
     bool Cliquer(const QString &fenetre, QPoint position) const;
+    // A drag with any button, in places of the screen: pressed at the first, moved through the
+    // others in turn, released at the last.
+    bool Glisser(Qt::MouseButton bouton, const QList<QPoint> &trajet) const;
     // Moves the pointer to a place of the screen, where no tooltip or hover can stay in the way.
     bool DeplacerSouris(QPoint ecran) const;
     // Keys go to the window with the keyboard focus, as a user's would; a line feed is Return.
@@ -81,6 +87,7 @@ public:
 
 private:
     QProcess m_serveur;
+    QProcess m_gestionnaire;
     QString m_ecran;
     QString m_erreur;
 };
