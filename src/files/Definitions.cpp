@@ -17,6 +17,7 @@ void TForm1::ToolButton2Click(TObject *)
         const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions));
         Memo->LoadFromText(lu);
         Form2->Memo->LoadFromText(lu);
+        DefinitionsEnregistrees();
     }
     Form2->Memo->SetText(Memo->Text());
 }
@@ -24,8 +25,10 @@ void TForm1::ToolButton2Click(TObject *)
 void TForm1::ToolButton3Click(TObject *)
 {
     SaveDialog->FileName = QStringLiteral("Defs1.Txt");
-    if (SaveDialog->Execute())
-        Memo->SaveToFile(SaveDialog->FileName);
+    if (!SaveDialog->Execute())
+        return;
+    Memo->SaveToFile(SaveDialog->FileName);
+    DefinitionsEnregistrees();
 }
 
 void TForm1::ToolButton1Click(TObject *)
