@@ -188,9 +188,10 @@ void TestTravailRecupere::workLeftBehindIsOffered()
     QCOMPARE(f.Driver().Log()[0].text, QStringLiteral("Reprendre le travail non enregistré du 14/12/2026 à 22:30 ?"));
     QCOMPARE(f.Driver().Log()[0].options, mbYes | mbNo);
     QCOMPARE(Affiche(f), repris ? laisse : demarrage);
-    QCOMPARE(Fichiers(f), gardePourPlusTard ? QStringList{QStringLiteral("1-1.recuperation")} : QStringList());
-    if (!repris)
+    if (!repris) {
+        QCOMPARE(Fichiers(f), gardePourPlusTard ? QStringList{QStringLiteral("1-1.recuperation")} : QStringList());
         return;
+    }
     TForm1 *form = f.Form1();
     QCOMPARE(form->Hor->Text(), QStringLiteral("4"));
     QCOMPARE(form->Ver->Text(), QStringLiteral("3"));
@@ -198,10 +199,11 @@ void TestTravailRecupere::workLeftBehindIsOffered()
     QCOMPARE(form->Grille2->Cell(4, 0), QStringLiteral("4"));
     QCOMPARE(form->Grille3->RowCount(), 4);
     QCOMPARE(form->Grille3->Cell(0, 3).trimmed(), QStringLiteral("C"));
-    // The work taken back is now this copy's own, kept in its own file.
-    QTRY_COMPARE_WITH_TIMEOUT(Fichiers(f).size(), 1, DelaiEcriture);
-    QTRY_VERIFY_WITH_TIMEOUT(Lire(f, Fichiers(f).first()), DelaiEcriture);
-    QCOMPARE(Lire(f, Fichiers(f).first())->travail, laisse);
+    // The work taken back is at once this copy's own, kept in its own file.
+    const QStringList fichiers = Fichiers(f);
+    QCOMPARE(fichiers.size(), 1);
+    QVERIFY(fichiers.first() != QStringLiteral("1-1.recuperation"));
+    QCOMPARE(Lire(f, fichiers.first())->travail, laisse);
 }
 
 void TestTravailRecupere::closeKeepsOnlyUnsavedWork_data()

@@ -65,9 +65,9 @@ void TForm1::DemarrerRecuperation()
     switch (MessageDlg(Recuperation::Question(laisse->horodatage), TMsgDlgType::mtConfirmation, mbYes | mbNo)) {
     case mrYes:
         RestaurerTravail(laisse->travail);
+        // The work taken back is this copy's from now on: its own file keeps it before the other goes.
+        m_recuperation->Ecrire(TravailActuel(), QDateTime::currentDateTimeUtc());
         m_recuperation->Supprimer(*laisse);
-        // The work taken back is this copy's from now on: its own file keeps it.
-        TravailModifie();
         break;
     case mrNo:
         m_recuperation->Supprimer(*laisse);

@@ -104,6 +104,16 @@ std::optional<Recuperation::Laisse> Recuperation::PlusAncienne()
             m_verrouLaisse = std::move(verrou);
         }
     }
+    // The locks of copies that ended before writing anything: nothing to offer, taken to be let go.
+    const QFileInfoList verrous =
+        QDir(m_dossier).entryInfoList({QLatin1Char('*') + ExtensionVerrou}, QDir::Files, QDir::Name);
+    for (const QFileInfo &verrou : verrous) {
+        QString chemin = verrou.absoluteFilePath();
+        chemin.chop(ExtensionVerrou.size());
+        chemin += Extension;
+        if (!QFileInfo::exists(chemin))
+            Verrou(chemin)->tryLock(0);
+    }
     return plusAncienne;
 }
 

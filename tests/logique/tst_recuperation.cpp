@@ -210,6 +210,12 @@ void TestRecuperation::onlyFilesOfEndedProcessesOldestFirst()
     recuperation.Supprimer(*laisse);
     QVERIFY(!recuperation.PlusAncienne());
     QVERIFY(QFile::exists(enCours.Chemin()));
+
+    // Only the locks of the running copies stay: the ended ones' go with their files, or alone.
+    LaisserDeMort(dossier.path(), QStringLiteral("5-5"), {});
+    QFile::remove(QDir(dossier.path()).filePath(QStringLiteral("5-5.recuperation")));
+    QVERIFY(!recuperation.PlusAncienne());
+    QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("*.verrou")}, QDir::Files).size(), 2);
 }
 
 void TestRecuperation::aDecisionIsNotSharedWithAnotherCopy()
