@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QLockFile>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -55,10 +56,12 @@ Recuperation::Recuperation(const QString &dossier)
     : m_dossier(dossier)
 {
     QDir().mkpath(m_dossier);
-    // The start time keeps a later process that gets the same number apart from a dead one.
-    const QString nom = QStringLiteral("%1-%2")
+    // The start time keeps a later process that gets the same number apart from a dead one; the
+    // random part, two started within the same millisecond.
+    const QString nom = QStringLiteral("%1-%2-%3")
                             .arg(QDateTime::currentMSecsSinceEpoch())
-                            .arg(QCoreApplication::applicationPid());
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
     m_chemin = QDir(m_dossier).filePath(nom + Extension);
     m_verrou = Verrou(m_chemin);
     m_verrou->tryLock(0);
