@@ -1,5 +1,8 @@
 #include "SessionX.h"
 
+#include "core/Recuperation.h"
+#include "grid/CaseNoire.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,7 @@ private slots:
     void demarrageSansListes();
     void deplacementSousGestionnaire_data();
     void deplacementSousGestionnaire();
+    void travailRepris();
 
 private:
     SessionX m_session;
@@ -179,24 +183,25 @@ bool CaseNoireVue(const QImage &image, QPoint origine, QPoint noire, QPoint blan
     return Blanc(couleur(blanche + QPoint(-10, -10))) && Blanc(couleur(blanche + QPoint(10, 10)));
 }
 
-// The program started in a working folder on the session's display, with a home and an
-// environment of its own; it is ended when the object goes, whatever happened. When the case
-// failed while it ran, the screen is kept in the build folder under the name of the step.
+// The program started in a working folder on the session's display, with a home (its own unless
+// one is given) and an environment of its own; it is ended when the object goes, whatever
+// happened. When the case failed while it ran, the screen is kept in the build folder under the
+// name of the step.
 class Carrix
 {
 public:
-    Carrix(const SessionX &session, const QString &dossier)
+    Carrix(const SessionX &session, const QString &dossier, const QString &home = {})
         : m_session(session)
     {
         QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
         for (const char *variable : {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
                                      "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI",
                                      "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION",
-                                     "DBUS_SESSION_BUS_ADDRESS", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+                                     "DBUS_SESSION_BUS_ADDRESS", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
             environnement.remove(QLatin1String(variable));
         environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // The file dialogs keep their history in the home folder: each run starts afresh.
-        environnement.insert(QStringLiteral("HOME"), m_home.path());
+        environnement.insert(QStringLiteral("HOME"), home.isEmpty() ? m_home.path() : home);
         environnement.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.path());
         // Built with the leak sanitizer, the program is checked for leaks when it ends, except
         // for the one block that the system's D-Bus library, loaded by Qt's X11 plugin, keeps.
@@ -302,6 +307,13 @@ public:
         if (!m_session.AttendreDisparition(dialogue, DelaiFenetre))
             return Echec("le dialogue « %1 » est resté ouvert", titre);
         return {};
+    }
+
+    // The program killed at once, as a crash would end it: nothing of its own runs any more.
+    void Tuer()
+    {
+        m_processus.kill();
+        m_processus.waitForFinished(DelaiFin);
     }
 
     // The close button of the header; the program must then end by itself, normally.
@@ -588,6 +600,87 @@ void TestBoutEnBout::deplacementSousGestionnaire()
     QCOMPARE(carrix.Geometrie().topLeft(), lache);
     // A later click acts as a click: the window still takes the pointer's commands.
     VERIFIER(carrix.Fermer());
+}
+
+// Work killed while it was typed comes back at the next start; a copy that runs meanwhile, or that
+// changed nothing, neither offers it nor leaves work of its own.
+void TestBoutEnBout::travailRepris()
+{
+    QTemporaryDir dossier;
+    QVERIFY(EcrireListes(dossier.path()));
+    QTemporaryDir home;
+    const QDir recuperations(home.filePath(QStringLiteral(".local/state/carrix")));
+    const auto fichiers = [&] { return recuperations.entryList({QStringLiteral("*.recuperation")}, QDir::Files); };
+    const QString titreQuestion = QStringLiteral("^Confirmation$");
+
+    QString laisse;
+    {
+        Carrix premier(m_session, dossier.path(), home.path());
+        premier.Etape(QStringLiteral("saisie"));
+        VERIFIER(premier.Demarrer());
+        VERIFIER(premier.Cliquer(Place::Case(1, 1)));
+        VERIFIER(premier.Taper({}, QStringLiteral("SE$")));
+        // A few seconds after the typing, the work is on disk.
+        QTRY_COMPARE_WITH_TIMEOUT(fichiers().size(), 1, DelaiFenetre);
+        laisse = fichiers().first();
+        const auto tapeVu = [&] {
+            const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(Contenu(recuperations.filePath(laisse)));
+            return lu && lu->travail.cases.Case(1, 1) == u"S" && lu->travail.cases.Case(3, 1) == CaseNoire;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(tapeVu(), DelaiFenetre);
+
+        premier.Etape(QStringLiteral("copie-en-cours"));
+        {
+            Carrix second(m_session, dossier.path(), home.path());
+            VERIFIER(second.Demarrer());
+            QTest::qWait(1000);
+            QCOMPARE(m_session.Fenetres(titreQuestion, second.Pid()), QStringList());
+            VERIFIER(second.Fermer());
+        }
+        QCOMPARE(fichiers(), QStringList {laisse});
+        premier.Tuer();
+    }
+
+    {
+        Carrix troisieme(m_session, dossier.path(), home.path());
+        troisieme.Etape(QStringLiteral("question"));
+        VERIFIER(troisieme.Demarrer());
+        const QString boite = m_session.AttendreFenetre(titreQuestion, troisieme.Pid(), DelaiFenetre);
+        QVERIFY2(!boite.isEmpty(), qPrintable(troisieme.Journal()));
+        QVERIFY(m_session.AttendreFocus(boite, DelaiFenetre));
+        const QString texte = m_session.Copier();
+        QVERIFY2(texte.contains(QRegularExpression(
+                     QStringLiteral("\nReprendre le travail non enregistré du \\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d \\?\n"))),
+                 qPrintable(texte));
+        QVERIFY(m_session.Touches({QStringLiteral("Return")}));
+        QVERIFY(m_session.AttendreDisparition(boite, DelaiFenetre));
+
+        troisieme.Etape(QStringLiteral("repris"));
+        QVERIFY(m_session.DeplacerSouris(Repos));
+        const QPoint origine = troisieme.Geometrie().topLeft();
+        QTRY_VERIFY2_WITH_TIMEOUT(CaseNoireVue(m_session.Capture(), origine, Place::Case(3, 1), Place::Case(4, 1)),
+                                  "la case noire reprise n'est pas à l'écran", DelaiFenetre);
+        // The work taken back is now this copy's own, still unsaved when it closes.
+        QTRY_VERIFY_WITH_TIMEOUT(!fichiers().isEmpty() && !fichiers().contains(laisse), DelaiFenetre);
+        troisieme.Etape(QStringLiteral("fermeture"));
+        VERIFIER(troisieme.Fermer());
+        QCOMPARE(fichiers().size(), 1);
+    }
+
+    Carrix quatrieme(m_session, dossier.path(), home.path());
+    quatrieme.Etape(QStringLiteral("refus"));
+    VERIFIER(quatrieme.Demarrer());
+    const QString boite = m_session.AttendreFenetre(titreQuestion, quatrieme.Pid(), DelaiFenetre);
+    QVERIFY(!boite.isEmpty());
+    QVERIFY(m_session.AttendreFocus(boite, DelaiFenetre));
+    QVERIFY(m_session.Touches({QStringLiteral("Escape")}));
+    QVERIFY(m_session.AttendreDisparition(boite, DelaiFenetre));
+    QCOMPARE(fichiers(), QStringList());
+    quatrieme.Etape(QStringLiteral("fermeture"));
+    // The pointer still rests on the close button of the copy before: xdotool waits for a move.
+    QVERIFY(m_session.DeplacerSouris(Repos));
+    VERIFIER(quatrieme.Fermer());
+    QCOMPARE(fichiers(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestBoutEnBout)

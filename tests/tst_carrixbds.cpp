@@ -1,7 +1,8 @@
+#include "Processus.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,12 +33,7 @@ private slots:
     void dossierProtegeGardeLesAnciennesListes();
 
 private:
-    struct Resultat
-    {
-        int code;
-        QByteArray sortie;
-        QByteArray erreurs;
-    };
+    using Resultat = ResultatProcessus;
     static Resultat lancer(const QStringList &arguments, const QString &dossierTravail = QString(),
                            const QStringList &prefixe = QStringList());
     static QByteArray lire(const QString &chemin);
@@ -72,14 +68,7 @@ QStringList sansPrivilege()
 TestCarrixBds::Resultat TestCarrixBds::lancer(const QStringList &arguments, const QString &dossierTravail,
                                               const QStringList &prefixe)
 {
-    QProcess processus;
-    if (!dossierTravail.isEmpty())
-        processus.setWorkingDirectory(dossierTravail);
-    const QStringList commande = prefixe + QStringList {Programme} + arguments;
-    processus.start(commande.first(), commande.mid(1));
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, processus.errorString().toUtf8()};
-    return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
+    return Executer({.arguments = prefixe + QStringList {Programme} + arguments, .dossier = dossierTravail});
 }
 
 QByteArray TestCarrixBds::lire(const QString &chemin)

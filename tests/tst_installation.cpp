@@ -1,3 +1,4 @@
+#include "Processus.h"
 #include "SessionX.h"
 
 #include <QCoreApplication>
@@ -34,12 +35,7 @@ private slots:
     void paquetDebian();
 
 private:
-    struct Resultat
-    {
-        int code = -1;
-        QByteArray sortie;
-        QByteArray erreurs;
-    };
+    using Resultat = ResultatProcessus;
     // What the launcher did, seen from the X server and from /proc.
     struct Demarrage
     {
@@ -95,15 +91,10 @@ QString TestInstallation::outil(const QString &nom)
 TestInstallation::Resultat TestInstallation::executer(const QString &programme, const QStringList &arguments,
                                                       const QProcessEnvironment &environnement)
 {
-    QProcess processus;
-    processus.setProcessEnvironment(environnement);
-    processus.start(programme, arguments);
-    if (!processus.waitForFinished(240000) || processus.exitStatus() != QProcess::NormalExit) {
-        processus.kill();
-        processus.waitForFinished();
-        return {-1, {}, programme.toUtf8() + ": " + processus.errorString().toUtf8()};
-    }
-    return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
+    Resultat resultat = Executer(
+        {.arguments = QStringList {programme} + arguments, .environnement = environnement, .delaiMs = 240000});
+    resultat.erreurs += resultat.raison.toUtf8();
+    return resultat;
 }
 
 QByteArray TestInstallation::lire(const QString &chemin)
@@ -266,12 +257,11 @@ void TestInstallation::validateurs()
     const QString programme = outil(validateur);
     if (programme.isEmpty())
         QSKIP(qPrintable(validateur + QStringLiteral(" n'est pas installé (./test.sh l'installe)")));
-    QProcess processus;
-    processus.setWorkingDirectory(m_prefixe.path());
-    processus.start(programme, arguments);
-    QVERIFY(processus.waitForFinished(120000));
-    const QByteArray sortie = processus.readAllStandardOutput() + processus.readAllStandardError();
-    QVERIFY2(processus.exitCode() == 0, sortie);
+    const Resultat resultat =
+        Executer({.arguments = QStringList {programme} + arguments, .dossier = m_prefixe.path(), .delaiMs = 120000});
+    QVERIFY2(resultat.raison.isEmpty(), qPrintable(resultat.raison));
+    const QByteArray sortie = resultat.sortie + resultat.erreurs;
+    QVERIFY2(resultat.code == 0, sortie);
     // Warnings do not fail every validator: none is accepted here.
     QVERIFY2(!sortie.contains("warning") && !QRegularExpression(QStringLiteral("^\\s*[EW]: "),
                                                                 QRegularExpression::MultilineOption)

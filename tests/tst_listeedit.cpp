@@ -1,4 +1,5 @@
-// The list box: search, selection, editing, keyboard and mouse, shared bytes.
+// The list box: its text in the code page, editing, keyboard and mouse, shared bytes. The text
+// model itself (search, selection, lines) is tested in logique/tst_texteliste.
 #include "platform/ListeEdit.h"
 
 #include <QApplication>
@@ -27,18 +28,12 @@ class TestListeEdit : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void findText_data();
-    void findText();
-    void selection_data();
-    void selection();
-    void addLine_data();
-    void addLine();
+    void textCrossesInTheCodePage();
     void keyboard_data();
     void keyboard();
     void typingInTheCodePage_data();
     void typingInTheCodePage();
     void editingLeavesTheLoadedBytesAlone();
-    void lineIndexNeverComesFromOtherBytes();
     void copyAndPaste();
     void selectionIsScrolledIntoView_data();
     void selectionIsScrolledIntoView();
@@ -46,94 +41,21 @@ private Q_SLOTS:
     void tabLeavesTheBox();
 };
 
-void TestListeEdit::findText_data()
+void TestListeEdit::textCrossesInTheCodePage()
 {
-    QTest::addColumn<QByteArray>("motif");
-    QTest::addColumn<qsizetype>("depuis");
-    QTest::addColumn<qsizetype>("attendu");
-    // Text: "ESSAI\r\nxESSAIy\r\nessai\r\n"
-    QTest::newRow("first line") << QByteArray("ESSAI") << qsizetype(0) << qsizetype(0);
-    QTest::newRow("inside a longer line") << QByteArray("ESSAI") << qsizetype(1) << qsizetype(8);
-    QTest::newRow("match starting at from") << QByteArray("ESSAI") << qsizetype(8) << qsizetype(8);
-    QTest::newRow("no further match") << QByteArray("ESSAI") << qsizetype(9) << qsizetype(-1);
-    QTest::newRow("case respected") << QByteArray("essai") << qsizetype(0) << qsizetype(16);
-    QTest::newRow("mixed case absent") << QByteArray("Essai") << qsizetype(0) << qsizetype(-1);
-    QTest::newRow("across a line break") << QByteArray("I\r\nx") << qsizetype(0) << qsizetype(4);
-    QTest::newRow("from the end") << QByteArray("\n") << qsizetype(23) << qsizetype(-1);
-    QTest::newRow("negative from is the top") << QByteArray("ESSAI") << qsizetype(-5) << qsizetype(0);
-    QTest::newRow("empty pattern") << QByteArray() << qsizetype(0) << qsizetype(-1);
-}
-
-void TestListeEdit::findText()
-{
-    QFETCH(QByteArray, motif);
-    QFETCH(qsizetype, depuis);
-    QFETCH(qsizetype, attendu);
+    // The text model holds bytes; the box takes and gives text in the code page.
     TListeEdit boite;
-    boite.SetAnsiText("ESSAI\r\nxESSAIy\r\nessai\r\n");
-    QCOMPARE(boite.FindText(motif, depuis), attendu);
-}
-
-void TestListeEdit::selection_data()
-{
-    QTest::addColumn<qsizetype>("debut");
-    QTest::addColumn<qsizetype>("longueur");
-    QTest::addColumn<qsizetype>("debutLu");
-    QTest::addColumn<qsizetype>("longueurLue");
-    QTest::addColumn<QString>("texteSelectionne");
-    // Text: "AB\r\nC\xC9" (C É)
-    QTest::newRow("inside a line") << qsizetype(1) << qsizetype(1) << qsizetype(1) << qsizetype(1) << "B";
-    QTest::newRow("over the line break") << qsizetype(1) << qsizetype(4) << qsizetype(1) << qsizetype(4)
-                                         << "B\r\nC";
-    QTest::newRow("code page byte decoded") << qsizetype(5) << qsizetype(1) << qsizetype(5) << qsizetype(1)
-                                            << "É";
-    QTest::newRow("length cut at the end") << qsizetype(4) << qsizetype(50) << qsizetype(4) << qsizetype(2)
-                                           << "CÉ";
-    QTest::newRow("start past the end") << qsizetype(9) << qsizetype(0) << qsizetype(6) << qsizetype(0) << "";
-    QTest::newRow("negative length") << qsizetype(3) << qsizetype(-2) << qsizetype(3) << qsizetype(0) << "";
-}
-
-void TestListeEdit::selection()
-{
-    QFETCH(qsizetype, debut);
-    QFETCH(qsizetype, longueur);
-    QFETCH(qsizetype, debutLu);
-    QFETCH(qsizetype, longueurLue);
-    QFETCH(QString, texteSelectionne);
-    TListeEdit boite;
-    boite.SetAnsiText("AB\r\nC\xC9");
-    boite.SetSelStart(debut);
-    boite.SetSelLength(longueur);
-    QCOMPARE(boite.SelStart(), debutLu);
-    QCOMPARE(boite.SelLength(), longueurLue);
-    QCOMPARE(boite.SelText(), texteSelectionne);
-
-    // Setting the start alone empties the selection; a new text has none.
-    boite.SetSelStart(debut);
-    QCOMPARE(boite.SelLength(), 0);
-    boite.SetSelLength(longueur);
-    boite.SetAnsiText("AB\r\nC\xC9");
-    QCOMPARE(boite.SelStart(), 0);
-    QCOMPARE(boite.SelLength(), 0);
-}
-
-void TestListeEdit::addLine_data()
-{
-    QTest::addColumn<QByteArray>("avant");
-    QTest::addColumn<QByteArray>("apres");
-    QTest::newRow("empty box") << QByteArray() << QByteArray("ESSAI\r\n");
-    QTest::newRow("after a line break") << QByteArray("A\r\n") << QByteArray("A\r\nESSAI\r\n");
-    QTest::newRow("after an open line") << QByteArray("A") << QByteArray("A\r\nESSAI\r\n");
-}
-
-void TestListeEdit::addLine()
-{
-    QFETCH(QByteArray, avant);
-    QFETCH(QByteArray, apres);
-    TListeEdit boite;
-    boite.SetAnsiText(avant);
-    boite.AddLine(QStringLiteral("ESSAI"));
-    QCOMPARE(boite.AnsiText(), apres);
+    boite.SetText(QStringLiteral("AB\nCÉ"));
+    QCOMPARE(boite.AnsiText(), QByteArray("AB\nC\xC9"));
+    QCOMPARE(boite.FindText("\xC9", 0), 4);
+    boite.SetSelStart(3);
+    boite.SetSelLength(50);
+    QCOMPARE(boite.SelStart(), 3);
+    QCOMPARE(boite.SelLength(), 2);
+    QCOMPARE(boite.SelText(), QStringLiteral("CÉ"));
+    boite.AddLine(QStringLiteral("Œ"));
+    QCOMPARE(boite.AnsiText(), QByteArray("AB\nC\xC9\r\n\x8C\r\n"));
+    QCOMPARE(boite.Text(), QStringLiteral("AB\nCÉ\r\nŒ\r\n"));
 }
 
 void TestListeEdit::keyboard_data()
@@ -270,28 +192,6 @@ void TestListeEdit::editingLeavesTheLoadedBytesAlone()
     autre.SetSelStart(0);
     QTest::keyClick(&autre, Qt::Key_Down);
     QCOMPARE(autre.SelStart(), LongueurLigne);
-}
-
-void TestListeEdit::lineIndexNeverComesFromOtherBytes()
-{
-    // Other bytes of the same size, while the first ones are still shown elsewhere.
-    const QByteArray liste = Lignes(20000);
-    TListeEdit premiere;
-    premiere.SetAnsiText(liste);
-    TListeEdit boite;
-    boite.SetAnsiText(QByteArray(liste.size(), 'A'));
-    QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
-    QTest::keyClick(&boite, Qt::Key_Down);
-    QCOMPARE(boite.SelStart(), 0);
-
-    // The same bytes, let go by every box, then changed by their owner.
-    QByteArray autre = Lignes(20000);
-    boite.SetAnsiText(autre);
-    boite.Clear();
-    autre.fill('A');
-    boite.SetAnsiText(autre);
-    QCOMPARE(boite.verticalScrollBar()->maximum(), 0);
-    QVERIFY(premiere.verticalScrollBar()->maximum() > 0);
 }
 
 void TestListeEdit::copyAndPaste()

@@ -3,6 +3,7 @@
 // reports success exactly when the new bytes are in the file; otherwise the file keeps its old
 // bytes and the French message names the cause. The saves run in a separate program, the save
 // tool, so that they can be traced, limited, run as another user, or killed.
+#include "Processus.h"
 #include "SansPrivileges.h"
 
 #include <QDeadlineTimer>
@@ -35,12 +36,11 @@ struct Issue
     QString message;  // the last line of its error output
 };
 
-Issue IssueDe(QProcess &outil)
+Issue IssueDe(int code, const QByteArray &erreurs)
 {
     Issue issue;
-    if (outil.exitStatus() == QProcess::NormalExit)
-        issue.code = outil.exitCode();
-    const QStringList lignes = QString::fromUtf8(outil.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    issue.code = code;
+    const QStringList lignes = QString::fromUtf8(erreurs).split(u'\n', Qt::SkipEmptyParts);
     if (!lignes.isEmpty())
         issue.message = lignes.last();
     return issue;
@@ -140,12 +140,9 @@ private:
 // One save through the tool, behind the given command (prlimit, setpriv…).
 Issue Sauvegarder(const QStringList &devant, const QString &mode, const Banc &banc)
 {
-    QProcess outil;
-    const QStringList commande = devant + QStringList{Outil, mode, banc.Cible(), banc.Source()};
-    outil.start(commande.first(), commande.mid(1));
-    if (!outil.waitForFinished(60000))
-        qFatal("the save tool did not end");
-    return IssueDe(outil);
+    const ResultatProcessus resultat =
+        Executer({.arguments = devant + QStringList{Outil, mode, banc.Cible(), banc.Source()}});
+    return IssueDe(resultat.code, resultat.erreurs);
 }
 
 bool Attendre(const std::function<bool()> &condition)
@@ -196,7 +193,7 @@ Issue SauvegarderSousStrace(const QString &mode, const Banc &banc, const QString
     ::kill(pid_t(pid), SIGCONT);
     if (!outil.waitForFinished(60000) || !strace.waitForFinished(60000))
         qFatal("the traced save did not end");
-    return IssueDe(outil);
+    return IssueDe(outil.exitStatus() == QProcess::NormalExit ? outil.exitCode() : -1, outil.readAllStandardError());
 }
 
 struct Appel

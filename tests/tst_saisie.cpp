@@ -1,5 +1,6 @@
 // Typing into the grid: the key-release rule, then real key events through the grid control.
 #include "CarrixFixture.h"
+#include "Clavier.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -26,29 +27,6 @@ void Cliquer(TStringGrid *grille, int col, int row)
     QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(col, row).center());
 }
 
-struct Touche
-{
-    Qt::Key code;
-    QString texte;
-    Qt::KeyboardModifiers modificateurs;
-};
-
-// The key that types a character on a French keyboard, with the character as its text.
-Touche ToucheDe(QChar c)
-{
-    if (c >= u'a' && c <= u'z')
-        return {Qt::Key(Qt::Key_A + (c.unicode() - u'a')), c, Qt::NoModifier};
-    if (c >= u'A' && c <= u'Z')
-        return {Qt::Key(c.unicode()), c, Qt::ShiftModifier};
-    if (c >= u'0' && c <= u'9')
-        return {Qt::Key(c.unicode()), c, Qt::ShiftModifier};
-    if (c == u'$')
-        return {Qt::Key_Dollar, c, Qt::NoModifier};
-    if (c == u'é')
-        return {Qt::Key_Eacute, c, Qt::NoModifier};
-    qFatal("no key for this character in the typing scripts");
-}
-
 // Replays a typing script on the grid: each character is pressed and released; "[+x]" and "[-x]"
 // press or release x alone; "[Shift]", "[Right]", "[Left]", "[Down]", "[Tab]", "[Delete]" click those keys.
 void Taper(TStringGrid *grille, const QString &script)
@@ -60,21 +38,18 @@ void Taper(TStringGrid *grille, const QString &script)
     };
     for (qsizetype i = 0; i < script.size(); ++i) {
         if (script[i] != u'[') {
-            const Touche t = ToucheDe(script[i]);
-            QTest::sendKeyEvent(QTest::Press, grille, t.code, t.texte, t.modificateurs);
-            QTest::sendKeyEvent(QTest::Release, grille, t.code, t.texte, t.modificateurs);
+            TaperTexte(grille, script[i]);
             continue;
         }
         const qsizetype fin = script.indexOf(u']', i);
         const QString nom = script.mid(i + 1, fin - i - 1);
         i = fin;
-        if (nom.startsWith(u'+') || nom.startsWith(u'-')) {
-            const Touche t = ToucheDe(nom[1]);
-            QTest::sendKeyEvent(nom[0] == u'+' ? QTest::Press : QTest::Release, grille, t.code, t.texte,
-                                t.modificateurs);
-        } else {
+        if (nom.startsWith(u'+'))
+            Appuyer(grille, nom[1]);
+        else if (nom.startsWith(u'-'))
+            Relacher(grille, nom[1]);
+        else
             QTest::keyClick(grille, Nommees.value(nom));
-        }
     }
 }
 

@@ -1,3 +1,5 @@
+#include "Clavier.h"
+
 #include "platform/StringGrid.h"
 
 #include <QImage>
@@ -79,12 +81,13 @@ void key(TStringGrid &grid, QTest::KeyAction action, Qt::Key code, const QString
 
 void sendAutoRepeat(TStringGrid &grid, QEvent::Type type, const QString &text)
 {
-    QKeyEvent e(type, Qt::Key(text.at(0).toUpper().unicode()), Qt::NoModifier, text, true);
+    const Touche touche = ToucheDe(text.at(0), Majuscules::Verrouillees);
+    QKeyEvent e(type, touche.code, touche.modificateurs, text, true);
     QCoreApplication::sendEvent(&grid, &e);
 }
 
 // Replays a script of user actions and program calls on the grid:
-//   "a", "é", "$"     a key typing that character (key code = its capital)
+//   "a", "é", "$"     a key typing that character (Clavier.h), the capitals locked
 //   "<Right>" …       a named key clicked; "<Backtab>" is Shift+Tab
 //   "<ctrl+a>"        a shortcut
 //   "<hold a>"        a key held long enough to repeat twice
@@ -103,8 +106,7 @@ void play(TStringGrid &grid, const QStringList &script)
     for (const QString &step : script) {
         const QRegularExpressionMatch m = call.match(step);
         if (!m.hasMatch()) {
-            for (const QChar c : step)
-                key(grid, QTest::Click, Qt::Key(c.toUpper().unicode()), QString(c));
+            TaperTexte(&grid, step, Majuscules::Verrouillees);
             continue;
         }
         const QString name = m.captured(1);
@@ -119,12 +121,12 @@ void play(TStringGrid &grid, const QStringList &script)
         else if (name == QLatin1String("ctrl+a"))
             QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
         else if (name == QLatin1String("hold")) {
-            key(grid, QTest::Press, Qt::Key(args.at(0).at(0).toUpper().unicode()), args.at(0));
+            Appuyer(&grid, args.at(0).at(0), Majuscules::Verrouillees);
             for (int i = 0; i < 2; ++i) {
                 sendAutoRepeat(grid, QEvent::KeyRelease, args.at(0));
                 sendAutoRepeat(grid, QEvent::KeyPress, args.at(0));
             }
-            key(grid, QTest::Release, Qt::Key(args.at(0).at(0).toUpper().unicode()), args.at(0));
+            Relacher(&grid, args.at(0).at(0), Majuscules::Verrouillees);
         } else if (name == QLatin1String("im")) {
             QInputMethodEvent e;
             e.setCommitString(args.at(0));

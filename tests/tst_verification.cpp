@@ -1,5 +1,6 @@
 // The word check: verdicts, the result list, further occurrences, the page's controls.
 #include "CarrixFixture.h"
+#include "Clavier.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -39,10 +40,7 @@ const QString UneLettre = QStringLiteral("Une seule lettre!!!");
 void Verifier(TForm1 *form, const QString &tape)
 {
     form->Edit3->clear();
-    for (QChar c : tape) {
-        QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(form->Edit3, &touche);
-    }
+    TaperTexte(form->Edit3, tape);
     form->Verif->click();
 }
 

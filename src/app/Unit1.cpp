@@ -9,6 +9,7 @@
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
+#include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
@@ -67,6 +68,7 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
+    m_ecritureRecuperation.waitForFinished();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -242,4 +244,13 @@ void TForm1::TableEvenements()
     Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
     Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
     Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
+
+    // The recovery file follows every command that changes the work, after the command's handler.
+    for (TStringGrid *grille : {Grille, Grille2, Grille3}) {
+        Lier(grille, &TStringGrid::KeyUp, this, [this] { TravailModifie(); });
+        Lier(grille, &TStringGrid::DblClick, this, [this] { TravailModifie(); });
+    }
+    for (QAbstractButton *bouton : std::initializer_list<QAbstractButton *>{Nouveau1, TailleGrille1, Charger, ToolButton2})
+        Lier(bouton, &QAbstractButton::clicked, this, [this] { TravailModifie(); });
+    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { TravailModifie(); });
 }

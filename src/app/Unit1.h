@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/Recuperation.h"
+
 #include <QByteArray>
+#include <QFuture>
 #include <QWidget>
 
 #include <memory>
 
 class QPushButton;
+class QTimer;
 class TEdit;
 class TFileDialog;
 class TImage;
@@ -124,6 +128,18 @@ public:
     void FormCreate(TObject *Sender);
     void BB3Click(TObject *Sender);
 
+    // Recovery of unsaved work. After the start-up: offers the oldest work an ended copy left
+    // unsaved, then keeps this copy's own recovery file.
+    void DemarrerRecuperation();
+    // Every change of the grid or the clues ends here: the recovery file follows a few seconds later.
+    void TravailModifie();
+    // What was just saved or loaded, which a recovery no longer needs to keep.
+    void GrilleEnregistree();
+    void DefinitionsEnregistrees();
+    // At a normal close: the file goes when nothing differs from what was saved, else it is brought
+    // up to date.
+    void TerminerRecuperation();
+
     // Window handling and help
     void FormMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void PEnteteMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -183,6 +199,17 @@ private:
     void TableEvenements();
     // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".
     void Etiqueter(bool demarrage);
+
+    Recuperation::Travail TravailActuel() const;
+    void RestaurerTravail(const Recuperation::Travail &travail);
+    void EcrireRecuperation();
+
+    // Shared with the write in progress, which may outlive a close that does not wait for it.
+    std::shared_ptr<Recuperation> m_recuperation;
+    QTimer *m_minuterieRecuperation = nullptr;
+    QFuture<void> m_ecritureRecuperation;
+    // The work as last saved or loaded (the grid and the clues each at their own moment).
+    Recuperation::Travail m_travailEnregistre;
 };
 
 extern TForm1 *Form1;

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 int main(int argc, char *argv[])
@@ -31,7 +32,9 @@ int main(int argc, char *argv[])
         new TForm1;
         new TForm2;
         Form1->show();
+        QTimer::singleShot(0, Form1, [] { Application->Executer([] { Form1->DemarrerRecuperation(); }); });
         app.exec();
+        Form1->TerminerRecuperation();
     } catch (const Exception &e) {
         application.ShowException(e);
     } catch (...) {

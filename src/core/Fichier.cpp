@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,18 +38,30 @@ private:
 class SignalTailleIgnore
 {
 public:
+    // Saves may run on two threads at once (the recovery file is written off the UI thread): the
+    // first to start ignores the signal, the last to end puts the previous action back.
     SignalTailleIgnore()
     {
+        const std::lock_guard verrou(s_mutex);
+        if (s_enCours++ > 0)
+            return;
         struct sigaction ignorer {};
         ignorer.sa_handler = SIG_IGN;
-        ::sigaction(SIGXFSZ, &ignorer, &m_avant);
+        ::sigaction(SIGXFSZ, &ignorer, &s_avant);
     }
-    ~SignalTailleIgnore() { ::sigaction(SIGXFSZ, &m_avant, nullptr); }
+    ~SignalTailleIgnore()
+    {
+        const std::lock_guard verrou(s_mutex);
+        if (--s_enCours == 0)
+            ::sigaction(SIGXFSZ, &s_avant, nullptr);
+    }
     SignalTailleIgnore(const SignalTailleIgnore &) = delete;
     SignalTailleIgnore &operator=(const SignalTailleIgnore &) = delete;
 
 private:
-    struct sigaction m_avant {};
+    static inline std::mutex s_mutex;
+    static inline int s_enCours = 0;
+    static inline struct sigaction s_avant {};
 };
 
 // Only a regular file is read or written: a pipe blocks until someone writes to it, a device may

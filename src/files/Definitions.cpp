@@ -35,6 +35,7 @@ void TForm1::ToolButton2Click(TObject *)
             throw ErreurDefinitions("Impossible d'ouvrir le fichier \"%1\". %2", OpenDialog1->FileName, depassement);
         Memo->LoadFromText(lu);
         Form2->Memo->LoadFromText(lu);
+        DefinitionsEnregistrees();
     }
     Form2->Memo->SetText(Memo->Text());
 }
@@ -49,6 +50,7 @@ void TForm1::ToolButton3Click(TObject *)
     if (!depassement.isEmpty())
         throw ErreurDefinitions("Impossible de créer le fichier \"%1\". %2", SaveDialog->FileName, depassement);
     Memo->SaveToFile(SaveDialog->FileName);
+    DefinitionsEnregistrees();
 }
 
 void TForm1::ToolButton1Click(TObject *)

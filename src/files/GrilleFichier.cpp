@@ -17,6 +17,7 @@ void TForm1::SauverClick(TObject *Sender)
     Memo1->SetText(FichierGrille::Ecrire(Grille->ColCount(), Grille->RowCount(),
                                          [this](int col, int row) { return Grille->Cell(col, row); }));
     Memo1->SaveToFile(SaveDialog->FileName);
+    GrilleEnregistree();
     ToolButton3Click(Sender);
 }
 
@@ -43,6 +44,7 @@ void TForm1::ChargerClick(TObject *Sender)
             Grille->SetCell(col, row, fichier.Case(col, row));
     Hor->SetText(QString::number(fichier.ColCount - 1));
     Ver->SetText(QString::number(fichier.RowCount - 1));
+    GrilleEnregistree();
     PC->SetActivePage(Mot);
     ToolButton2Click(Sender);
 }

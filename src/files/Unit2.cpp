@@ -71,6 +71,10 @@ void TForm2::TableEvenements()
     Lier(BDE1, &TSpeedButton::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) {
         BDE1MouseDown(BDE1, b, s, p.x(), p.y());
     });
+    Lier(Memo, &QPlainTextEdit::textChanged, this, [] {
+        if (Form1)
+            Form1->TravailModifie();
+    });
 }
 
 void TForm2::mousePressEvent(QMouseEvent *event)

@@ -1,7 +1,6 @@
 #include "ListeEdit.h"
 
 #include "core/Ansi1252.h"
-#include "core/RechercheOctets.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,63 +14,11 @@
 namespace {
 
 constexpr qreal Marge = 2;
-constexpr qsizetype LignesParRepere = 64;
 // Only the start of a line is shown, measured and drawn: a word is short, while measuring a line of
 // millions of characters (a list without line breaks is one line) would take many seconds.
 constexpr qsizetype LongueurVisible = 4096;
 
-// Letters lie above both line-break codes: one comparison passes them by.
-bool PeutEtreSaut(char c)
-{
-    return static_cast<unsigned char>(c) <= '\r' && (c == '\n' || c == '\r');
-}
-
 } // namespace
-
-TListeEdit::Index TListeEdit::Indexer(QByteArrayView texte)
-{
-    Index index;
-    const char *octets = texte.data();
-    const qsizetype taille = texte.size();
-    for (qsizetype i = 0; i < taille; ++i) {
-        if (!PeutEtreSaut(octets[i]) || (octets[i] == '\r' && i + 1 < taille && octets[i + 1] == '\n'))
-            continue;
-        if (index.lignes % LignesParRepere == 0)
-            index.reperes.append(i + 1);
-        ++index.lignes;
-    }
-    return index;
-}
-
-// The word check loads the same few lists again and again: the index of a large text is kept
-// while its bytes are held unchanged. The cache holds the bytes themselves, so that their
-// address cannot be reused by other bytes, and shared bytes are never changed in place; bytes
-// that nobody but the cache holds any more are let go.
-TListeEdit::Index TListeEdit::IndexPartage(const QByteArray &texte)
-{
-    constexpr qsizetype NombreIndexConnus = 16;
-    constexpr qsizetype TailleMinimaleEnCache = 64 * 1024;
-    struct IndexConnu
-    {
-        QByteArray octets;
-        Index index;
-    };
-    static QList<IndexConnu> connus;
-
-    if (texte.size() < TailleMinimaleEnCache)
-        return Indexer(texte);
-    connus.removeIf([](const IndexConnu &connu) { return connu.octets.isDetached(); });
-    for (qsizetype i = 0; i < connus.size(); ++i) {
-        if (connus[i].octets.constData() == texte.constData() && connus[i].octets.size() == texte.size()) {
-            connus.move(i, 0);
-            return connus.first().index;
-        }
-    }
-    connus.prepend({texte, Indexer(texte)});
-    if (connus.size() > NombreIndexConnus)
-        connus.removeLast();
-    return connus.first().index;
-}
 
 TListeEdit::TListeEdit(QWidget *parent)
     : QAbstractScrollArea(parent)
@@ -89,7 +36,7 @@ void TListeEdit::Clear()
 
 QString TListeEdit::Text() const
 {
-    return DepuisAnsi(m_octets);
+    return DepuisAnsi(m_texte.Octets());
 }
 
 void TListeEdit::SetText(const QString &text)
@@ -99,9 +46,7 @@ void TListeEdit::SetText(const QString &text)
 
 void TListeEdit::SetAnsiText(const QByteArray &text)
 {
-    m_octets = text;
-    m_index = IndexPartage(m_octets);
-    m_ancre = m_curseur = 0;
+    m_texte.FixerOctets(text);
     m_decalageX = 0;
     m_xVoulu = -1;
     AjusterDefilement();
@@ -111,45 +56,40 @@ void TListeEdit::SetAnsiText(const QByteArray &text)
 
 void TListeEdit::AddLine(const QString &line)
 {
-    if (!m_octets.isEmpty() && !m_octets.endsWith('\n') && !m_octets.endsWith('\r'))
-        m_octets += "\r\n";
-    m_octets += VersAnsi(line);
-    m_octets += "\r\n";
-    m_index = Indexer(m_octets);
+    m_texte.AjouterLigne(VersAnsi(line));
     AjusterDefilement();
     viewport()->update();
 }
 
 qsizetype TListeEdit::SelStart() const
 {
-    return std::min(m_ancre, m_curseur);
+    return m_texte.DebutSelection();
 }
 
 qsizetype TListeEdit::SelLength() const
 {
-    return std::abs(m_curseur - m_ancre);
+    return m_texte.LongueurSelection();
 }
 
 void TListeEdit::SetSelStart(qsizetype start)
 {
-    PlacerCurseur(std::clamp<qsizetype>(start, 0, m_octets.size()), false);
+    PlacerCurseur(start, false);
 }
 
 void TListeEdit::SetSelLength(qsizetype length)
 {
-    const qsizetype debut = SelStart();
-    m_ancre = debut;
-    PlacerCurseur(std::clamp<qsizetype>(debut + length, debut, m_octets.size()), true);
+    m_texte.FixerLongueurSelection(length);
+    PlacerCurseur(m_texte.Curseur(), true);
 }
 
 QString TListeEdit::SelText() const
 {
-    return DepuisAnsi(m_octets.sliced(SelStart(), SelLength()));
+    return DepuisAnsi(m_texte.Selection().toByteArray());
 }
 
 qsizetype TListeEdit::FindText(QByteArrayView pattern, qsizetype from) const
 {
-    return ChercherOctets(m_octets, pattern, from);
+    return m_texte.Chercher(pattern, from);
 }
 
 void TListeEdit::SetColors(const QColor &background, const QColor &textColor)
@@ -160,53 +100,15 @@ void TListeEdit::SetColors(const QColor &background, const QColor &textColor)
     setPalette(p);
 }
 
-qsizetype TListeEdit::FinLigne(qsizetype debut) const
-{
-    const char *octets = m_octets.constData();
-    const qsizetype taille = m_octets.size();
-    while (debut < taille && !PeutEtreSaut(octets[debut]))
-        ++debut;
-    return debut;
-}
-
-qsizetype TListeEdit::ApresSaut(qsizetype fin) const
-{
-    if (fin + 1 < m_octets.size() && m_octets[fin] == '\r' && m_octets[fin + 1] == '\n')
-        return fin + 2;
-    return std::min(fin + 1, m_octets.size());
-}
-
-qsizetype TListeEdit::DebutLigne(qsizetype ligne) const
-{
-    qsizetype debut = m_index.reperes[ligne / LignesParRepere];
-    for (qsizetype n = ligne % LignesParRepere; n > 0; --n)
-        debut = ApresSaut(FinLigne(debut));
-    return debut;
-}
-
-TListeEdit::Ligne TListeEdit::LigneDe(qsizetype position) const
-{
-    const qsizetype repere =
-        std::upper_bound(m_index.reperes.cbegin(), m_index.reperes.cend(), position) - m_index.reperes.cbegin() - 1;
-    Ligne ligne{repere * LignesParRepere, m_index.reperes[repere]};
-    while (ligne.numero + 1 < NombreLignes()) {
-        const qsizetype suivante = ApresSaut(FinLigne(ligne.debut));
-        if (suivante > position)
-            break;
-        ligne = {ligne.numero + 1, suivante};
-    }
-    return ligne;
-}
-
 QString TListeEdit::TexteLigne(qsizetype debut, qsizetype longueurMax) const
 {
-    return DepuisAnsi(m_octets.sliced(debut, std::min({FinLigne(debut) - debut, longueurMax, LongueurVisible})));
+    return DepuisAnsi(m_texte.DebutDeLigne(debut, std::min(longueurMax, LongueurVisible)).toByteArray());
 }
 
 qreal TListeEdit::XDe(qsizetype position) const
 {
-    const qsizetype debut = LigneDe(position).debut;
-    const qsizetype colonne = std::min(position, FinLigne(debut)) - debut;
+    const qsizetype debut = m_texte.LigneDe(position).debut;
+    const qsizetype colonne = std::min(position, m_texte.FinLigne(debut)) - debut;
     return QFontMetricsF(font()).horizontalAdvance(TexteLigne(debut, colonne));
 }
 
@@ -237,22 +139,9 @@ qsizetype TListeEdit::PositionSurLigne(qsizetype debut, qreal x) const
 qsizetype TListeEdit::PositionDe(QPointF point) const
 {
     const qsizetype ligne = std::clamp<qsizetype>(
-        verticalScrollBar()->value() + qsizetype(std::floor(point.y() / HauteurLigne())), 0, NombreLignes() - 1);
-    return PositionSurLigne(DebutLigne(ligne), point.x() + m_decalageX - Marge);
-}
-
-qsizetype TListeEdit::Precedente(qsizetype position) const
-{
-    if (position >= 2 && m_octets[position - 2] == '\r' && m_octets[position - 1] == '\n')
-        return position - 2;
-    return std::max<qsizetype>(position - 1, 0);
-}
-
-qsizetype TListeEdit::Suivante(qsizetype position) const
-{
-    if (position + 1 < m_octets.size() && m_octets[position] == '\r' && m_octets[position + 1] == '\n')
-        return position + 2;
-    return std::min(position + 1, m_octets.size());
+        verticalScrollBar()->value() + qsizetype(std::floor(point.y() / HauteurLigne())), 0,
+        m_texte.NombreLignes() - 1);
+    return PositionSurLigne(m_texte.DebutLigne(ligne), point.x() + m_decalageX - Marge);
 }
 
 int TListeEdit::HauteurLigne() const
@@ -268,9 +157,7 @@ int TListeEdit::LignesVisibles() const
 
 void TListeEdit::PlacerCurseur(qsizetype position, bool etendre)
 {
-    m_curseur = position;
-    if (!etendre)
-        m_ancre = position;
+    m_texte.Placer(position, etendre);
     m_xVoulu = -1;
     MontrerCurseur();
     viewport()->update();
@@ -278,12 +165,9 @@ void TListeEdit::PlacerCurseur(qsizetype position, bool etendre)
 
 void TListeEdit::Remplacer(QByteArrayView octets)
 {
-    const qsizetype debut = SelStart();
-    // A text still shared with the buffer it came from gets its own copy here.
-    m_octets.replace(debut, SelLength(), octets);
-    m_index = Indexer(m_octets);
+    m_texte.RemplacerSelection(octets);
     AjusterDefilement();
-    PlacerCurseur(debut + octets.size(), false);
+    PlacerCurseur(m_texte.Curseur(), false);
 }
 
 void TListeEdit::Copier() const
@@ -303,13 +187,13 @@ void TListeEdit::Coller()
 void TListeEdit::AjusterDefilement()
 {
     const int visibles = LignesVisibles();
-    verticalScrollBar()->setRange(0, int(std::max<qsizetype>(NombreLignes() - visibles, 0)));
+    verticalScrollBar()->setRange(0, int(std::max<qsizetype>(m_texte.NombreLignes() - visibles, 0)));
     verticalScrollBar()->setPageStep(visibles);
 }
 
 void TListeEdit::MontrerCurseur()
 {
-    const qsizetype ligne = LigneDe(m_curseur).numero;
+    const qsizetype ligne = m_texte.LigneDe(m_texte.Curseur()).numero;
     const int haut = verticalScrollBar()->value();
     const int visibles = LignesVisibles();
     if (ligne < haut)
@@ -317,7 +201,7 @@ void TListeEdit::MontrerCurseur()
     else if (ligne >= haut + visibles)
         verticalScrollBar()->setValue(int(ligne - visibles + 1));
 
-    const qreal x = XDe(m_curseur);
+    const qreal x = XDe(m_texte.Curseur());
     const qreal largeur = std::max<qreal>(viewport()->width() - 2 * Marge - 1, 1);
     if (x < m_decalageX)
         m_decalageX = x;
@@ -334,7 +218,7 @@ void TListeEdit::paintEvent(QPaintEvent *event)
     const qsizetype haut = verticalScrollBar()->value();
     const QRect zone = event->rect();
     const qsizetype premiere = haut + zone.top() / hauteur;
-    const qsizetype derniere = std::min(NombreLignes() - 1, haut + zone.bottom() / hauteur);
+    const qsizetype derniere = std::min(m_texte.NombreLignes() - 1, haut + zone.bottom() / hauteur);
     const qsizetype longueurMax = qsizetype(m_decalageX) + viewport()->width() + 1;
     // As the class library's boxes do, the selection shows only while the box has the focus.
     const bool avecSelection = hasFocus() && SelLength() > 0;
@@ -342,13 +226,13 @@ void TListeEdit::paintEvent(QPaintEvent *event)
     const qsizetype selFin = selDebut + SelLength();
     const qreal gauche = Marge - m_decalageX;
 
-    qsizetype suivante = DebutLigne(std::min(premiere, NombreLignes() - 1));
+    qsizetype suivante = m_texte.DebutLigne(std::min(premiere, m_texte.NombreLignes() - 1));
     for (qsizetype ligne = premiere; ligne <= derniere; ++ligne) {
         const qsizetype debut = suivante;
-        const qsizetype fin = FinLigne(debut);
-        suivante = ApresSaut(fin);
+        const qsizetype fin = m_texte.FinLigne(debut);
+        suivante = m_texte.ApresSaut(fin);
         const qreal y = qreal(ligne - haut) * hauteur;
-        const QString texte = DepuisAnsi(m_octets.sliced(debut, std::min({fin - debut, longueurMax, LongueurVisible})));
+        const QString texte = TexteLigne(debut, longueurMax);
         const QPointF origine(gauche, y + fm.ascent());
         p.setPen(couleurs.color(QPalette::Text));
         p.drawText(origine, texte);
@@ -373,9 +257,10 @@ void TListeEdit::paintEvent(QPaintEvent *event)
         p.restore();
     }
 
-    const qsizetype ligneCurseur = LigneDe(m_curseur).numero;
+    const qsizetype curseur = m_texte.Curseur();
+    const qsizetype ligneCurseur = m_texte.LigneDe(curseur).numero;
     if (hasFocus() && ligneCurseur >= premiere && ligneCurseur <= derniere)
-        p.fillRect(QRectF(gauche + XDe(m_curseur), qreal(ligneCurseur - haut) * hauteur, 1, hauteur),
+        p.fillRect(QRectF(gauche + XDe(curseur), qreal(ligneCurseur - haut) * hauteur, 1, hauteur),
                    couleurs.color(QPalette::Text));
 }
 
@@ -390,27 +275,28 @@ void TListeEdit::keyPressEvent(QKeyEvent *event)
     if (event->matches(QKeySequence::Paste))
         return Coller();
     if (event->matches(QKeySequence::SelectAll)) {
-        m_ancre = 0;
-        return PlacerCurseur(m_octets.size(), true);
+        m_texte.FixerAncre(0);
+        return PlacerCurseur(m_texte.Octets().size(), true);
     }
 
     const bool etendre = event->modifiers() & Qt::ShiftModifier;
     const bool controle = event->modifiers() & Qt::ControlModifier;
     const bool avecSelection = SelLength() > 0;
-    const Ligne ligne = LigneDe(m_curseur);
+    const qsizetype curseur = m_texte.Curseur();
+    const TexteListe::Ligne ligne = m_texte.LigneDe(curseur);
     const auto verticalement = [&](qsizetype ecart) {
         if (m_xVoulu < 0)
-            m_xVoulu = XDe(m_curseur);
+            m_xVoulu = XDe(curseur);
         const qreal x = m_xVoulu;
-        const qsizetype cible = std::clamp<qsizetype>(ligne.numero + ecart, 0, NombreLignes() - 1);
-        PlacerCurseur(PositionSurLigne(DebutLigne(cible), x), etendre);
+        const qsizetype cible = std::clamp<qsizetype>(ligne.numero + ecart, 0, m_texte.NombreLignes() - 1);
+        PlacerCurseur(PositionSurLigne(m_texte.DebutLigne(cible), x), etendre);
         m_xVoulu = x;
     };
     switch (event->key()) {
     case Qt::Key_Left:
-        return PlacerCurseur(avecSelection && !etendre ? SelStart() : Precedente(m_curseur), etendre);
+        return PlacerCurseur(avecSelection && !etendre ? SelStart() : m_texte.Precedente(curseur), etendre);
     case Qt::Key_Right:
-        return PlacerCurseur(avecSelection && !etendre ? SelStart() + SelLength() : Suivante(m_curseur), etendre);
+        return PlacerCurseur(avecSelection && !etendre ? SelStart() + SelLength() : m_texte.Suivante(curseur), etendre);
     case Qt::Key_Up:
         return verticalement(-1);
     case Qt::Key_Down:
@@ -422,14 +308,14 @@ void TListeEdit::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Home:
         return PlacerCurseur(controle ? 0 : ligne.debut, etendre);
     case Qt::Key_End:
-        return PlacerCurseur(controle ? m_octets.size() : FinLigne(ligne.debut), etendre);
+        return PlacerCurseur(controle ? m_texte.Octets().size() : m_texte.FinLigne(ligne.debut), etendre);
     case Qt::Key_Backspace:
         if (!avecSelection)
-            m_ancre = Precedente(m_curseur);
+            m_texte.FixerAncre(m_texte.Precedente(curseur));
         return Remplacer({});
     case Qt::Key_Delete:
         if (!avecSelection)
-            m_ancre = Suivante(m_curseur);
+            m_texte.FixerAncre(m_texte.Suivante(curseur));
         return Remplacer({});
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -1,23 +1,22 @@
 #include "PdfTools.h"
 
+#include "Processus.h"
+
 #include "platform/PrintDialog.h"
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 
 QString ToolOutput(const QString &program, const QStringList &arguments)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    const ResultatProcessus resultat = Executer({.arguments = QStringList {program} + arguments});
+    if (resultat.code != 0) {
         qWarning("%s %s failed: %s %s", qPrintable(program), qPrintable(arguments.join(u' ')),
-                 qPrintable(process.errorString()), process.readAllStandardError().constData());
+                 qPrintable(resultat.raison), resultat.erreurs.constData());
         return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(resultat.sortie);
 }
 
 void UsePdfPrinter(const QString &pdfPath, int dotsPerInch, const QPageSize &paper)

@@ -117,20 +117,8 @@ QProcessEnvironment SessionX::Environnement(const QProcessEnvironment &base) con
 SessionX::Resultat SessionX::Executer(const QString &outil, const QStringList &arguments, int delaiMs,
                                       const QByteArray &entree) const
 {
-    QProcess processus;
-    processus.setProcessEnvironment(Environnement());
-    processus.start(outil, arguments);
-    if (!processus.waitForStarted())
-        return {-1, {}, outil.toUtf8() + ": " + processus.errorString().toUtf8()};
-    if (!entree.isEmpty())
-        processus.write(entree);
-    processus.closeWriteChannel();
-    if (!processus.waitForFinished(delaiMs) || processus.exitStatus() != QProcess::NormalExit) {
-        processus.kill();
-        processus.waitForFinished();
-        return {-1, processus.readAllStandardOutput(), outil.toUtf8() + " n'a pas fini à temps"};
-    }
-    return {processus.exitCode(), processus.readAllStandardOutput(), processus.readAllStandardError()};
+    return ::Executer({.arguments = QStringList {outil} + arguments, .environnement = Environnement(),
+                       .delaiMs = delaiMs, .entree = entree});
 }
 
 QStringList SessionX::Fenetres(const QString &titre, qint64 pid) const

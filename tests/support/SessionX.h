@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Processus.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
@@ -17,12 +19,7 @@
 class SessionX
 {
 public:
-    struct Resultat
-    {
-        int code = -1;
-        QByteArray sortie;
-        QByteArray erreurs;
-    };
+    using Resultat = ResultatProcessus;
 
     SessionX() = default;
     ~SessionX();

@@ -1,0 +1,129 @@
+// Nothing lost on a crash or a close: the work kept in a recovery file a few seconds after each
+// change, written off the UI thread, and offered back at the next start.
+#include "Unit1.h"
+
+#include "files/Unit2.h"
+#include "platform/Edit.h"
+#include "platform/MessageDlg.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+
+#include <QTimer>
+#include <QtConcurrent>
+
+namespace {
+// Long enough that a burst of typing makes one write, short enough that a crash loses little.
+constexpr int DelaiRecuperationMs = 2000;
+} // namespace
+
+Recuperation::Travail TForm1::TravailActuel() const
+{
+    Recuperation::Travail travail;
+    travail.cases = CasesGrille(Grille->ColCount() - 1, Grille->RowCount() - 1);
+    for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
+        for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
+            travail.cases.FixerCase(colonne, ligne, Grille->Cell(colonne, ligne));
+    travail.definitions = Memo->Text();
+    if (Form2)
+        travail.definitionsFenetre = Form2->Memo->Text();
+    return travail;
+}
+
+void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
+{
+    const int colonnes = travail.cases.Colonnes();
+    const int lignes = travail.cases.Lignes();
+    NbColonnes = colonnes;
+    NbLignes = lignes;
+    Grille->SetColCount(colonnes + 1);
+    Grille->SetRowCount(lignes + 1);
+    Grille2->SetColCount(colonnes + 1);
+    Grille3->SetRowCount(lignes + 1);
+    for (int ligne = 1; ligne <= lignes; ++ligne)
+        for (int colonne = 1; colonne <= colonnes; ++colonne)
+            Grille->SetCell(colonne, ligne, travail.cases.Case(colonne, ligne));
+    Hor->SetText(QString::number(colonnes));
+    Ver->SetText(QString::number(lignes));
+    Etiqueter(false);
+    Memo->SetText(travail.definitions);
+    if (Form2)
+        Form2->Memo->SetText(travail.definitionsFenetre);
+}
+
+void TForm1::DemarrerRecuperation()
+{
+    m_recuperation = std::make_shared<Recuperation>();
+    m_travailEnregistre = TravailActuel();
+    m_minuterieRecuperation = new QTimer(this);
+    m_minuterieRecuperation->setSingleShot(true);
+    m_minuterieRecuperation->setInterval(DelaiRecuperationMs);
+    connect(m_minuterieRecuperation, &QTimer::timeout, this, &TForm1::EcrireRecuperation);
+
+    const std::optional<Recuperation::Laisse> laisse = m_recuperation->PlusAncienne();
+    if (!laisse)
+        return;
+    switch (MessageDlg(Recuperation::Question(laisse->horodatage), TMsgDlgType::mtConfirmation, mbYes | mbNo)) {
+    case mrYes:
+        RestaurerTravail(laisse->travail);
+        // The work taken back is this copy's from now on: its own file keeps it before the other goes.
+        m_recuperation->Ecrire(TravailActuel(), QDateTime::currentDateTimeUtc());
+        m_recuperation->Supprimer(*laisse);
+        break;
+    case mrNo:
+        m_recuperation->Supprimer(*laisse);
+        break;
+    default:
+        // Closed without an answer: offered again at the next start.
+        break;
+    }
+}
+
+void TForm1::TravailModifie()
+{
+    // Not restarted by later changes: steady typing still reaches the file every few seconds.
+    if (m_minuterieRecuperation && !m_minuterieRecuperation->isActive())
+        m_minuterieRecuperation->start();
+}
+
+void TForm1::GrilleEnregistree()
+{
+    m_travailEnregistre.cases = TravailActuel().cases;
+    TravailModifie();
+}
+
+void TForm1::DefinitionsEnregistrees()
+{
+    const Recuperation::Travail actuel = TravailActuel();
+    m_travailEnregistre.definitions = actuel.definitions;
+    m_travailEnregistre.definitionsFenetre = actuel.definitionsFenetre;
+    TravailModifie();
+}
+
+void TForm1::EcrireRecuperation()
+{
+    // One write at a time, in the order of the changes.
+    if (m_ecritureRecuperation.isRunning())
+        return m_minuterieRecuperation->start();
+    const Recuperation::Travail travail = TravailActuel();
+    const bool modifie = travail != m_travailEnregistre;
+    m_ecritureRecuperation = QtConcurrent::run(
+        [recuperation = m_recuperation, travail, modifie, horodatage = QDateTime::currentDateTimeUtc()] {
+            if (modifie)
+                recuperation->Ecrire(travail, horodatage);
+            else
+                recuperation->Effacer();
+        });
+}
+
+void TForm1::TerminerRecuperation()
+{
+    if (!m_recuperation)
+        return;
+    m_minuterieRecuperation->stop();
+    m_ecritureRecuperation.waitForFinished();
+    const Recuperation::Travail travail = TravailActuel();
+    if (travail == m_travailEnregistre)
+        m_recuperation->Effacer();
+    else
+        m_recuperation->Ecrire(travail, QDateTime::currentDateTimeUtc());
+}

@@ -1,0 +1,238 @@
+// The recovery of unsaved work: its file read back defensively, one file per process, the oldest
+// left behind offered first, never a running copy's.
+#include "core/Recuperation.h"
+
+#include "grid/CaseNoire.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Cells written as text, one string per row, '#' for a black cell and '.' for an empty one.
+CasesGrille Grille(const QStringList &lignes)
+{
+    CasesGrille cases(int(lignes.first().size()), int(lignes.size()));
+    for (int l = 1; l <= lignes.size(); ++l)
+        for (int c = 1; c <= lignes[l - 1].size(); ++c) {
+            const QChar car = lignes[l - 1][c - 1];
+            cases.FixerCase(c, l, car == u'#' ? CaseNoire : car == u'.' ? QString() : QString(car));
+        }
+    return cases;
+}
+
+Recuperation::Travail Travail(const QString &definitions)
+{
+    return {Grille({QStringLiteral("AB#"), QStringLiteral(".C ")}), definitions, QStringLiteral("fenêtre")};
+}
+
+const QDateTime Midi(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
+
+// A number that no running process has: the shell's own, once it has ended.
+qint64 ProcessusTermine()
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
+    shell.waitForFinished();
+    return shell.readAllStandardOutput().trimmed().toLongLong();
+}
+
+// What a copy killed while it ran leaves: its recovery file, and its lock naming its process.
+void LaisserDeMort(const QString &dossier, const QString &nom, const QByteArray &octets)
+{
+    QFile recuperation(QDir(dossier).filePath(nom + QStringLiteral(".recuperation")));
+    QVERIFY(recuperation.open(QIODevice::WriteOnly));
+    recuperation.write(octets);
+    QFile verrou(QDir(dossier).filePath(nom + QStringLiteral(".verrou")));
+    QVERIFY(verrou.open(QIODevice::WriteOnly));
+    verrou.write(QByteArray::number(ProcessusTermine()) + "\ncarrix\n" + QSysInfo::machineHostName().toUtf8()
+                 + "\n");
+}
+
+} // namespace
+
+class TestRecuperation : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void readsBackWhatItWrote_data();
+    void readsBackWhatItWrote();
+    void damagedFileIsIgnored_data();
+    void damagedFileIsIgnored();
+    void folder_data();
+    void folder();
+    void eachProcessItsOwnFile();
+    void onlyFilesOfEndedProcessesOldestFirst();
+    void aDecisionIsNotSharedWithAnotherCopy();
+    void question();
+};
+
+void TestRecuperation::readsBackWhatItWrote_data()
+{
+    QTest::addColumn<QStringList>("cases");
+    QTest::addColumn<QString>("definitions");
+    QTest::newRow("letters, black and empty cells") << QStringList{"AB#", ".C "} << "HORIZONTALEMENT:\nA- Île";
+    QTest::newRow("one cell") << QStringList{"."} << "";
+    QTest::newRow("line breaks and quotes") << QStringList{"\"\\"} << "a\r\nb\rc\"}\u0000d";
+    QTest::newRow("beyond 16 bits") << QStringList{"é"} << "\U0001D11E";
+}
+
+void TestRecuperation::readsBackWhatItWrote()
+{
+    QFETCH(QStringList, cases);
+    QFETCH(QString, definitions);
+    Recuperation::Travail travail{Grille(cases), definitions, definitions + u'2'};
+    travail.cases.FixerCase(1, 1, QStringLiteral("\U0001D11E"));   // a cell typing can leave
+    const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(Recuperation::Encoder(travail, Midi));
+    QVERIFY(lu);
+    QCOMPARE(lu->travail, travail);
+    QCOMPARE(lu->horodatage, Midi);
+}
+
+void TestRecuperation::damagedFileIsIgnored_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    const QByteArray bon = Recuperation::Encoder(Travail(QStringLiteral("x")), Midi);
+    const auto avec = [&](const char *avant, const char *apres) {
+        QByteArray octets = bon;
+        if (!octets.contains(avant))
+            qFatal("the damage row does not apply: %s", avant);
+        return octets.replace(avant, apres);
+    };
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("cut short") << bon.left(bon.size() / 2);
+    QTest::newRow("not a text") << QByteArray("\xFF\xFE\x00\x01", 4);
+    QTest::newRow("a list, not an object") << QByteArray("[1, 2]");
+    QTest::newRow("another format") << avec("carrix-recuperation", "autre");
+    QTest::newRow("a later version") << avec("\"version\": 1", "\"version\": 2");
+    QTest::newRow("no time stamp") << avec("\"horodatage\"", "\"autre\"");
+    QTest::newRow("clues not a text") << avec("\"definitions\": \"x\"", "\"definitions\": 3");
+    QTest::newRow("no rows") << QByteArray(bon).replace(bon.indexOf("\"cases\""), bon.indexOf("\"definitions\"")
+                                                                                     - bon.indexOf("\"cases\""),
+                                                       "\"cases\": [],");
+    QTest::newRow("rows of two lengths") << avec("\"C\",", "");
+    QTest::newRow("a cell not a text") << avec("\"C\"", "7");
+    QTest::newRow("a row not a list") << avec("[\n            \"A\"", "{\"a\": [\"A\"");
+
+    QByteArray tropLarge = "{\"format\": \"carrix-recuperation\", \"version\": 1, \"horodatage\": "
+                           "\"2026-12-15T12:00:00.000Z\", \"definitions\": \"\", \"definitionsFenetre\": \"\", "
+                           "\"cases\": [[";
+    for (int i = 0; i < 201; ++i)
+        tropLarge += i == 0 ? "\"\"" : ",\"\"";
+    QTest::newRow("wider than a grid may be") << tropLarge + "]]}";
+}
+
+void TestRecuperation::damagedFileIsIgnored()
+{
+    QFETCH(QByteArray, octets);
+    QVERIFY(!Recuperation::Decoder(octets));
+
+    // Passed over in the folder, with no harm to a good file beside it.
+    QTemporaryDir dossier;
+    LaisserDeMort(dossier.path(), QStringLiteral("1-1"), octets);
+    LaisserDeMort(dossier.path(), QStringLiteral("2-2"),
+                  Recuperation::Encoder(Travail(QStringLiteral("bon")), Midi.addDays(1)));
+    Recuperation recuperation(dossier.path());
+    const std::optional<Recuperation::Laisse> laisse = recuperation.PlusAncienne();
+    QVERIFY(laisse);
+    QCOMPARE(laisse->travail.definitions, QStringLiteral("bon"));
+}
+
+void TestRecuperation::folder_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("state folder given") << QByteArray("/var/etat") << "/var/etat/carrix";
+    QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/state/carrix";
+    QTest::newRow("relative path ignored") << QByteArray("etat") << QDir::homePath() + "/.local/state/carrix";
+}
+
+void TestRecuperation::folder()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, attendu);
+    const QByteArray avant = qgetenv("XDG_STATE_HOME");
+    if (variable.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", variable);
+    const QString dossier = Recuperation::DossierParDefaut();
+    qputenv("XDG_STATE_HOME", avant);
+    QCOMPARE(dossier, attendu);
+}
+
+void TestRecuperation::eachProcessItsOwnFile()
+{
+    QTemporaryDir parent;
+    const QString dossier = parent.filePath(QStringLiteral("etat/carrix"));
+    Recuperation premiere(dossier);
+    Recuperation seconde(dossier);
+    QVERIFY(premiere.Chemin() != seconde.Chemin());
+
+    QVERIFY(premiere.Ecrire(Travail(QStringLiteral("premier")), Midi));
+    QVERIFY(seconde.Ecrire(Travail(QStringLiteral("second")), Midi));
+    QFile fichier(premiere.Chemin());
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(fichier.readAll());
+    QVERIFY(lu);
+    QCOMPARE(lu->travail.definitions, QStringLiteral("premier"));
+
+    premiere.Effacer();
+    QVERIFY(!QFile::exists(premiere.Chemin()));
+    QVERIFY(QFile::exists(seconde.Chemin()));
+}
+
+void TestRecuperation::onlyFilesOfEndedProcessesOldestFirst()
+{
+    QTemporaryDir dossier;
+    Recuperation enCours(dossier.path());
+    QVERIFY(enCours.Ecrire(Travail(QStringLiteral("en cours")), Midi.addYears(-1)));
+    LaisserDeMort(dossier.path(), QStringLiteral("3-3"), Recuperation::Encoder(Travail(QStringLiteral("récent")), Midi));
+    LaisserDeMort(dossier.path(), QStringLiteral("9-9"),
+                  Recuperation::Encoder(Travail(QStringLiteral("ancien")), Midi.addSecs(-60)));
+
+    Recuperation recuperation(dossier.path());
+    QVERIFY(recuperation.Ecrire(Travail(QStringLiteral("le mien")), Midi.addYears(-2)));
+    std::optional<Recuperation::Laisse> laisse = recuperation.PlusAncienne();
+    QVERIFY(laisse);
+    QCOMPARE(laisse->travail.definitions, QStringLiteral("ancien"));
+    QCOMPARE(laisse->horodatage, Midi.addSecs(-60));
+
+    recuperation.Supprimer(*laisse);
+    QVERIFY(!QFile::exists(laisse->chemin));
+    laisse = recuperation.PlusAncienne();
+    QVERIFY(laisse);
+    QCOMPARE(laisse->travail.definitions, QStringLiteral("récent"));
+    recuperation.Supprimer(*laisse);
+    QVERIFY(!recuperation.PlusAncienne());
+    QVERIFY(QFile::exists(enCours.Chemin()));
+
+    // Only the locks of the running copies stay: the ended ones' go with their files, or alone.
+    LaisserDeMort(dossier.path(), QStringLiteral("5-5"), {});
+    QFile::remove(QDir(dossier.path()).filePath(QStringLiteral("5-5.recuperation")));
+    QVERIFY(!recuperation.PlusAncienne());
+    QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("*.verrou")}, QDir::Files).size(), 2);
+}
+
+void TestRecuperation::aDecisionIsNotSharedWithAnotherCopy()
+{
+    QTemporaryDir dossier;
+    LaisserDeMort(dossier.path(), QStringLiteral("1-1"), Recuperation::Encoder(Travail(QStringLiteral("a")), Midi));
+    Recuperation premiere(dossier.path());
+    Recuperation seconde(dossier.path());
+    QVERIFY(premiere.PlusAncienne());
+    QVERIFY(!seconde.PlusAncienne());
+}
+
+void TestRecuperation::question()
+{
+    const QDateTime quand(QDate(2026, 3, 7), QTime(9, 5, 42), Qt::LocalTime);
+    QCOMPARE(Recuperation::Question(quand), QStringLiteral("Reprendre le travail non enregistré du 07/03/2026 à 09:05 ?"));
+}
+
+QTEST_GUILESS_MAIN(TestRecuperation)
+#include "tst_recuperation.moc"
