@@ -56,12 +56,16 @@ void IndexMots::Terminer()
         l.blocs = (l.nombre + 63) / 64;
         l.sets = QList<quint64>(qsizetype(longueur) * 26 * l.blocs, 0);
         quint64 *sets = l.sets.data();
+        l.lettres = QList<quint32>(l.nombre, 0);
+        quint32 *lettres = l.lettres.data();
         const char *p = l.mots.constData();
         for (int i = 0; i < l.nombre; ++i) {
             const quint64 bit = quint64(1) << (i & 63);
             const int bloc = i >> 6;
-            for (int position = 0; position < longueur; ++position, ++p)
+            for (int position = 0; position < longueur; ++position, ++p) {
                 sets[(qsizetype(position) * 26 + (*p - 'A')) * l.blocs + bloc] |= bit;
+                lettres[i] |= 1u << (*p - 'A');
+            }
         }
     }
 }
@@ -99,6 +103,13 @@ IndexMots::Source IndexMots::SourceDe(int longueur, int numero) const
     return Source(l->sources[numero]);
 }
 
+quint32 IndexMots::Lettres(int longueur, int numero) const
+{
+    const ParLongueur *l = Longueur(longueur);
+    Q_ASSERT(l && numero >= 0 && numero < l->lettres.size());
+    return l->lettres[numero];
+}
+
 const quint64 *IndexMots::Ensemble(int longueur, int position, char lettre) const
 {
     const ParLongueur *l = Longueur(longueur);
@@ -120,6 +131,7 @@ qsizetype IndexMots::Memoire() const
 {
     qsizetype octets = sizeof(*this);
     for (const ParLongueur &l : m_longueurs)
-        octets += l.mots.capacity() + l.sources.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64));
+        octets += l.mots.capacity() + l.sources.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64))
+            + l.lettres.capacity() * qsizetype(sizeof(quint32));
     return octets;
 }

@@ -35,6 +35,9 @@ public:
     // Null for a length, position or letter outside the index. Bits past the last word are 0.
     const quint64 *Ensemble(int longueur, int position, char lettre) const;
 
+    // The letters a word holds, as bit 0 for A … bit 25 for Z: a quick first sieve for anagrams.
+    quint32 Lettres(int longueur, int numero) const;
+
     // Every word of every length.
     qsizetype NombreTotal() const;
     // Bytes held by the words, their sources and the sets.
@@ -46,6 +49,7 @@ private:
         QByteArray mots;       // the words end to end, `longueur` bytes each, no separator
         QByteArray sources;    // one Source per word
         QList<quint64> sets;   // (position × 26 + letter) × blocs
+        QList<quint32> lettres;
         int nombre = 0;
         int blocs = 0;
     };
