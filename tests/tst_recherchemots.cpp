@@ -338,6 +338,8 @@ void TestRechercheMots::wordIntoSlot_data()
     QTest::newRow("column") << 1 << 4 << true << QByteArray("AS") << QStringList{"A", "S"} << "";
     QTest::newRow("too long") << 1 << 4 << true << QByteArray("ASE") << QStringList{}
         << "« ASE » a 3 lettres, l'emplacement en a 2 : rien n'est écrit";
+    QTest::newRow("no longer a slot: grid changed since") << 1 << 2 << false << QByteArray("AB") << QStringList{}
+        << "L'emplacement du mot a changé dans la grille : refaites la recherche depuis la grille, rien n'est écrit";
     QTest::newRow("crossing letter differs") << 1 << 2 << false << QByteArray("AXBRF") << QStringList{}
         << "« AXBRF » ne va pas : la case ligne B, colonne 5 porte déjà « E », rien n'est écrit";
 }
@@ -351,8 +353,10 @@ void TestRechercheMots::wordIntoSlot()
     QFETCH(QStringList, cases);
     QFETCH(QString, erreur);
     const CasesGrille grille = GrilleEssai();
-    const auto emplacement = grille.EmplacementPar(colonne, ligne, vertical ? Sens::Vertical : Sens::Horizontal);
+    auto emplacement = grille.EmplacementPar(colonne, ligne, vertical ? Sens::Vertical : Sens::Horizontal);
     QVERIFY(emplacement);
+    if (QByteArrayView(QTest::currentDataTag()).startsWith("no longer"))
+        emplacement->longueur = 2;   // found before a cell of it turned black
     try {
         QCOMPARE(CasesAvecMot(grille, *emplacement, mot), cases);
         QVERIFY(erreur.isEmpty());

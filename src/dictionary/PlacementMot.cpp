@@ -34,6 +34,9 @@ QString MotifEmplacement(const CasesGrille &cases, const Emplacement &emplacemen
 
 QList<QString> CasesAvecMot(const CasesGrille &cases, const Emplacement &emplacement, QByteArrayView mot)
 {
+    if (cases.EmplacementPar(emplacement.colonne, emplacement.ligne, emplacement.sens) != emplacement)
+        throw Exception(QStringLiteral("L'emplacement du mot a changé dans la grille : refaites la recherche "
+                                       "depuis la grille, rien n'est écrit"));
     const QString montre = QString::fromLatin1(mot);
     if (mot.size() != emplacement.longueur)
         throw Exception(QStringLiteral("« %1 » a %2 lettres, l'emplacement en a %3 : rien n'est écrit")

@@ -14,6 +14,7 @@ struct Emplacement;
 QString MotifEmplacement(const CasesGrille &cases, const Emplacement &emplacement);
 
 // The slot's cells once `mot` (capitals A–Z) is written in: a cell that already holds the word's
-// letter keeps its text, the others get the letter. A word of another length, or one that another
-// letter already in the slot contradicts, raises a French error and nothing is written.
+// letter keeps its text, the others get the letter. A slot that is no longer one of the grid (a
+// cell turned black, a smaller grid), a word of another length, or one that a letter already in
+// the slot contradicts, raises a French error and nothing is written.
 QList<QString> CasesAvecMot(const CasesGrille &cases, const Emplacement &emplacement, QByteArrayView mot);
