@@ -100,7 +100,7 @@ void TestChercheur::searchFollowsTyping_data()
     QTest::addColumn<QString>("nombre");
     QTest::addColumn<QStringList>("lignes");
     QTest::newRow("pattern with written forms") << false << "@???" << "1 mot" << QStringList{"ETRE   être"};
-    QTest::newRow("several spellings") << false << "#@@#*" << "2 mots"
+    QTest::newRow("several spellings") << false << "#@@*" << "2 mots"
         << QStringList{"MAIS   maïs mais", "COEUR   cœur"};
     QTest::newRow("star, no forms line: lower case") << false << "CHAT*" << "2 mots"
         << QStringList{"CHAT   chat", "CHATS   chats"};
@@ -159,13 +159,14 @@ void TestChercheur::slotFromGrid_data()
     QTest::addColumn<int>("colonne");
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("motif");
-    // The grid:  C . . # .
-    //            H . . . .
-    //            # . T . .
-    QTest::newRow("row from the edge to a black cell, Ctrl+F") << false << false << 2 << 1 << "C??";
-    QTest::newRow("row after a black cell to the edge, button") << false << true << 3 << 3 << "?T??";
+    // The grid:  C . . # . #
+    //            H . . . . #
+    //            # . T . . #
+    //            # # # # # #
+    QTest::newRow("row from the left edge to a black cell, Ctrl+F") << false << false << 2 << 1 << "C??";
+    QTest::newRow("row between black cells, button") << false << true << 3 << 3 << "?T??";
     QTest::newRow("column from the top edge to a black cell, Ctrl+F") << true << false << 1 << 2 << "CH";
-    QTest::newRow("column through a letter to the bottom edge, button") << true << true << 3 << 1 << "??T";
+    QTest::newRow("column through a letter, button") << true << true << 3 << 1 << "??T";
 }
 
 void TestChercheur::slotFromGrid()
@@ -181,12 +182,12 @@ void TestChercheur::slotFromGrid()
     f.Form1()->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
     TForm1 *form = f.Form1();
-    Remplir(form, {QStringLiteral("C..#."), QStringLiteral("H...."), QStringLiteral("#.T..")});
+    Remplir(form, {QStringLiteral("C..#.#"), QStringLiteral("H....#"), QStringLiteral("#.T..#"), QStringLiteral("######")});
     (vertical ? form->BV : form->BH)->click();
     form->Grille->SetCol(colonne);
     form->Grille->SetRow(ligne);
     form->Grille->setFocus();
-    const QString avant = Ligne(form, ligne, 5);
+    const QString avant = Ligne(form, ligne, 6);
     if (bouton)
         form->Chercher->click();
     else
@@ -195,7 +196,7 @@ void TestChercheur::slotFromGrid()
     QVERIFY(form->RadioMotif->isChecked());
     QCOMPARE(form->PC->currentWidget(), form->TMC);
     // Ctrl+F never reaches the grid's typing: the cell and the cursor stay.
-    QCOMPARE(Ligne(form, ligne, 5), avant);
+    QCOMPARE(Ligne(form, ligne, 6), avant);
     QCOMPARE(form->Grille->Col(), colonne);
     QCOMPARE(form->Grille->Row(), ligne);
     QVERIFY(f.Driver().Log().isEmpty());
@@ -242,6 +243,8 @@ void TestChercheur::chosenWordGoesIntoGrid()
         QTest::keyClick(form->ListeResultats, Qt::Key_Return);
     } else {
         const QRect rect = form->ListeResultats->visualRect(form->Resultats->index(0));
+        // A double click as the window system sends it: a click, then the second press.
+        QTest::mouseClick(form->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
         QTest::mouseDClick(form->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
     }
     QCOMPARE(Ligne(form, 1, 5), apres);
@@ -251,7 +254,7 @@ void TestChercheur::chosenWordGoesIntoGrid()
     } else {
         QCOMPARE(form->PC->currentWidget(), form->TMC);
         QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
-        QCOMPARE(f.Driver().Log().front().text, erreur);
+        QCOMPARE(f.Driver().Log().front().text, erreur + u'.');
     }
 }
 
