@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
 
     const char *motifs[] = {"C?A?E", "CHAT*", "*E*", "?????????????", "PR??E", "*ISME", "@#@#@", "[AEI]##E*",
                             "[^E]????", "*Q*", "??????", "A*B*C", "M?S?E", "*TION", "RE*ER", "??", "B[A-F]??U",
-                            "E?T?E", "#@#@#@#@", "*Z"};
+                            "E?T?E", "#@#@#@#@", "*Z", "*"};
     std::printf("\n%-16s %9s %9s %12s %9s %8s\n", "pattern", "results", "index ms", "worst ms", "regex ms", "ratio");
     std::vector<qint64> medianes, regex;
     std::vector<double> ratios;
@@ -187,6 +187,16 @@ int main(int argc, char *argv[])
     }
     std::printf("\"*\" (%lld results) typed to painted: median %.3f ms\n", qlonglong(form->Resultats->Nombre()),
                 Ms(bench::Mediane(tout)));
+    // Where that time goes.
+    {
+        const Motif tout = Motif::Lire(u"*");
+        QList<MotTrouve> trouves;
+        const qint64 recherche = Chrono([&] { trouves = RechercheMots::ParMotif(form->Chargement->Dictionnaire()->Index(), tout, {}); });
+        const qint64 modele = Chrono([&] { form->Resultats->Remplacer(form->Chargement->Dictionnaire(), trouves); });
+        const qint64 peinture = Chrono([&] { form->ListeResultats->viewport()->repaint(); });
+        std::printf("  of which: search %.3f ms, model and view reset %.3f ms, paint %.3f ms\n", Ms(recherche), Ms(modele),
+                    Ms(peinture));
+    }
     delete form;
     return 0;
 }

@@ -56,6 +56,9 @@ void IndexMots::Terminer()
         l.blocs = (l.nombre + 63) / 64;
         l.sets = QList<quint64>(qsizetype(longueur) * 26 * l.blocs, 0);
         quint64 *sets = l.sets.data();
+        l.parSource = QList<quint64>(3 * qsizetype(l.blocs), 0);
+        for (int i = 0; i < l.nombre; ++i)
+            l.parSource[quint8(l.sources[i]) * l.blocs + (i >> 6)] |= quint64(1) << (i & 63);
         l.lettres = QList<quint32>(l.nombre, 0);
         quint32 *lettres = l.lettres.data();
         const char *p = l.mots.constData();
@@ -119,6 +122,14 @@ const quint64 *IndexMots::Ensemble(int longueur, int position, char lettre) cons
     return l->sets.constData() + (qsizetype(position) * 26 + (lettre - 'A')) * l->blocs;
 }
 
+const quint64 *IndexMots::EnsembleSource(int longueur, Source source) const
+{
+    const ParLongueur *l = Longueur(longueur);
+    if (!l || l->blocs == 0 || l->parSource.isEmpty() || source > Abreviations)
+        return nullptr;
+    return l->parSource.constData() + qsizetype(source) * l->blocs;
+}
+
 qsizetype IndexMots::NombreTotal() const
 {
     qsizetype total = 0;
@@ -132,6 +143,7 @@ qsizetype IndexMots::Memoire() const
     qsizetype octets = sizeof(*this);
     for (const ParLongueur &l : m_longueurs)
         octets += l.mots.capacity() + l.sources.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64))
-            + l.lettres.capacity() * qsizetype(sizeof(quint32));
+            + l.lettres.capacity() * qsizetype(sizeof(quint32))
+            + l.parSource.capacity() * qsizetype(sizeof(quint64));
     return octets;
 }

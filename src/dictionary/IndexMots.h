@@ -35,6 +35,9 @@ public:
     // Null for a length, position or letter outside the index. Bits past the last word are 0.
     const quint64 *Ensemble(int longueur, int position, char lettre) const;
 
+    // The words of that length from that list, as a set like those above; null as Ensemble is.
+    const quint64 *EnsembleSource(int longueur, Source source) const;
+
     // The letters a word holds, as bit 0 for A … bit 25 for Z: a quick first sieve for anagrams.
     quint32 Lettres(int longueur, int numero) const;
 
@@ -50,6 +53,7 @@ private:
         QByteArray sources;    // one Source per word
         QList<quint64> sets;   // (position × 26 + letter) × blocs
         QList<quint32> lettres;
+        QList<quint64> parSource;   // source × blocs
         int nombre = 0;
         int blocs = 0;
     };

@@ -127,16 +127,30 @@ QList<MotTrouve> RechercheMots::ParMotif(const IndexMots &index, const Motif &mo
             Et(ensemble, offsets);
         }
         const bool verifier = runs > 1;
-        const bool toutesSources = sources.nomsPropres && sources.abreviations;
+        if (!sources.nomsPropres || !sources.abreviations) {
+            // Only the lists asked for.
+            const quint64 *principale = index.EnsembleSource(longueur, IndexMots::Principale);
+            const quint64 *noms = index.EnsembleSource(longueur, IndexMots::NomsPropres);
+            const quint64 *abreviations = index.EnsembleSource(longueur, IndexMots::Abreviations);
+            for (int b = 0; b < blocs; ++b)
+                ensemble[b] &= principale[b] | (sources.nomsPropres ? noms[b] : 0)
+                               | (sources.abreviations ? abreviations[b] : 0);
+        }
+        // Sized once: a pattern like "*E*" finds most of the lists.
+        qsizetype nombreTrouves = 0;
+        for (int b = 0; b < blocs; ++b)
+            nombreTrouves += std::popcount(ensemble[b]);
+        const qsizetype avant = trouves.size();
+        trouves.resize(avant + nombreTrouves);
+        MotTrouve *sortie = trouves.data() + avant;
         for (int b = 0; b < blocs; ++b)
             for (quint64 bits = ensemble[b]; bits; bits &= bits - 1) {
                 const int numero = b * 64 + std::countr_zero(bits);
-                if (!toutesSources && !Garde(index, longueur, numero, sources))
-                    continue;
                 if (verifier && !motif.Correspond(index.Mot(longueur, numero)))
                     continue;
-                trouves.append({quint8(longueur), numero});
+                *sortie++ = {quint8(longueur), numero};
             }
+        trouves.resize(sortie - trouves.data());
     }
     return trouves;
 }
