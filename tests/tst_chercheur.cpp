@@ -159,14 +159,24 @@ void TestChercheur::slotFromGrid_data()
     QTest::addColumn<int>("colonne");
     QTest::addColumn<int>("ligne");
     QTest::addColumn<QString>("motif");
+    QTest::addColumn<QString>("erreur");
     // The grid:  C . . # . #
     //            H . . . . #
     //            # . T . . #
     //            # # # # # #
-    QTest::newRow("row from the left edge to a black cell, Ctrl+F") << false << false << 2 << 1 << "C??";
-    QTest::newRow("row between black cells, button") << false << true << 3 << 3 << "?T??";
-    QTest::newRow("column from the top edge to a black cell, Ctrl+F") << true << false << 1 << 2 << "CH";
-    QTest::newRow("column through a letter, button") << true << true << 3 << 1 << "??T";
+    //            . . . . . . … (the grid's other rows, empty, as wide as the grid)
+    QTest::newRow("row from the left edge to a black cell, Ctrl+F") << false << false << 2 << 1 << "C??" << "";
+    QTest::newRow("row between black cells, button") << false << true << 3 << 3 << "?T??" << "";
+    QTest::newRow("column from the top edge to a black cell, Ctrl+F") << true << false << 1 << 2 << "CH" << "";
+    QTest::newRow("column through a letter, button") << true << true << 3 << 1 << "??T" << "";
+    QTest::newRow("black cell, Ctrl+F") << false << false << 4 << 1 << ""
+        << "Aucun mot horizontal ne passe par la case courante : c'est une case noire, ou une case seule entre des "
+           "cases noires ou le bord.";
+    QTest::newRow("single cell between black cells, button") << false << true << 5 << 1 << ""
+        << "Aucun mot horizontal ne passe par la case courante : c'est une case noire, ou une case seule entre des "
+           "cases noires ou le bord.";
+    QTest::newRow("longer than any list") << false << true << 1 << 6 << ""
+        << "Le mot horizontal de la case courante a 45 cases : les listes n'ont pas de mot de plus de 15 lettres.";
 }
 
 void TestChercheur::slotFromGrid()
@@ -176,6 +186,7 @@ void TestChercheur::slotFromGrid()
     QFETCH(int, colonne);
     QFETCH(int, ligne);
     QFETCH(QString, motif);
+    QFETCH(QString, erreur);
     CarrixFixture f;
     Listes(f);
     f.CreateForms();
@@ -193,13 +204,19 @@ void TestChercheur::slotFromGrid()
     else
         QTest::keyClick(form->Grille, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(form->EditRecherche->Text(), motif);
-    QVERIFY(form->RadioMotif->isChecked());
-    QCOMPARE(form->PC->currentWidget(), form->TMC);
+    if (erreur.isEmpty()) {
+        QVERIFY(form->RadioMotif->isChecked());
+        QCOMPARE(form->PC->currentWidget(), form->TMC);
+        QVERIFY(f.Driver().Log().isEmpty());
+    } else {
+        QCOMPARE(form->PC->currentWidget(), form->Mot);
+        QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+        QCOMPARE(f.Driver().Log().front().text, erreur);
+    }
     // Ctrl+F never reaches the grid's typing: the cell and the cursor stay.
     QCOMPARE(Ligne(form, ligne, 6), avant);
     QCOMPARE(form->Grille->Col(), colonne);
     QCOMPARE(form->Grille->Row(), ligne);
-    QVERIFY(f.Driver().Log().isEmpty());
 }
 
 void TestChercheur::chosenWordGoesIntoGrid_data()

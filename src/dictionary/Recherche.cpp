@@ -84,6 +84,12 @@ void TForm1::ChercherClick(TObject *)
         throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : c'est une case noire, "
                                        "ou une case seule entre des cases noires ou le bord")
                             .arg(sens == Sens::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")));
+    if (emplacement->longueur > IndexMots::LongueurMaximum)
+        throw Exception(QStringLiteral("Le mot %1 de la case courante a %2 cases : les listes n'ont pas de mot de plus "
+                                       "de %3 lettres")
+                            .arg(sens == Sens::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
+                            .arg(emplacement->longueur)
+                            .arg(IndexMots::LongueurMaximum));
     EmplacementCherche = emplacement;
     RadioMotif->setChecked(true);
     EditRecherche->SetText(MotifEmplacement(cases, *emplacement));
