@@ -4,19 +4,25 @@
 #include "platform/Application.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
+#include "dictionary/ChargementRecherche.h"
+#include "platform/Edit.h"
 #include "platform/ImageList.h"
 #include "platform/Label.h"
+#include "platform/ListeResultats.h"
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
 #include "platform/RichEdit.h"
+#include "platform/RaccourciClavier.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 TForm1 *Form1 = nullptr;
@@ -28,6 +34,7 @@ constexpr int HauteurEntete = 30;
 constexpr int HauteurBarreOutils = 42;
 constexpr int HauteurPages = 761;
 constexpr int LargeurSeparateur = 12;
+constexpr int LargeurBoutonAjoute = 58;
 const QColor CouleurFenetre = CouleurStockee(7759954);
 } // namespace
 
@@ -55,6 +62,7 @@ TForm1::TForm1(QWidget *parent)
     CreerPageMot();
     CreerControlesTaille();
     CreerControlesVerification();
+    CreerControlesRecherche();
     CreerImage1();
     CreerDialogues();
     bandes->addWidget(PEntete);
@@ -114,8 +122,8 @@ void TForm1::CreerEntete()
 
 void TForm1::CreerBarreOutils()
 {
-    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 15);
-    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 15);
+    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 16);
+    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 16);
     ToolBar1 = new TToolBar(*ImageList2, *ImageList1, this);
     ToolBar1->setFixedHeight(HauteurBarreOutils);
     ToolBar1->setFont(Police(QStringLiteral("Arial"), 11));
@@ -137,6 +145,10 @@ void TForm1::CreerBarreOutils()
     ImprimerImage = ToolBar1->AddButton(QStringLiteral("Imprime Img"), QStringLiteral("Imprime le Mots-Croisés"), 14);
     ToolBar1->AddSeparator(LargeurSeparateur);
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
+    // Narrower than the others: the commands added after "Mini Aide" share the bar's free end.
+    Chercher = ToolBar1->AddButton(QStringLiteral("Chercher"),
+                                   QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 15);
+    Chercher->setFixedWidth(LargeurBoutonAjoute);
 }
 
 void TForm1::CreerPages()
@@ -239,6 +251,22 @@ void TForm1::TableEvenements()
     // Word check
     Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });
     Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
+
+    // Word finder: the grid's slot, the search as the user types, a chosen word into the grid
+    Lier(Chercher, &QToolButton::clicked, this, [this] { ChercherClick(Chercher); });
+    for (TStringGrid *grille : {Grille, Grille2, Grille3})
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_F), grille), &TRaccourciClavier::Active,
+             this, [this] { ChercherClick(Grille); });
+    Lier(EditRecherche, &QLineEdit::textChanged, this, [this] { RechercherMots(); });
+    Lier(EditRecherche, &QLineEdit::returnPressed, this, [this] { RechercherMots(); });
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{RadioAnagramme, CaseNomsPropres, CaseAbreviations})
+        Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
+    Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
+    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });
+    Lier(PC, &QTabWidget::currentChanged, this, [this] {
+        if (PC->currentWidget() == TMC)
+            Chargement->Lancer();
+    });
 
     // Pictures and printing
     Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });

@@ -1,20 +1,29 @@
 #pragma once
 
+#include "core/CasesGrille.h"
 #include "core/Recuperation.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFuture>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+class ChargementRecherche;
+class ModeleResultats;
+class QCheckBox;
+class QModelIndex;
 class QPushButton;
+class QRadioButton;
 class QTimer;
 class TEdit;
 class TFileDialog;
 class TImage;
 class TImageList;
 class TLabel;
+class TListeResultats;
 class TListeEdit;
 class TMemo;
 class TOpenDialog;
@@ -68,6 +77,7 @@ public:
     TToolButton *ToolButton5 = nullptr;
     TToolButton *ImprimerImage = nullptr;
     TToolButton *MiniAide = nullptr;
+    TToolButton *Chercher = nullptr;
 
     // Pages
     TPageControl *PC = nullptr;
@@ -107,6 +117,20 @@ public:
     TListeEdit *RichEdit2 = nullptr;
     QPushButton *Routine = nullptr;
 
+    // Word finder, in the free area of the same page
+    TPanel *PanelRecherche = nullptr;
+    TLabel *LabelRecherche = nullptr;
+    TEdit *EditRecherche = nullptr;
+    QRadioButton *RadioMotif = nullptr;
+    QRadioButton *RadioAnagramme = nullptr;
+    QCheckBox *CaseNomsPropres = nullptr;
+    QCheckBox *CaseAbreviations = nullptr;
+    TLabel *LabelSyntaxe = nullptr;
+    TLabel *LabelNombre = nullptr;
+    TListeResultats *ListeResultats = nullptr;
+    ModeleResultats *Resultats = nullptr;
+    ChargementRecherche *Chargement = nullptr;
+
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;
 
@@ -123,6 +147,8 @@ public:
     qint32 NbLignes = 0;
     qint32 NbColonnes = 0;
     quint8 SensEcriture = 0;
+    // The grid's slot that the search was taken from, where a chosen word goes.
+    std::optional<Emplacement> EmplacementCherche;
 
     // Start-up and shutdown
     void FormCreate(TObject *Sender);
@@ -175,6 +201,15 @@ public:
     void VerifClick(TObject *Sender);
     void RoutineClick(TObject *Sender);
 
+    // Word finder
+    void ChercherClick(TObject *Sender);
+    void RechercherMots();
+    void OptionsRechercheChange();
+    void ResultatChoisi(const QModelIndex &index);
+    // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
+    // does not fit raises the error and changes nothing.
+    void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
+
     // Grid picture and printing
     void ToolButton7Click(TObject *Sender);
     void ImprimerImageClick(TObject *Sender);
@@ -193,6 +228,7 @@ private:
     void CreerPageTMC();
     void CreerControlesTaille();
     void CreerControlesVerification();
+    void CreerControlesRecherche();
     void CreerImage1();
     void CreerDialogues();
     // Every binding of a control's event to its handler.
