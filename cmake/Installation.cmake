@@ -14,7 +14,7 @@ file(RELATIVE_PATH CARRIX_BIN_VERS_PARTAGE
      "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/carrix")
 configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur @ONLY)
 
-install(TARGETS carrix carrix-bds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS carrix carrix-bds carrix-exporter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
 install(FILES packaging/carrix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
