@@ -6,6 +6,7 @@
 #include "output/AnalyseDefinitions.h"
 #include "output/Ipuz.h"
 #include "output/ModeleDefinitions.h"
+#include "output/Typographie.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -134,6 +135,8 @@ private Q_SLOTS:
     void ipuzReadsOtherTools();
     void ipuzRejects_data();
     void ipuzRejects();
+    void frenchTypography_data();
+    void frenchTypography();
 };
 
 void TestPublicationLogique::rowLabels_data()
@@ -363,6 +366,25 @@ void TestPublicationLogique::ipuzRejects()
     } catch (const Exception &e) {
         QCOMPARE(e.Message(), message);
     }
+}
+
+void TestPublicationLogique::frenchTypography_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("attendu");
+    QTest::newRow("space made thin") << "Vrai ? Oui ; non : peut-être !" << "Vrai\u202F? Oui\u202F; non\u202F: peut-être\u202F!";
+    QTest::newRow("none before: added") << "Quoi?" << "Quoi\u202F?";
+    QTest::newRow("non-breaking space replaced") << "Quoi\u00A0?" << "Quoi\u202F?";
+    QTest::newRow("two marks, one space") << "Quoi ?!" << "Quoi\u202F?!";
+    QTest::newRow("hour and address kept") << "À 10:30 sur http://a.fr" << "À 10:30 sur http://a.fr";
+    QTest::newRow("mark at the start") << "? Énigme" << "? Énigme";
+}
+
+void TestPublicationLogique::frenchTypography()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, attendu);
+    QCOMPARE(TypographieFrancaise(texte), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestPublicationLogique)

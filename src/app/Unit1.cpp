@@ -12,7 +12,9 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
+#include "output/DialogueExport.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -56,6 +58,7 @@ TForm1::TForm1(QWidget *parent)
     CreerControlesVerification();
     CreerImage1();
     CreerDialogues();
+    CreerPublication();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -112,8 +115,8 @@ void TForm1::CreerEntete()
 
 void TForm1::CreerBarreOutils()
 {
-    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 15);
-    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 15);
+    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 16);
+    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 16);
     ToolBar1 = new TToolBar(*ImageList2, *ImageList1, this);
     ToolBar1->setFixedHeight(HauteurBarreOutils);
     ToolBar1->setFont(Police(QStringLiteral("Arial"), 11));
@@ -135,6 +138,8 @@ void TForm1::CreerBarreOutils()
     ImprimerImage = ToolBar1->AddButton(QStringLiteral("Imprime Img"), QStringLiteral("Imprime le Mots-Croisés"), 14);
     ToolBar1->AddSeparator(LargeurSeparateur);
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
+    Exporter = ToolBar1->AddButton(QStringLiteral("Exporter"),
+                                   QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 15);
 }
 
 void TForm1::CreerPages()
@@ -242,4 +247,14 @@ void TForm1::TableEvenements()
     Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
     Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
     Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
+
+    // Publication
+    Lier(Modele, &QPushButton::clicked, this, [this] { ModeleClick(Modele); });
+    Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
+    Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
+    Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });
+    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
+         [this] { ExporterFichierClick(DialogueExport->BoutonExporter); });
+    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
+         [this] { ImporterClick(DialogueExport->BoutonImporter); });
 }

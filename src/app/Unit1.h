@@ -1,11 +1,16 @@
 #pragma once
 
+#include "core/CasesGrille.h"
+
 #include <QByteArray>
 #include <QWidget>
 
 #include <memory>
 
+class QCheckBox;
 class QPushButton;
+class TDialogueExport;
+struct TexteLu;
 class TEdit;
 class TFileDialog;
 class TImage;
@@ -64,6 +69,7 @@ public:
     TToolButton *ToolButton5 = nullptr;
     TToolButton *ImprimerImage = nullptr;
     TToolButton *MiniAide = nullptr;
+    TToolButton *Exporter = nullptr;
 
     // Pages
     TPageControl *PC = nullptr;
@@ -80,6 +86,9 @@ public:
 
     // Page "Ecriture des Définitions"
     TRichEdit *Memo = nullptr;
+    QPushButton *Modele = nullptr;
+    QCheckBox *ChiffresRomains = nullptr;
+    QPushButton *VerifierDefinitions = nullptr;
 
     // Page "Dictionaire +Taille du Mots-croisés"
     TPanel *Panel4 = nullptr;
@@ -111,6 +120,9 @@ public:
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialogExport;
+    std::unique_ptr<TOpenDialog> OpenDialogIpuz;
+    TDialogueExport *DialogueExport = nullptr;
 
     // State
     QByteArray MotVerifie;
@@ -119,6 +131,7 @@ public:
     qint32 NbLignes = 0;
     qint32 NbColonnes = 0;
     quint8 SensEcriture = 0;
+    QString CheminGrille;    // the grid file last loaded or saved, for the export's title
 
     // Start-up and shutdown
     void FormCreate(TObject *Sender);
@@ -164,6 +177,20 @@ public:
     void ImprimerImageClick(TObject *Sender);
     void ToolButton5Click(TObject *Sender);
 
+    // Publication: clue template and check, export, ipuz import
+    void ModeleClick(TObject *Sender);
+    void ChiffresRomainsClick(TObject *Sender);
+    void VerifierDefinitionsClick(TObject *Sender);
+    void ExporterClick(TObject *Sender);
+    void ExporterFichierClick(TObject *Sender);
+    void ImporterClick(TObject *Sender);
+    // The grid as it stands, as plain values: the one place that reads the grid for publication.
+    CasesGrille CasesDeLaGrille() const;
+
+    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
+    void AppliquerGrille(const TexteLu &lu);
+    void AppliquerDefinitions(const TexteLu &lu);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -179,6 +206,7 @@ private:
     void CreerControlesVerification();
     void CreerImage1();
     void CreerDialogues();
+    void CreerPublication();
     // Every binding of a control's event to its handler.
     void TableEvenements();
     // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".

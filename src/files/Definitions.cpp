@@ -14,11 +14,15 @@ void TForm1::ToolButton2Click(TObject *)
     OpenDialog1->FileName = QStringLiteral("Defs1.txt");
     if (OpenDialog1->Execute()) {
         // Read before either editor changes: a file that cannot be opened leaves both as they were.
-        const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions));
-        Memo->LoadFromText(lu);
-        Form2->Memo->LoadFromText(lu);
+        AppliquerDefinitions(DecoderTexte(LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions)));
     }
     Form2->Memo->SetText(Memo->Text());
+}
+
+void TForm1::AppliquerDefinitions(const TexteLu &lu)
+{
+    Memo->LoadFromText(lu);
+    Form2->Memo->LoadFromText(lu);
 }
 
 void TForm1::ToolButton3Click(TObject *)

@@ -17,6 +17,7 @@ void TForm1::SauverClick(TObject *Sender)
     Memo1->SetText(FichierGrille::Ecrire(Grille->ColCount(), Grille->RowCount(),
                                          [this](int col, int row) { return Grille->Cell(col, row); }));
     Memo1->SaveToFile(SaveDialog->FileName);
+    CheminGrille = SaveDialog->FileName;
     ToolButton3Click(Sender);
 }
 
@@ -28,10 +29,16 @@ void TForm1::ChargerClick(TObject *Sender)
         return;
     // Read and checked whole before anything changes: a file that cannot be opened or is no grid
     // leaves the user's grid and clues as they were.
-    const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, FichierGrille::TailleMaximale));
+    AppliquerGrille(DecoderTexte(LireFichier(OpenDialog1->FileName, FichierGrille::TailleMaximale)));
+    CheminGrille = OpenDialog1->FileName;
+    ToolButton2Click(Sender);
+}
+
+void TForm1::AppliquerGrille(const TexteLu &lu)
+{
     const FichierGrille fichier = FichierGrille::Lire(lu.texte);
 
-    Nouveau1Click(Sender);
+    Nouveau1Click(this);
     Memo1->LoadFromText(lu);
     Grille->SetColCount(fichier.ColCount);
     Grille->SetRowCount(fichier.RowCount);
@@ -44,5 +51,4 @@ void TForm1::ChargerClick(TObject *Sender)
     Hor->SetText(QString::number(fichier.ColCount - 1));
     Ver->SetText(QString::number(fichier.RowCount - 1));
     PC->SetActivePage(Mot);
-    ToolButton2Click(Sender);
 }

@@ -33,6 +33,9 @@ QFont Police(double corps, bool grasse)
     police.setBold(grasse);
     // Metrics taken on one device hold on every other one.
     police.setHintingPreference(QFont::PreferNoHinting);
+    // No ligatures: "fi" stays two letters in the PDF's text, so that a search or a copy of
+    // "définition" finds it.
+    police.setStyleStrategy(QFont::PreferNoShaping);
     return police;
 }
 
