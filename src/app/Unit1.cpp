@@ -140,6 +140,8 @@ void TForm1::CreerBarreOutils()
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
     Exporter = ToolBar1->AddButton(QStringLiteral("Exporter"),
                                    QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 15);
+    // The commands added after "Mini Aide" share the toolbar's free end: narrower than the others.
+    Exporter->SetLargeurNominale(58);
 }
 
 void TForm1::CreerPages()
