@@ -34,7 +34,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "éditeur de grilles de mots croisés")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Carrix compose des grilles de mots croisés jusqu'à 45 × 26 cases avec leurs\n"
     "définitions, vérifie les mots dans des listes de 2 à 15 lettres, enregistre\n"
-    "grilles et définitions, l'image de la grille, et les imprime.")
+    "grilles et définitions, l'image de la grille, et les imprime ; il publie la\n"
+    "grille et ses définitions en page PDF, SVG ou PNG et échange des grilles ipuz.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -49,5 +50,5 @@ include(CPack)
 
 # The installation test installs these two: building it builds them.
 if(TARGET tst_installation)
-  add_dependencies(tst_installation carrix carrix-bds)
+  add_dependencies(tst_installation carrix carrix-bds carrix-exporter)
 endif()
