@@ -1,5 +1,6 @@
 // The newspaper page in PDF, SVG and PNG, and carrix-exporter from the command line.
 #include "PdfTools.h"
+#include "ReglesIpuz.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
@@ -292,10 +293,15 @@ void TestPublication::exporterTool()
     const QString messages = QString::fromUtf8(processus.readAllStandardError());
     QVERIFY2(messages.contains(erreur), qPrintable(messages));
     QCOMPARE(processus.exitCode(), code);
-    if (!sortie.isEmpty())
-        QVERIFY(QFileInfo(dossier.filePath(sortie)).size() > 0);
-    else
+    if (sortie.isEmpty())
         QCOMPARE(QDir(dossier.path()).entryList(QDir::Files).size(), 2);
+    else
+        QVERIFY(QFileInfo(dossier.filePath(sortie)).size() > 0);
+    if (sortie.endsWith(QStringLiteral(".ipuz"))) {
+        QFile ipuz(dossier.filePath(sortie));
+        QVERIFY(ipuz.open(QIODevice::ReadOnly));
+        QCOMPARE(ReglesIpuz(ipuz.readAll()), QStringList());
+    }
 }
 
 QTEST_MAIN(TestPublication)

@@ -1,6 +1,7 @@
 // The clue page's template and check, the "Exporter" window, the ipuz import, through the main window.
 #include "CarrixFixture.h"
 #include "PdfTools.h"
+#include "ReglesIpuz.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -183,6 +184,8 @@ void TestPublicationFenetre::exportWritesChosenFormat()
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
     QCOMPARE(f.Driver().Log()[0].fileName, nomPropose);
     QVERIFY(f.ReadFile(nomPropose).startsWith(debut));
+    if (format == 3)
+        QCOMPARE(ReglesIpuz(f.ReadFile(nomPropose)), QStringList());
     if (format == 0)
         QVERIFY(PdfPageTexts(f.Path(nomPropose)).join(u' ').contains(QStringLiteral("C. Lac")));
     dialogue->close();

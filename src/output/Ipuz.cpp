@@ -127,7 +127,6 @@ QByteArray EcrireIpuz(const CasesGrille &grille, const QString &definitions, con
         {QStringLiteral("dimensions"), QJsonObject{{QStringLiteral("width"), grille.Colonnes()},
                                                     {QStringLiteral("height"), grille.Lignes()}}},
         {QStringLiteral("block"), Bloc},
-        {QStringLiteral("empty"), QStringLiteral("0")},
         {QStringLiteral("puzzle"), puzzle},
         {QStringLiteral("solution"), solution},
     };
