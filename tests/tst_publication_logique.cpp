@@ -46,6 +46,8 @@ private Q_SLOTS:
     void check();
     void ipuzRoundTrip_data();
     void ipuzRoundTrip();
+    void ipuzRulesCatchFaults_data();
+    void ipuzRulesCatchFaults();
     void ipuzReadsOtherTools();
     void ipuzRejects_data();
     void ipuzRejects();
@@ -215,6 +217,30 @@ void TestPublicationLogique::ipuzRoundTrip()
     QCOMPARE(lue.definitions, definitions);
     QCOMPARE(lue.titre, QStringLiteral("Grille n° 7"));
     QCOMPARE(lue.avertissements, QStringList());
+}
+
+// The independent check above would pass anything if it were broken: it must see these faults.
+void TestPublicationLogique::ipuzRulesCatchFaults_data()
+{
+    QTest::addColumn<QByteArray>("ipuz");
+    QTest::addColumn<QString>("faute");
+    const QByteArray debut = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+        "dimensions": {"width": 2, "height": 2}, )";
+    QTest::newRow("numbering") << debut + R"("puzzle": [[1, 3], [2, 0]], "solution": [["A", "B"], ["C", "D"]]})"
+                               << "cell 1,0 numbered 3, expected 2";
+    QTest::newRow("rows") << debut + R"("puzzle": [[1, 2]], "solution": [["A", "B"], ["C", "D"]]})"
+                          << "puzzle does not match dimensions";
+    QTest::newRow("blocks") << debut + R"("puzzle": [[1, 2], [3, "#"]], "solution": [["A", "B"], ["C", "D"]]})"
+                            << "block mismatch at 1,1";
+    QTest::newRow("clue") << debut + R"("puzzle": [[1, 2], [3, 0]], "solution": [["A", "B"], ["C", "D"]],
+                              "clues": {"Across": [[2, "x"]]}})" << "bad Across clue 2";
+}
+
+void TestPublicationLogique::ipuzRulesCatchFaults()
+{
+    QFETCH(QByteArray, ipuz);
+    QFETCH(QString, faute);
+    QVERIFY2(ReglesIpuz(ipuz).contains(faute), qPrintable(ReglesIpuz(ipuz).join(u'|')));
 }
 
 void TestPublicationLogique::ipuzReadsOtherTools()
