@@ -89,8 +89,11 @@ void TForm1::VerifierDefinitionsClick(TObject *)
 
 void TForm1::ExporterClick(TObject *)
 {
-    DialogueExport->Titre->setText(CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
-                                                          : QFileInfo(CheminGrille).completeBaseName());
+    // A title typed in the open window stays; a new opening proposes the grid file's name.
+    if (!DialogueExport->isVisible()) {
+        DialogueExport->Titre->setText(CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
+                                                              : QFileInfo(CheminGrille).completeBaseName());
+    }
     DialogueExport->show();
     DialogueExport->raise();
     DialogueExport->activateWindow();
