@@ -16,7 +16,7 @@ file(RELATIVE_PATH CARRIX_BIN_VERS_PARTAGE
      "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/carrix")
 configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur @ONLY)
 
-install(TARGETS carrix carrix-bds RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS carrix carrix-bds carrix-exporter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
 
@@ -72,7 +72,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "éditeur de grilles de mots croisés")
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Carrix compose des grilles de mots croisés jusqu'à 45 × 26 cases avec leurs\n"
     "définitions, vérifie les mots dans des listes de 2 à 15 lettres, enregistre\n"
-    "grilles et définitions, l'image de la grille, et les imprime.")
+    "grilles et définitions, l'image de la grille, et les imprime ; il publie la\n"
+    "grille et ses définitions en page PDF, SVG ou PNG et échange des grilles ipuz.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -88,5 +89,5 @@ include(CPack)
 
 # The installation test installs these two: building it builds them.
 if(TARGET tst_installation)
-  add_dependencies(tst_installation carrix carrix-bds)
+  add_dependencies(tst_installation carrix carrix-bds carrix-exporter)
 endif()

@@ -207,6 +207,7 @@ void TestInstallation::fichiers_data()
 
     QTest::newRow("programme") << "bin/carrix" << QString() << true << 0;
     QTest::newRow("constructeur de listes") << "bin/carrix-bds" << QString() << true << 0;
+    QTest::newRow("exportation") << "bin/carrix-exporter" << QString() << true << 0;
     QTest::newRow("lanceur") << Lanceur << QString() << true << 0;
     QTest::newRow("aide") << "share/carrix/CarrixC.html" << "data/CarrixC.html" << false << 0;
     QTest::newRow("entrée de menu") << "share/applications/carrix.desktop" << "packaging/carrix.desktop" << false << 0;
@@ -479,6 +480,9 @@ void TestInstallation::paquetDebian()
     QVERIFY2(dependances.contains(QStringLiteral("wfrench")), qPrintable(dependances.join(u',')));
     QVERIFY2(dependances.indexOf(QRegularExpression(QStringLiteral("^libqt6widgets6\\b.*"))) >= 0,
              qPrintable(dependances.join(u',')));
+    // The publication page's SVG writer.
+    QVERIFY2(dependances.indexOf(QRegularExpression(QStringLiteral("^libqt6svg6\\b.*"))) >= 0,
+             qPrintable(dependances.join(u',')));
     // The software centre shows the version of the metadata's latest release.
     QVERIFY(lire(Sources + QStringLiteral("/packaging/fr.carrix.Carrix.metainfo.xml"))
                 .contains(QStringLiteral("<release version=\"%1\"").arg(version).toUtf8()));
@@ -498,7 +502,7 @@ void TestInstallation::paquetDebian()
                                           QStringLiteral("carrix")})
                               .sortie)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-lanceur",
+    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-exporter", "/usr/bin/carrix-lanceur",
                                "/usr/share/carrix/CarrixC.html", "/usr/share/carrix/Bds/2.bd",
                                "/usr/share/carrix/Bds/15.bd", "/usr/share/carrix/Bds/formes.txt",
                                "/usr/share/applications/carrix.desktop",

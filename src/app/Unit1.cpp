@@ -17,6 +17,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
+#include "output/DialogueExport.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -65,6 +66,7 @@ TForm1::TForm1(QWidget *parent)
     CreerControlesRecherche();
     CreerImage1();
     CreerDialogues();
+    CreerPublication();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -146,9 +148,14 @@ void TForm1::CreerBarreOutils()
     ToolBar1->AddSeparator(LargeurSeparateur);
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
     // Narrower than the others: the commands added after "Mini Aide" share the bar's free end.
-    Chercher = ToolBar1->AddButton(QStringLiteral("Chercher"),
-                                   QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 15);
-    Chercher->setFixedWidth(LargeurBoutonAjoute);
+    const auto ajoute = [this](const QString &libelle, const QString &conseil, int image) {
+        TToolButton *bouton = ToolBar1->AddButton(libelle, conseil, image);
+        bouton->setFixedWidth(LargeurBoutonAjoute);
+        return bouton;
+    };
+    Chercher = ajoute(QStringLiteral("Chercher"),
+                      QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 15);
+    Exporter = ajoute(QStringLiteral("Exporter"), QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 16);
 }
 
 void TForm1::CreerPages()
@@ -281,4 +288,14 @@ void TForm1::TableEvenements()
     for (QAbstractButton *bouton : std::initializer_list<QAbstractButton *>{Nouveau1, TailleGrille1, Charger, ToolButton2})
         Lier(bouton, &QAbstractButton::clicked, this, [this] { TravailModifie(); });
     Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { TravailModifie(); });
+
+    // Publication
+    Lier(Modele, &QPushButton::clicked, this, [this] { ModeleClick(Modele); });
+    Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
+    Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
+    Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });
+    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
+         [this] { ExporterFichierClick(DialogueExport->BoutonExporter); });
+    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
+         [this] { ImporterClick(DialogueExport->BoutonImporter); });
 }

@@ -18,6 +18,8 @@ class QModelIndex;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class TDialogueExport;
+struct TexteLu;
 class TEdit;
 class TFileDialog;
 class TImage;
@@ -78,6 +80,7 @@ public:
     TToolButton *ImprimerImage = nullptr;
     TToolButton *MiniAide = nullptr;
     TToolButton *Chercher = nullptr;
+    TToolButton *Exporter = nullptr;
 
     // Pages
     TPageControl *PC = nullptr;
@@ -94,6 +97,9 @@ public:
 
     // Page "Ecriture des Définitions"
     TRichEdit *Memo = nullptr;
+    QPushButton *Modele = nullptr;
+    QCheckBox *ChiffresRomains = nullptr;
+    QPushButton *VerifierDefinitions = nullptr;
 
     // Page "Dictionaire +Taille du Mots-croisés"
     TPanel *Panel4 = nullptr;
@@ -139,6 +145,9 @@ public:
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialogExport;
+    std::unique_ptr<TOpenDialog> OpenDialogIpuz;
+    TDialogueExport *DialogueExport = nullptr;
 
     // State
     QByteArray MotVerifie;
@@ -149,6 +158,7 @@ public:
     quint8 SensEcriture = 0;
     // The grid's slot that the search was taken from, where a chosen word goes.
     std::optional<Emplacement> EmplacementCherche;
+    QString CheminGrille;    // the grid file last loaded or saved, for the export's title
 
     // Start-up and shutdown
     void FormCreate(TObject *Sender);
@@ -215,6 +225,20 @@ public:
     void ImprimerImageClick(TObject *Sender);
     void ToolButton5Click(TObject *Sender);
 
+    // Publication: clue template and check, export, ipuz import
+    void ModeleClick(TObject *Sender);
+    void ChiffresRomainsClick(TObject *Sender);
+    void VerifierDefinitionsClick(TObject *Sender);
+    void ExporterClick(TObject *Sender);
+    void ExporterFichierClick(TObject *Sender);
+    void ImporterClick(TObject *Sender);
+    // The grid as it stands, as plain values: the one place that reads the grid for publication.
+    CasesGrille CasesDeLaGrille() const;
+
+    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
+    void AppliquerGrille(const TexteLu &lu);
+    void AppliquerDefinitions(const TexteLu &lu);
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
 
@@ -231,6 +255,7 @@ private:
     void CreerControlesRecherche();
     void CreerImage1();
     void CreerDialogues();
+    void CreerPublication();
     // Every binding of a control's event to its handler.
     void TableEvenements();
     // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".

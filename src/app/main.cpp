@@ -16,6 +16,9 @@ int main(int argc, char *argv[])
     CreerListesMots();
 
     QApplication app(argc, argv);
+    // Where QSettings keeps the options between runs; the application's name stays the program's
+    // file name, which the window class is made of.
+    QCoreApplication::setOrganizationName(QStringLiteral("Carrix"));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     QTranslator traductionQt;
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),

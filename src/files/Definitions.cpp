@@ -33,11 +33,16 @@ void TForm1::ToolButton2Click(TObject *)
         const QString depassement = DepassementDefinitions(lu.texte);
         if (!depassement.isEmpty())
             throw ErreurDefinitions("Impossible d'ouvrir le fichier \"%1\". %2", OpenDialog1->FileName, depassement);
-        Memo->LoadFromText(lu);
-        Form2->Memo->LoadFromText(lu);
-        DefinitionsEnregistrees();
+        AppliquerDefinitions(lu);
     }
     Form2->Memo->SetText(Memo->Text());
+}
+
+void TForm1::AppliquerDefinitions(const TexteLu &lu)
+{
+    Memo->LoadFromText(lu);
+    Form2->Memo->LoadFromText(lu);
+    DefinitionsEnregistrees();
 }
 
 void TForm1::ToolButton3Click(TObject *)

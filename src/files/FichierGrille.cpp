@@ -35,6 +35,15 @@ QString FichierGrille::Case(int col, int row) const
     return Cases.mid(qsizetype(row - 1) * (ColCount - 1) + (col - 1), 1);
 }
 
+CasesGrille FichierGrille::Grille() const
+{
+    CasesGrille grille(ColCount - 1, RowCount - 1);
+    for (int row = 1; row < RowCount; ++row)
+        for (int col = 1; col < ColCount; ++col)
+            grille.FixerCase(col, row, Case(col, row));
+    return grille;
+}
+
 QChar FichierGrille::Caractere(const QString &cellule)
 {
     if (cellule.isEmpty())

@@ -18,6 +18,7 @@ void TForm1::SauverClick(TObject *Sender)
                                          [this](int col, int row) { return Grille->Cell(col, row); }));
     Memo1->SaveToFile(SaveDialog->FileName);
     GrilleEnregistree();
+    CheminGrille = SaveDialog->FileName;
     ToolButton3Click(Sender);
 }
 
@@ -29,10 +30,16 @@ void TForm1::ChargerClick(TObject *Sender)
         return;
     // Read and checked whole before anything changes: a file that cannot be opened or is no grid
     // leaves the user's grid and clues as they were.
-    const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, FichierGrille::TailleMaximale));
+    AppliquerGrille(DecoderTexte(LireFichier(OpenDialog1->FileName, FichierGrille::TailleMaximale)));
+    CheminGrille = OpenDialog1->FileName;
+    ToolButton2Click(Sender);
+}
+
+void TForm1::AppliquerGrille(const TexteLu &lu)
+{
     const FichierGrille fichier = FichierGrille::Lire(lu.texte);
 
-    Nouveau1Click(Sender);
+    Nouveau1Click(this);
     Memo1->LoadFromText(lu);
     Grille->SetColCount(fichier.ColCount);
     Grille->SetRowCount(fichier.RowCount);
@@ -46,5 +53,4 @@ void TForm1::ChargerClick(TObject *Sender)
     Ver->SetText(QString::number(fichier.RowCount - 1));
     GrilleEnregistree();
     PC->SetActivePage(Mot);
-    ToolButton2Click(Sender);
 }

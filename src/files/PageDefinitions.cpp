@@ -5,6 +5,9 @@
 #include "platform/Apparence.h"
 #include "platform/RichEdit.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 void TForm1::CreerPageLD()
@@ -21,7 +24,24 @@ void TForm1::CreerPageLD()
     Memo->setPalette(p);
     Memo->SetText(TexteInitialDefinitions());
     Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
+    // Under the editor: the clue template of the grid and the check of the clues against it.
+    auto *outils = new QWidget(LD);
+    Modele = new QPushButton(QStringLiteral("Modèle"), outils);
+    Modele->setToolTip(QStringLiteral("Insère au curseur le modèle des définitions de la grille"));
+    ChiffresRomains = new QCheckBox(QStringLiteral("Lignes en chiffres romains"), outils);
+    VerifierDefinitions = new QPushButton(QStringLiteral("Vérifier les définitions"), outils);
+    VerifierDefinitions->setToolTip(QStringLiteral("Compare les définitions aux mots de la grille"));
+    auto *rangee = new QHBoxLayout(outils);
+    rangee->setContentsMargins(4, 2, 4, 2);
+    rangee->addWidget(Modele);
+    rangee->addWidget(ChiffresRomains);
+    rangee->addSpacing(16);
+    rangee->addWidget(VerifierDefinitions);
+    rangee->addStretch(1);
+
     auto *remplissage = new QVBoxLayout(LD);
     remplissage->setContentsMargins(0, 0, 0, 0);
-    remplissage->addWidget(Memo);
+    remplissage->setSpacing(0);
+    remplissage->addWidget(Memo, 1);
+    remplissage->addWidget(outils);
 }

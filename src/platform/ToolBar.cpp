@@ -14,7 +14,7 @@ constexpr int LargeurNominale = 69;
 
 TToolButton::TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
                          const QPixmap &hoverPicture, QWidget *parent)
-    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture)
+    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture), m_largeurNominale(LargeurNominale)
 {
     setText(caption);
     // Hints are written with Windows line breaks; the tooltip breaks on "\n" alone.
@@ -30,7 +30,7 @@ TToolButton::TToolButton(const QString &caption, const QString &hint, const QPix
 QSize TToolButton::sizeHint() const
 {
     const int texte = fontMetrics().horizontalAdvance(text()) + 12;
-    return QSize(qMax(LargeurNominale, texte), HauteurBouton);
+    return QSize(qMax(m_largeurNominale, texte), HauteurBouton);
 }
 
 void TToolButton::enterEvent(QEnterEvent *event)

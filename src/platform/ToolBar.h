@@ -15,6 +15,8 @@ public:
                 const QPixmap &hoverPicture, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    // The least width; the caption widens the button past it.
+    void SetLargeurNominale(int largeur) { m_largeurNominale = largeur; updateGeometry(); }
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -23,6 +25,7 @@ protected:
 private:
     QIcon m_picture;
     QIcon m_hoverPicture;
+    int m_largeurNominale;
 };
 
 // The command bar under the header: a horizontal gradient behind buttons and separators.

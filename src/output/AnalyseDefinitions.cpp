@@ -1,0 +1,198 @@
+#include "AnalyseDefinitions.h"
+
+#include "core/CasesGrille.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+QString Pluriel(qsizetype n, const QString &mot)
+{
+    return QString::number(n) + u' ' + mot + (n > 1 ? QStringLiteral("s") : QString());
+}
+
+QString Extrait(const QString &ligne)
+{
+    return ligne.size() > 40 ? ligne.left(40) + QStringLiteral("…") : ligne;
+}
+
+struct Analyse
+{
+    std::optional<DefinitionsParMot> parMot;
+    QStringList constats;
+};
+
+// Compares the lines of one direction with the lines the grid calls for.
+void ComparerSens(const QList<LigneModele> &attendues, const QList<LigneDefinitions> &lues, Sens sens,
+                  QStringList &ecarts, QStringList &aEcrire, QList<QStringList> &definitions)
+{
+    const QString nomSens = sens == Sens::Horizontal ? QStringLiteral("Horizontalement")
+                                                     : QStringLiteral("Verticalement");
+    const QString nomLigne = sens == Sens::Horizontal ? QStringLiteral("ligne") : QStringLiteral("colonne");
+    const auto prefixe = [&](const QString &etiquette) {
+        return nomSens + QStringLiteral(", ") + nomLigne + u' ' + etiquette + QStringLiteral(" : ");
+    };
+
+    QHash<QString, qsizetype> parEtiquette;
+    for (qsizetype i = 0; i < lues.size(); ++i) {
+        const auto deja = parEtiquette.constFind(lues[i].etiquette);
+        if (deja != parEtiquette.cend()) {
+            ecarts << prefixe(lues[i].etiquette)
+                          + QStringLiteral("écrite deux fois (lignes %1 et %2 du texte).")
+                                .arg(lues[*deja].numeroTexte).arg(lues[i].numeroTexte);
+            continue;
+        }
+        parEtiquette.insert(lues[i].etiquette, i);
+    }
+
+    QHash<QString, bool> connues;
+    for (const LigneModele &attendue : attendues) {
+        if (attendue.sens != sens)
+            continue;
+        connues.insert(attendue.etiquette, true);
+        const qsizetype mots = attendue.mots.size();
+        const auto trouvee = parEtiquette.constFind(attendue.etiquette);
+        if (trouvee == parEtiquette.cend()) {
+            ecarts << prefixe(attendue.etiquette)
+                          + QStringLiteral("absente du texte (%1 dans la grille).").arg(Pluriel(mots, QStringLiteral("mot")));
+            definitions.append(QStringList());
+            continue;
+        }
+        const LigneDefinitions &lue = lues[*trouvee];
+        if (lue.definitions.size() != mots) {
+            ecarts << prefixe(attendue.etiquette)
+                          + QStringLiteral("%1 pour %2.").arg(Pluriel(lue.definitions.size(), QStringLiteral("définition")),
+                                                             Pluriel(mots, QStringLiteral("mot")));
+        }
+        for (qsizetype d = 0; d < lue.definitions.size() && d < mots; ++d) {
+            if (lue.definitions[d] == DefinitionAEcrire)
+                aEcrire << prefixe(attendue.etiquette) + QStringLiteral("définition %1 encore à écrire.").arg(d + 1);
+        }
+        definitions.append(lue.definitions);
+    }
+    for (qsizetype i = 0; i < lues.size(); ++i) {
+        if (!connues.contains(lues[i].etiquette) && parEtiquette.value(lues[i].etiquette) == i)
+            ecarts << prefixe(lues[i].etiquette) + QStringLiteral("aucun mot dans la grille.");
+    }
+}
+
+int Correspondances(const QList<LigneModele> &attendues, const QList<LigneDefinitions> &lues)
+{
+    int n = 0;
+    for (const LigneDefinitions &lue : lues) {
+        for (const LigneModele &attendue : attendues) {
+            if (attendue.sens == Sens::Horizontal && attendue.etiquette == lue.etiquette) {
+                ++n;
+                break;
+            }
+        }
+    }
+    return n;
+}
+
+Analyse Analyser(const CasesGrille &grille, const QString &texte)
+{
+    Analyse analyse;
+    const DefinitionsLues lues = LireDefinitions(texte);
+    if (!lues.conformes) {
+        analyse.constats << QStringLiteral("Le texte ne suit pas le modèle : %1.").arg(lues.ecart);
+        return analyse;
+    }
+    // Letters and Roman numerals share capitals (C, D, I…): the rows are read in the labelling
+    // under which more of the text's labels name a row with words, letters when both tie.
+    QList<LigneModele> lignes = LignesModele(grille, false);
+    bool romains = false;
+    const QList<LigneModele> lignesRomaines = LignesModele(grille, true);
+    if (Correspondances(lignesRomaines, lues.horizontalement) > Correspondances(lignes, lues.horizontalement)) {
+        lignes = lignesRomaines;
+        romains = true;
+    }
+
+    QStringList ecarts, aEcrire;
+    QList<QStringList> definitions;
+    ComparerSens(lignes, lues.horizontalement, Sens::Horizontal, ecarts, aEcrire, definitions);
+    ComparerSens(lignes, lues.verticalement, Sens::Vertical, ecarts, aEcrire, definitions);
+    if (ecarts.isEmpty())
+        analyse.parMot = DefinitionsParMot{romains, lignes, definitions};
+    analyse.constats = ecarts + aEcrire;
+    return analyse;
+}
+
+} // namespace
+
+DefinitionsLues LireDefinitions(const QString &texte)
+{
+    static const QRegularExpression Titre(QStringLiteral("^(HORIZONTALEMENT|VERTICALEMENT)\\s*:?$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression EtiquetteLigne(QStringLiteral("^([A-Z]{1,9})\\s*[.-]\\s*(.*)$"));
+    static const QRegularExpression EtiquetteColonne(QStringLiteral("^([0-9]{1,4})\\s*[.-]\\s*(.*)$"));
+    static const QRegularExpression Separateur(QStringLiteral("\\s+[–—-]\\s+"));
+
+    DefinitionsLues lues;
+    enum { Avant, Horizontal, Vertical } partie = Avant;
+    const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (qsizetype i = 0; i < lignes.size(); ++i) {
+        const QString ligne = lignes[i].trimmed();
+        const int numero = int(i + 1);
+        if (ligne.isEmpty())
+            continue;
+        const QRegularExpressionMatch titre = Titre.match(ligne);
+        if (titre.hasMatch()) {
+            const bool horizontal = titre.captured(1).compare(QStringLiteral("HORIZONTALEMENT"), Qt::CaseInsensitive) == 0;
+            if (horizontal && partie != Avant) {
+                lues.ecart = QStringLiteral("« %1 » en double ou après « %2 » (ligne %3)")
+                                 .arg(TitreHorizontalement, TitreVerticalement).arg(numero);
+                return lues;
+            }
+            if (!horizontal && partie != Horizontal) {
+                lues.ecart = partie == Avant
+                    ? QStringLiteral("« %1 » avant « %2 » (ligne %3)").arg(TitreVerticalement, TitreHorizontalement).arg(numero)
+                    : QStringLiteral("« %1 » en double (ligne %2)").arg(TitreVerticalement).arg(numero);
+                return lues;
+            }
+            partie = horizontal ? Horizontal : Vertical;
+            continue;
+        }
+        if (partie == Avant) {
+            lues.ecart = QStringLiteral("la ligne %1 (« %2 ») précède « %3 »").arg(numero).arg(Extrait(ligne), TitreHorizontalement);
+            return lues;
+        }
+        const QRegularExpressionMatch etiquetee = (partie == Horizontal ? EtiquetteLigne : EtiquetteColonne).match(ligne);
+        if (!etiquetee.hasMatch()) {
+            lues.ecart = QStringLiteral("la ligne %1 (« %2 ») ne commence pas par %3")
+                             .arg(numero)
+                             .arg(Extrait(ligne),
+                                  partie == Horizontal ? QStringLiteral("l'étiquette d'une ligne (A., B.… ou I., II.…)")
+                                                       : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
+            return lues;
+        }
+        LigneDefinitions lue{etiquetee.captured(1), {}, numero};
+        const QString suite = etiquetee.captured(2).trimmed();
+        if (!suite.isEmpty()) {
+            for (const QString &definition : suite.split(Separateur))
+                lue.definitions << definition.trimmed();
+        }
+        (partie == Horizontal ? lues.horizontalement : lues.verticalement).append(lue);
+    }
+    if (partie == Avant) {
+        lues.ecart = QStringLiteral("« %1 » manque").arg(TitreHorizontalement);
+        return lues;
+    }
+    if (partie == Horizontal) {
+        lues.ecart = QStringLiteral("« %1 » manque").arg(TitreVerticalement);
+        return lues;
+    }
+    lues.conformes = true;
+    return lues;
+}
+
+std::optional<DefinitionsParMot> AssocierDefinitions(const CasesGrille &grille, const QString &texte)
+{
+    return Analyser(grille, texte).parMot;
+}
+
+QStringList VerifierDefinitions(const CasesGrille &grille, const QString &texte)
+{
+    return Analyser(grille, texte).constats;
+}

@@ -1,0 +1,136 @@
+// Publication: the clue template and check on the clue page, the export window, the ipuz import.
+#include "app/Unit1.h"
+
+#include "AnalyseDefinitions.h"
+#include "DialogueExport.h"
+#include "ExportPublication.h"
+#include "Ipuz.h"
+#include "ModeleDefinitions.h"
+#include "core/Fichier.h"
+#include "core/TexteFichier.h"
+#include "files/FichierGrille.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageDlg.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTextCursor>
+
+namespace {
+
+const QString CleChiffresRomains = QStringLiteral("Definitions/chiffresRomains");
+
+// An ipuz file of the largest grid with long clues stays far below this.
+constexpr qint64 TailleMaximaleIpuz = 16 * 1024 * 1024;
+
+// Findings past this many are counted, not listed: a box must fit on the screen.
+constexpr int ConstatsAffiches = 25;
+
+} // namespace
+
+void TForm1::CreerPublication()
+{
+    ChiffresRomains->setChecked(QSettings().value(CleChiffresRomains, false).toBool());
+
+    SaveDialogExport = std::make_unique<TSaveDialog>();
+    SaveDialogExport->Title = QStringLiteral("Exporter la grille");
+    OpenDialogIpuz = std::make_unique<TOpenDialog>();
+    OpenDialogIpuz->Title = QStringLiteral("Importer une grille ipuz");
+    OpenDialogIpuz->Filter = QStringLiteral("Grille ipuz (*.ipuz)|*.ipuz");
+    OpenDialogIpuz->DefaultExt = QStringLiteral("ipuz");
+
+    DialogueExport = new TDialogueExport(this);
+    DialogueExport->setWindowFlag(Qt::Window);
+}
+
+CasesGrille TForm1::CasesDeLaGrille() const
+{
+    CasesGrille cases(Grille->ColCount() - 1, Grille->RowCount() - 1);
+    for (int row = 1; row < Grille->RowCount(); ++row)
+        for (int col = 1; col < Grille->ColCount(); ++col)
+            cases.FixerCase(col, row, Grille->Cell(col, row));
+    return cases;
+}
+
+void TForm1::ModeleClick(TObject *)
+{
+    // Inserted through the editor's cursor: one edit that the editor's undo takes back whole.
+    QTextCursor curseur = Memo->textCursor();
+    curseur.insertText(ModeleDefinitions(CasesDeLaGrille(), ChiffresRomains->isChecked()));
+    Memo->setTextCursor(curseur);
+    Memo->setFocus();
+}
+
+void TForm1::ChiffresRomainsClick(TObject *)
+{
+    QSettings().setValue(CleChiffresRomains, ChiffresRomains->isChecked());
+}
+
+void TForm1::VerifierDefinitionsClick(TObject *)
+{
+    const QStringList constats = ::VerifierDefinitions(CasesDeLaGrille(), Memo->Text());
+    if (constats.isEmpty()) {
+        MessageDlg(QStringLiteral("Les définitions correspondent à la grille : une par mot, aucune à écrire."),
+                   TMsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    QStringList lignes = constats.mid(0, ConstatsAffiches);
+    if (constats.size() > ConstatsAffiches)
+        lignes << QStringLiteral("… et %1 autres.").arg(constats.size() - ConstatsAffiches);
+    MessageDlg(QStringLiteral("Vérification des définitions :\n") + lignes.join(u'\n'), TMsgDlgType::mtInformation, mbOK);
+}
+
+void TForm1::ExporterClick(TObject *)
+{
+    // A title typed in the open window stays; a new opening proposes the grid file's name.
+    if (!DialogueExport->isVisible()) {
+        DialogueExport->Titre->setText(CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
+                                                              : QFileInfo(CheminGrille).completeBaseName());
+    }
+    DialogueExport->show();
+    DialogueExport->raise();
+    DialogueExport->activateWindow();
+}
+
+void TForm1::ExporterFichierClick(TObject *)
+{
+    static const char *const Filtres[] = {"Document PDF (*.pdf)|*.pdf", "Image SVG (*.svg)|*.svg",
+                                          "Image PNG (*.png)|*.png", "Grille ipuz (*.ipuz)|*.ipuz"};
+    const QString extension = DialogueExport->Extension();
+    SaveDialogExport->Filter = QString::fromUtf8(Filtres[DialogueExport->Format->currentIndex()]);
+    SaveDialogExport->DefaultExt = extension;
+    const QString titre = DialogueExport->Titre->text().trimmed();
+    SaveDialogExport->FileName = (titre.isEmpty() ? QStringLiteral("grille") : titre) + u'.' + extension;
+    if (!SaveDialogExport->Execute())
+        return;
+    DialogueExport->Memoriser();
+    ExporterPublication(SaveDialogExport->FileName, CasesDeLaGrille(), Memo->Text(), DialogueExport->Options(),
+                        DialogueExport->Resolution->value());
+}
+
+void TForm1::ImporterClick(TObject *)
+{
+    OpenDialogIpuz->FileName = QString();
+    if (!OpenDialogIpuz->Execute())
+        return;
+    // Read and checked whole before anything changes.
+    const GrilleIpuz lue = LireIpuz(LireFichier(OpenDialogIpuz->FileName, TailleMaximaleIpuz));
+    const CasesGrille &cases = lue.cases;
+    const QString grille = FichierGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
+                                                 [&](int col, int row) { return cases.Case(col, row); });
+    AppliquerGrille(TexteLu{grille, Encodage::Utf8});
+    AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Utf8});
+    CheminGrille = OpenDialogIpuz->FileName;
+    DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(CheminGrille).completeBaseName() : lue.titre);
+    if (!lue.avertissements.isEmpty()) {
+        MessageDlg(QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\n") + lue.avertissements.join(u'\n'),
+                   TMsgDlgType::mtInformation, mbOK);
+    }
+}

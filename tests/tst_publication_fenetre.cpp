@@ -1,0 +1,240 @@
+// The clue page's template and check, the "Exporter" window, the ipuz import, through the main window.
+#include "CarrixFixture.h"
+#include "PdfTools.h"
+#include "ReglesIpuz.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "files/Unit2.h"
+#include "output/DialogueExport.h"
+#include "platform/RichEdit.h"
+#include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Rows separated by "/", "#" a black cell; the grid resized to fit.
+void Dessiner(TForm1 *form, const QString &dessin)
+{
+    const QStringList lignes = dessin.split(u'/');
+    form->Grille->SetColCount(int(lignes.first().size()) + 1);
+    form->Grille->SetRowCount(int(lignes.size()) + 1);
+    for (int l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < lignes[l].size(); ++c)
+            form->Grille->SetCell(c + 1, l + 1, lignes[l][c] == u'#' ? QStringLiteral("\u00DB") : QString(lignes[l][c]));
+}
+
+} // namespace
+
+class TestPublicationFenetre : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void templateInsertedAtCursorAsOneEdit_data();
+    void templateInsertedAtCursorAsOneEdit();
+    void romanOptionKeptBetweenRuns();
+    void checkListsFindings_data();
+    void checkListsFindings();
+    void exportButtonFitsTheToolbar();
+    void exportWritesChosenFormat_data();
+    void exportWritesChosenFormat();
+    void ipuzImportLoadsGridAndClues();
+    void badIpuzChangesNothing();
+
+private:
+    QTemporaryDir m_configuration;
+};
+
+void TestPublicationFenetre::initTestCase()
+{
+    // Options go to a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("Carrix"));
+}
+
+void TestPublicationFenetre::templateInsertedAtCursorAsOneEdit_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("attendu");
+    const QString modele = QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\n\nVERTICALEMENT:\n1. …\n3. …\n");
+    QTest::newRow("at the start") << 0 << modele + "Notes";
+    QTest::newRow("inside the text") << 2 << "No" + modele + "tes";
+    QTest::newRow("at the end") << 5 << "Notes" + modele;
+}
+
+void TestPublicationFenetre::templateInsertedAtCursorAsOneEdit()
+{
+    QFETCH(int, position);
+    QFETCH(QString, attendu);
+    CarrixFixture f;
+    f.Start();
+    Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
+    TRichEdit *memo = f.Form1()->Memo;
+    memo->SetText(QStringLiteral("Notes"));
+    QTextCursor curseur = memo->textCursor();
+    curseur.setPosition(position);
+    memo->setTextCursor(curseur);
+    QTest::mouseClick(f.Form1()->Modele, Qt::LeftButton);
+    QCOMPARE(memo->Text(), attendu);
+    memo->undo();
+    QCOMPARE(memo->Text(), QStringLiteral("Notes"));
+    QCOMPARE(f.Driver().Kinds(), QStringList());
+}
+
+void TestPublicationFenetre::romanOptionKeptBetweenRuns()
+{
+    {
+        CarrixFixture f;
+        f.Start();
+        QVERIFY(!f.Form1()->ChiffresRomains->isChecked());
+        f.Form1()->ChiffresRomains->click();
+    }
+    CarrixFixture f;
+    f.Start();
+    QVERIFY(f.Form1()->ChiffresRomains->isChecked());
+    Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
+    f.Form1()->Memo->SetText(QString());
+    QTest::mouseClick(f.Form1()->Modele, Qt::LeftButton);
+    QVERIFY(f.Form1()->Memo->Text().startsWith(QStringLiteral("HORIZONTALEMENT:\nI. …\nIII. …\n")));
+    f.Form1()->ChiffresRomains->click();
+}
+
+void TestPublicationFenetre::checkListsFindings_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("in order") << "HORIZONTALEMENT:\nA. Sel\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n"
+        << "Les définitions correspondent à la grille : une par mot, aucune à écrire.";
+    QTest::newRow("findings") << "HORIZONTALEMENT:\nA. Sel – Poivre\nVERTICALEMENT:\n1. Sol\n3. …\n"
+        << "Vérification des définitions :\n"
+           "Horizontalement, ligne A : 2 définitions pour 1 mot.\n"
+           "Horizontalement, ligne C : absente du texte (1 mot dans la grille).\n"
+           "Verticalement, colonne 3 : définition 1 encore à écrire.";
+}
+
+void TestPublicationFenetre::checkListsFindings()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, message);
+    CarrixFixture f;
+    f.Start();
+    Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
+    f.Form1()->Memo->SetText(texte);
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->VerifierDefinitions, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("message")});
+    QCOMPARE(f.Driver().Log()[0].text, message);
+    QCOMPARE(f.Form1()->Memo->Text(), texte);
+}
+
+void TestPublicationFenetre::exportButtonFitsTheToolbar()
+{
+    CarrixFixture f;
+    f.Start();
+    TToolButton *bouton = f.Form1()->Exporter;
+    QVERIFY(bouton->isVisible());
+    QVERIFY(bouton->x() > f.Form1()->MiniAide->x());
+    // Six commands to come share about 368 pixels.
+    QVERIFY2(bouton->width() <= 58, qPrintable(QString::number(bouton->width())));
+    QVERIFY(!bouton->icon().isNull());
+    QVERIFY(!bouton->toolTip().isEmpty());
+}
+
+void TestPublicationFenetre::exportWritesChosenFormat_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("nomPropose");
+    QTest::addColumn<QByteArray>("debut");
+    QTest::newRow("PDF") << 0 << "sel.pdf" << QByteArray("%PDF");
+    QTest::newRow("SVG") << 1 << "sel.svg" << QByteArray("<?xml");
+    QTest::newRow("PNG") << 2 << "sel.png" << QByteArray("\x89PNG");
+    QTest::newRow("ipuz") << 3 << "sel.ipuz" << QByteArray("{");
+}
+
+void TestPublicationFenetre::exportWritesChosenFormat()
+{
+    QFETCH(int, format);
+    QFETCH(QString, nomPropose);
+    QFETCH(QByteArray, debut);
+    CarrixFixture f;
+    f.Start();
+    f.WriteFile(QStringLiteral("sel.txt"), "SELO\xDBULAC\r\n4\r\n4\r\n");
+    f.WriteFile(QStringLiteral("sel-defs.txt"), "HORIZONTALEMENT:\r\nA. Sel\r\nC. Lac\r\nVERTICALEMENT:\r\n1. Sol\r\n3. Luc\r\n");
+    f.Driver().AnswerFile(QStringLiteral("sel.txt"));
+    f.Driver().AnswerFile(QStringLiteral("sel-defs.txt"));
+    QTest::mouseClick(f.Form1()->Charger, Qt::LeftButton);
+
+    QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
+    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    QVERIFY(dialogue->isVisible());
+    QCOMPARE(dialogue->Titre->text(), QStringLiteral("sel"));
+    dialogue->Format->setCurrentIndex(format);
+    f.Driver().ClearLog();
+    f.Driver().AnswerFile(nomPropose);
+    QTest::mouseClick(dialogue->BoutonExporter, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("save")});
+    QCOMPARE(f.Driver().Log()[0].fileName, nomPropose);
+    QVERIFY(f.ReadFile(nomPropose).startsWith(debut));
+    if (format == 3)
+        QCOMPARE(ReglesIpuz(f.ReadFile(nomPropose)), QStringList());
+    if (format == 0)
+        QVERIFY(PdfPageTexts(f.Path(nomPropose)).join(u' ').contains(QStringLiteral("C. Lac")));
+    dialogue->close();
+}
+
+void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
+{
+    CarrixFixture f;
+    f.Start();
+    f.WriteFile(QStringLiteral("import.ipuz"), R"({
+      "version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"], "title": "Été",
+      "dimensions": {"width": 3, "height": 2},
+      "puzzle": [[1, {"cell": 2, "style": {"shapebg": "circle"}}, 3], [4, 0, 0]],
+      "solution": [["é", "T", "É"], ["L", "U", "S"]],
+      "clues": {"Across": [[1, "Saison"], [4, "Choisis"]], "Down": [[1, "Élu"], [2, "Tu"], [3, "Es"]]}
+    })");
+    f.Driver().AnswerFile(QStringLiteral("import.ipuz"));
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("message")}));
+    QCOMPARE(f.Driver().Log()[1].text,
+             QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\ncercles ou formes dans les cases : non repris"));
+    TForm1 *form = f.Form1();
+    QCOMPARE(form->Grille->ColCount(), 4);
+    QCOMPARE(form->Grille->RowCount(), 3);
+    QCOMPARE(form->Grille->Cell(1, 1), QStringLiteral("E"));
+    QCOMPARE(form->Grille->Cell(3, 2), QStringLiteral("S"));
+    const QString definitions = QStringLiteral(
+        "HORIZONTALEMENT:\nA. Saison\nB. Choisis\n\nVERTICALEMENT:\n1. Élu\n2. Tu\n3. Es\n");
+    QCOMPARE(form->Memo->Text(), definitions);
+    QCOMPARE(f.Form2()->Memo->Text(), definitions);
+    QCOMPARE(form->DialogueExport->Titre->text(), QStringLiteral("Été"));
+}
+
+void TestPublicationFenetre::badIpuzChangesNothing()
+{
+    CarrixFixture f;
+    f.Start();
+    Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
+    f.Form1()->Memo->SetText(QStringLiteral("Mes définitions"));
+    f.WriteFile(QStringLiteral("rebus.ipuz"), R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+      "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["A", "BE"]]})");
+    f.Driver().AnswerFile(QStringLiteral("rebus.ipuz"));
+    QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
+    QVERIFY(f.Driver().Log()[1].text.contains(QStringLiteral("rebus non pris en charge")));
+    QCOMPARE(f.Form1()->Grille->Cell(2, 2), QStringLiteral("\u00DB"));
+    QCOMPARE(f.Form1()->Memo->Text(), QStringLiteral("Mes définitions"));
+}
+
+QTEST_MAIN(TestPublicationFenetre)
+#include "tst_publication_fenetre.moc"

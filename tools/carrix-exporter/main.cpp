@@ -1,0 +1,138 @@
+// carrix-exporter GRILLE [DEFINITIONS] SORTIE.pdf|.svg|.png|.ipuz [options]: the export of the
+// "Exporter" dialog from files, for setters who publish many grids.
+#include "core/Conversions.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
+#include "core/TexteFichier.h"
+#include "files/FichierGrille.h"
+#include "files/TexteDefinitions.h"
+#include "output/ExportPublication.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <new>
+
+namespace {
+
+// Exit codes.
+constexpr int Reussite = 0;
+constexpr int ErreurFichier = 1;   // a file could not be read, was refused, or could not be written
+constexpr int ErreurUsage = 2;     // the command line itself is wrong
+
+void Afficher(std::FILE *flux, const QString &ligne)
+{
+    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), flux);
+}
+
+const QString Usage = QStringLiteral(
+    "Usage : carrix-exporter GRILLE [DEFINITIONS] SORTIE.pdf|.svg|.png|.ipuz [options]\n"
+    "  --vide             la grille vide, pour le lecteur (par défaut)\n"
+    "  --solution         la grille remplie\n"
+    "  --les-deux         la grille vide et la solution\n"
+    "  --titre TEXTE      le titre (par défaut : le nom du fichier de la grille)\n"
+    "  --lettre           papier Letter au lieu de A4\n"
+    "  --paysage          page à l'italienne\n"
+    "  --sans-definitions la grille seule\n"
+    "  --resolution PPP   résolution du PNG, de 50 à 600 points par pouce (150 par défaut)");
+
+struct ErreurLigneCommande
+{
+    QString message;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Painting text needs the font machinery of a graphical application, never a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    try {
+        QStringList fichiers;
+        OptionsPublication options;
+        int resolution = 150;
+        bool titreDonne = false;
+        bool contenuDonne = false;
+        const QStringList arguments = application.arguments().mid(1);
+        for (qsizetype i = 0; i < arguments.size(); ++i) {
+            const QString &argument = arguments[i];
+            const auto contenu = [&](ContenuPublication c) {
+                if (contenuDonne)
+                    throw ErreurLigneCommande{QStringLiteral("--vide, --solution et --les-deux s'excluent.")};
+                contenuDonne = true;
+                options.contenu = c;
+            };
+            const auto valeur = [&]() {
+                if (i + 1 >= arguments.size())
+                    throw ErreurLigneCommande{QStringLiteral("%1 attend une valeur.").arg(argument)};
+                return arguments[++i];
+            };
+            if (argument == QStringLiteral("--vide"))
+                contenu(ContenuPublication::Vide);
+            else if (argument == QStringLiteral("--solution"))
+                contenu(ContenuPublication::Solution);
+            else if (argument == QStringLiteral("--les-deux"))
+                contenu(ContenuPublication::LesDeux);
+            else if (argument == QStringLiteral("--titre")) {
+                options.titre = valeur();
+                titreDonne = true;
+            } else if (argument == QStringLiteral("--lettre"))
+                options.taille = QPageSize::Letter;
+            else if (argument == QStringLiteral("--paysage"))
+                options.orientation = QPageLayout::Landscape;
+            else if (argument == QStringLiteral("--sans-definitions"))
+                options.definitions = false;
+            else if (argument == QStringLiteral("--resolution")) {
+                const QString texte = valeur();
+                try {
+                    resolution = StrToInt(texte);
+                } catch (const Exception &e) {
+                    throw ErreurLigneCommande{e.Message()};
+                }
+            } else if (argument.startsWith(QStringLiteral("--")))
+                throw ErreurLigneCommande{QStringLiteral("option inconnue : %1").arg(argument)};
+            else
+                fichiers << argument;
+        }
+        if (fichiers.size() < 2 || fichiers.size() > 3)
+            throw ErreurLigneCommande{QString()};
+        const QString sortie = fichiers.last();
+        try {
+            FormatDuChemin(sortie);
+        } catch (const Exception &e) {
+            throw ErreurLigneCommande{e.Message()};
+        }
+        if (resolution < ResolutionPngMinimum || resolution > ResolutionPngMaximum) {
+            throw ErreurLigneCommande{QStringLiteral("la résolution va de %1 à %2 points par pouce.")
+                                          .arg(ResolutionPngMinimum).arg(ResolutionPngMaximum)};
+        }
+
+        const FichierGrille grille = FichierGrille::Lire(
+            DecoderTexte(LireFichier(fichiers[0], FichierGrille::TailleMaximale)).texte);
+        QString definitions;
+        if (fichiers.size() == 3)
+            definitions = DecoderTexte(LireFichier(fichiers[1], TailleMaximaleDefinitions)).texte;
+        else
+            options.definitions = false;
+        if (!titreDonne)
+            options.titre = QFileInfo(fichiers[0]).completeBaseName();
+        ExporterPublication(sortie, grille.Grille(), definitions, options, resolution);
+    } catch (const ErreurLigneCommande &erreur) {
+        if (!erreur.message.isEmpty())
+            Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.message);
+        Afficher(stderr, Usage);
+        return ErreurUsage;
+    } catch (const Exception &erreur) {
+        Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.Message());
+        return ErreurFichier;
+    } catch (const std::bad_alloc &) {
+        Afficher(stderr, QStringLiteral("carrix-exporter : ") + EOutOfMemory().Message());
+        return ErreurFichier;
+    }
+    return Reussite;
+}
