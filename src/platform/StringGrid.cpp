@@ -1,10 +1,13 @@
 #include "StringGrid.h"
 
+#include "core/ModeleGrille.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <vector>
@@ -114,42 +117,59 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QWidget(parent), m_fixedColor(0xf0, 0xf0, 0xf0)
 {
     setFocusPolicy(Qt::StrongFocus);
+    SetModel(new ModeleGrille(this));
 }
 
-quint64 TStringGrid::key(int col, int row)
+void TStringGrid::SetModel(ModeleGrille *modele)
 {
-    return (quint64(quint32(col)) << 32) | quint32(row);
+    if (!modele || modele == m_modele)
+        return;
+    disconnect(m_cellConnection);
+    disconnect(m_countConnection);
+    m_modele = modele;
+    m_cellConnection = connect(m_modele, &ModeleGrille::CaseChangee, this, &TStringGrid::cellChanged);
+    m_countConnection = connect(m_modele, &ModeleGrille::TailleChangee, this, &TStringGrid::countsChanged);
+    m_editorOpen = false;
+    countsChanged();
+}
+
+int TStringGrid::ColCount() const
+{
+    return m_modele->ColCount();
+}
+
+int TStringGrid::RowCount() const
+{
+    return m_modele->RowCount();
 }
 
 TStringGrid::Axis TStringGrid::columns() const
 {
-    return {m_colCount, m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
+    return {ColCount(), m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
 }
 
 TStringGrid::Axis TStringGrid::rows() const
 {
-    return {m_rowCount, m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
+    return {RowCount(), m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
 }
 
 void TStringGrid::SetColCount(int n)
 {
-    n = std::max(1, n);
-    if (n == m_colCount)
-        return;
-    m_colCount = n;
-    if (m_col >= n)
-        moveCurrent(n - 1, m_row);
-    scrollToCurrent();
+    m_modele->FixerTaille(n, RowCount());
 }
 
 void TStringGrid::SetRowCount(int n)
 {
-    n = std::max(1, n);
-    if (n == m_rowCount)
-        return;
-    m_rowCount = n;
-    if (m_row >= n)
-        moveCurrent(m_col, n - 1);
+    m_modele->FixerTaille(ColCount(), n);
+}
+
+// A current cell cut off by the new counts moves to the last column or row.
+void TStringGrid::countsChanged()
+{
+    if (m_col >= ColCount())
+        moveCurrent(ColCount() - 1, m_row);
+    if (m_row >= RowCount())
+        moveCurrent(m_col, RowCount() - 1);
     scrollToCurrent();
 }
 
@@ -158,7 +178,7 @@ void TStringGrid::SetFixedCols(int n)
 {
     m_fixedCols = std::max(0, n);
     m_leftCol = m_fixedCols;
-    if (m_col < m_fixedCols && m_fixedCols < m_colCount)
+    if (m_col < m_fixedCols && m_fixedCols < ColCount())
         moveCurrent(m_fixedCols, m_row);
     scrollToCurrent();
 }
@@ -167,29 +187,28 @@ void TStringGrid::SetFixedRows(int n)
 {
     m_fixedRows = std::max(0, n);
     m_topRow = m_fixedRows;
-    if (m_row < m_fixedRows && m_fixedRows < m_rowCount)
+    if (m_row < m_fixedRows && m_fixedRows < RowCount())
         moveCurrent(m_col, m_fixedRows);
     scrollToCurrent();
 }
 
 QString TStringGrid::Cell(int col, int row) const
 {
-    return m_cells.value(key(col, row));
+    return m_modele->Case(col, row);
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text)
 {
-    writeCell(col, row, text);
+    m_modele->FixerCase(col, row, text);
     if (col == m_col && row == m_row)
         m_editorOpen = false;
 }
 
-void TStringGrid::writeCell(int col, int row, const QString &text)
+// A change of the current cell from anywhere but the editor closes the editor.
+void TStringGrid::cellChanged(int col, int row)
 {
-    if (text.isEmpty())
-        m_cells.remove(key(col, row));
-    else
-        m_cells.insert(key(col, row), text);
+    if (col == m_col && row == m_row && !m_editorWriting)
+        m_editorOpen = false;
     const Axis cols = columns();
     const Axis rws = rows();
     const int x = cols.pos(col);
@@ -198,15 +217,25 @@ void TStringGrid::writeCell(int col, int row, const QString &text)
         update(x, y, cols.pitch, rws.pitch);
 }
 
+void TStringGrid::editCell(const QString &text)
+{
+    m_editorWriting = true;
+    const auto fin = qScopeGuard([this] { m_editorWriting = false; });
+    if (m_writer)
+        m_writer(m_col, m_row, text);
+    else
+        m_modele->FixerCase(m_col, m_row, text);
+}
+
 void TStringGrid::SetCol(int col)
 {
-    if (col >= 0 && col < m_colCount)
+    if (col >= 0 && col < ColCount())
         moveCurrent(col, m_row);
 }
 
 void TStringGrid::SetRow(int row)
 {
-    if (row >= 0 && row < m_rowCount)
+    if (row >= 0 && row < RowCount())
         moveCurrent(m_col, row);
 }
 
@@ -281,12 +310,12 @@ QRect TStringGrid::CellRect(int col, int row) const
 
 bool TStringGrid::isPlayable(int col, int row) const
 {
-    return col >= m_fixedCols && row >= m_fixedRows && col < m_colCount && row < m_rowCount;
+    return col >= m_fixedCols && row >= m_fixedRows && col < ColCount() && row < RowCount();
 }
 
 bool TStringGrid::hasPlayableCells() const
 {
-    return m_fixedCols < m_colCount && m_fixedRows < m_rowCount;
+    return m_fixedCols < ColCount() && m_fixedRows < RowCount();
 }
 
 bool TStringGrid::cellAt(const QPoint &pos, int *col, int *row) const
@@ -312,8 +341,8 @@ void TStringGrid::moveBy(int dCol, int dRow)
 {
     if (!hasPlayableCells())
         return;
-    moveCurrent(std::clamp(m_col + dCol, m_fixedCols, m_colCount - 1),
-                std::clamp(m_row + dRow, m_fixedRows, m_rowCount - 1));
+    moveCurrent(std::clamp(m_col + dCol, m_fixedCols, ColCount() - 1),
+                std::clamp(m_row + dRow, m_fixedRows, RowCount() - 1));
 }
 
 // Tab runs through the playable cells row by row, wrapping at both ends.
@@ -325,19 +354,21 @@ void TStringGrid::tabMove(bool forward)
         moveBy(0, 0);
         return;
     }
+    const int colCount = ColCount();
+    const int rowCount = RowCount();
     int col = m_col;
     int row = m_row;
     if (forward) {
-        if (++col == m_colCount) {
+        if (++col == colCount) {
             col = m_fixedCols;
-            if (++row == m_rowCount)
+            if (++row == rowCount)
                 row = m_fixedRows;
         }
     } else {
         if (--col < m_fixedCols) {
-            col = m_colCount - 1;
+            col = colCount - 1;
             if (--row < m_fixedRows)
-                row = m_rowCount - 1;
+                row = rowCount - 1;
         }
     }
     moveCurrent(col, row);
@@ -347,7 +378,7 @@ void TStringGrid::typeText(const QString &text)
 {
     if (!m_editing || !isPlayable(m_col, m_row))
         return;
-    writeCell(m_col, m_row, m_editorOpen ? Cell(m_col, m_row) + text : text);
+    editCell(m_editorOpen ? Cell(m_col, m_row) + text : text);
     m_editorOpen = true;
 }
 
@@ -409,7 +440,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
             const bool pair = text.size() >= 2 && text.back().isLowSurrogate()
                 && text.at(text.size() - 2).isHighSurrogate();
             text.chop(pair ? 2 : 1);
-            writeCell(m_col, m_row, text);
+            editCell(text);
             return;
         }
         break;
