@@ -154,7 +154,8 @@ void TestDemarrage::toolbarCommands()
         bulles << bouton->toolTip();
     }
     QCOMPARE(legendes, (QStringList{"Nouveau", "Ouvre ExMot", "Ouvre ExDéf", "Voir Défin.", "Ecrire H", "Ecrire V",
-                                    "Sauve Mot", "Sauve Déf", "Sauve Img", "Imprime Déf", "Imprime Img", "Mini Aide"}));
+                                    "Sauve Mot", "Sauve Déf", "Sauve Img", "Imprime Déf", "Imprime Img", "Mini Aide",
+                                    "Annuler", "Rétablir"}));
     QCOMPARE(bulles[3], QStringLiteral(" Voir la page \ndes définitions"));
     QCOMPARE(bulles[0], QStringLiteral("Nouveau (Effacement)"));
     QCOMPARE(bulles[8], QStringLiteral("Sauve l'image du mots-Croisés"));

@@ -1,6 +1,7 @@
 // Moving the borderless window, maximising it, and the three kinds of help.
 #include "Unit1.h"
 
+#include "platform/Bureau.h"
 #include "platform/MessageDlg.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
 #include "platform/Evenements.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 TForm1 *Form1 = nullptr;
@@ -27,6 +29,10 @@ constexpr int HauteurEntete = 30;
 constexpr int HauteurBarreOutils = 42;
 constexpr int HauteurPages = 761;
 constexpr int LargeurSeparateur = 12;
+// The program's own commands after "Mini Aide" are narrower than the others, so that six of them
+// and their separator fit in the room the design width leaves.
+constexpr int LargeurCommande = 58;
+constexpr int NombreImagesBarre = 17;
 const QColor CouleurFenetre = CouleurStockee(7759954);
 } // namespace
 
@@ -56,6 +62,7 @@ TForm1::TForm1(QWidget *parent)
     CreerControlesVerification();
     CreerImage1();
     CreerDialogues();
+    CreerAnnulations();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -112,10 +119,11 @@ void TForm1::CreerEntete()
 
 void TForm1::CreerBarreOutils()
 {
-    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 15);
-    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 15);
+    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), NombreImagesBarre);
+    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), NombreImagesBarre);
     ToolBar1 = new TToolBar(*ImageList2, *ImageList1, this);
     ToolBar1->setFixedHeight(HauteurBarreOutils);
+    ToolBar1->SetColors(CouleurFenetre, Couleurs::clWhite, CouleurStockee(6378819));
     ToolBar1->setFont(Police(QStringLiteral("Arial"), 11));
 
     Nouveau1 = ToolBar1->AddButton(QStringLiteral("Nouveau"), QStringLiteral("Nouveau (Effacement)"), 0);
@@ -135,6 +143,9 @@ void TForm1::CreerBarreOutils()
     ImprimerImage = ToolBar1->AddButton(QStringLiteral("Imprime Img"), QStringLiteral("Imprime le Mots-Croisés"), 14);
     ToolBar1->AddSeparator(LargeurSeparateur);
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    Annuler = ToolBar1->AddButton(QStringLiteral("Annuler"), QStringLiteral("Annuler (Ctrl+Z)"), 15, LargeurCommande);
+    Retablir = ToolBar1->AddButton(QStringLiteral("Rétablir"), QStringLiteral("Rétablir (Ctrl+Y)"), 16, LargeurCommande);
 }
 
 void TForm1::CreerPages()
@@ -226,6 +237,19 @@ void TForm1::TableEvenements()
     Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
     Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
+    // What the grid's editor types becomes an undoable step (a hook rather than a signal: the
+    // editor waits for the step to be written).
+    Grille->SetWriter([this](int col, int row, const QString &texte) {
+        Application->Executer([&] { SaisirCase(col, row, texte); });
+    });
+
+    // Undo and redo
+    Lier(Annuler, &QToolButton::clicked, this, [this] { AnnulerClick(Annuler); });
+    Lier(Retablir, &QToolButton::clicked, this, [this] { RetablirClick(Retablir); });
+    Annuler->setEnabled(false);
+    Retablir->setEnabled(false);
+    connect(Annulations, &QUndoStack::canUndoChanged, Annuler, &QWidget::setEnabled);
+    connect(Annulations, &QUndoStack::canRedoChanged, Retablir, &QWidget::setEnabled);
 
     // Files and definitions
     Lier(Charger, &QToolButton::clicked, this, [this] { ChargerClick(Charger); });

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/CasesGrille.h"
+#include "core/ModeleGrille.h"
+#include "grid/EtatTaille.h"
+
 #include <QByteArray>
+#include <QPoint>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
 
 class QPushButton;
+class QUndoStack;
 class TEdit;
 class TFileDialog;
 class TImage;
@@ -64,12 +71,19 @@ public:
     TToolButton *ToolButton5 = nullptr;
     TToolButton *ImprimerImage = nullptr;
     TToolButton *MiniAide = nullptr;
+    TToolButton *Annuler = nullptr;
+    TToolButton *Retablir = nullptr;
 
     // Pages
     TPageControl *PC = nullptr;
     QWidget *Mot = nullptr;
     QWidget *LD = nullptr;
     QWidget *TMC = nullptr;
+
+    // The grid as a document: Grille is its view and editor; every change of it is a step of
+    // Annulations. Modele->Modifie tells of every change, whatever made it.
+    ModeleGrille *Modele = nullptr;
+    QUndoStack *Annulations = nullptr;
 
     // Page "Le Mots-Croisés"
     TMemo *Memo1 = nullptr;
@@ -146,6 +160,19 @@ public:
     void BHClick(TObject *Sender);
     void BVClick(TObject *Sender);
 
+    // Undo and redo of the grid
+    void AnnulerClick(TObject *Sender);
+    void RetablirClick(TObject *Sender);
+    // The playable cells as they are now.
+    CasesGrille LireCases() const;
+    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
+    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
+    // What the undo steps read and restore besides the cells.
+    EtatTaille LireEtatTaille() const;
+    void RetablirEtatTaille(const EtatTaille &etat);
+    QPoint Curseur() const;
+    void PlacerCurseur(QPoint curseur);
+
     // Grid file
     void SauverClick(TObject *Sender);
     void ChargerClick(TObject *Sender);
@@ -166,6 +193,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The form description, one builder per band or page.
@@ -179,6 +207,11 @@ private:
     void CreerControlesVerification();
     void CreerImage1();
     void CreerDialogues();
+    void CreerAnnulations();
+    // What the grid's editor types, as an undoable step.
+    void SaisirCase(int colonne, int ligne, const QString &texte);
+    // The keys of undo and redo shortcuts still down, whose release is theirs.
+    QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler.
     void TableEvenements();
     // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".

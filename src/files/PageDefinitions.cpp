@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "TexteDefinitions.h"
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/RichEdit.h"
 

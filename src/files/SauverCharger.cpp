@@ -1,22 +1,30 @@
 // The grid file: "Sauve Mot" and "Ouvre ExMot", each followed by the matching command of the clue text.
 #include "app/Unit1.h"
 
-#include "FichierGrille.h"
+#include "FormatGrille.h"
+#include "core/Fichier.h"
+#include "core/ModeleGrille.h"
 #include "platform/Edit.h"
 #include "platform/FileDialog.h"
-#include "core/Fichier.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
+#include "grid/CommandeGrille.h"
 #include "platform/StringGrid.h"
+
+#include <QScopeGuard>
+#include <QUndoStack>
 
 void TForm1::SauverClick(TObject *Sender)
 {
     SaveDialog->FileName = QStringLiteral("Mots1.Txt");
     if (!SaveDialog->Execute())
         return;
-    Memo1->SetText(FichierGrille::Ecrire(Grille->ColCount(), Grille->RowCount(),
-                                         [this](int col, int row) { return Grille->Cell(col, row); }));
-    Memo1->SaveToFile(SaveDialog->FileName);
+    const GrilleEcrite fichier = OctetsGrille(Modele->Cases(), Modele->EncodageFichier());
+    // The work memo shows the file's text, saved or not.
+    Memo1->SetText(fichier.texte);
+    EcrireFichier(SaveDialog->FileName, fichier.octets);
+    Modele->FixerEncodageFichier(fichier.encodage);
+    Memo1->SetEncoding(fichier.encodage);
     ToolButton3Click(Sender);
 }
 
@@ -28,21 +36,36 @@ void TForm1::ChargerClick(TObject *Sender)
         return;
     // Read and checked whole before anything changes: a file that cannot be opened or is no grid
     // leaves the user's grid and clues as they were.
-    const TexteLu lu = DecoderTexte(LireFichier(OpenDialog1->FileName, FichierGrille::TailleMaximale));
-    const FichierGrille fichier = FichierGrille::Lire(lu.texte);
+    const GrilleLue lu =
+        LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale));
+    const FormatGrille &fichier = lu.grille;
 
-    Nouveau1Click(Sender);
-    Memo1->LoadFromText(lu);
-    Grille->SetColCount(fichier.ColCount);
-    Grille->SetRowCount(fichier.RowCount);
-    // The strips follow the size but keep their labels.
-    Grille2->SetColCount(fichier.ColCount);
-    Grille3->SetRowCount(fichier.RowCount);
-    for (int row = 1; row < fichier.RowCount; ++row)
-        for (int col = 1; col < fichier.ColCount; ++col)
-            Grille->SetCell(col, row, fichier.Case(col, row));
-    Hor->SetText(QString::number(fichier.ColCount - 1));
-    Ver->SetText(QString::number(fichier.RowCount - 1));
+    // "Nouveau" and the load make one step: undone, the previous grid comes back.
+    {
+        Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
+        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+        Nouveau1Click(Sender);
+        Memo1->LoadFromText({lu.texte, lu.encodage});
+        Modele->FixerEncodageFichier(lu.encodage);
+        const EtatTaille avant = LireEtatTaille();
+        const QPoint curseur = Curseur();
+        Grille->SetColCount(fichier.ColCount);
+        Grille->SetRowCount(fichier.RowCount);
+        // The strips follow the size but keep their labels.
+        Grille2->SetColCount(fichier.ColCount);
+        Grille3->SetRowCount(fichier.RowCount);
+        Hor->SetText(QString::number(fichier.ColCount - 1));
+        Ver->SetText(QString::number(fichier.RowCount - 1));
+        QList<ChangementCase> cases;
+        cases.reserve(fichier.Cases.size());
+        for (int row = 1; row < fichier.RowCount; ++row)
+            for (int col = 1; col < fichier.ColCount; ++col)
+                cases.append({col, row, fichier.Case(col, row)});
+        auto *charge =
+            new CommandeGrille(this, QStringLiteral("Ouverture de la grille"), std::move(cases), curseur, Curseur());
+        charge->FixerTaille(avant, LireEtatTaille());
+        Annulations->push(charge);
+    }
     PC->SetActivePage(Mot);
     ToolButton2Click(Sender);
 }

@@ -56,8 +56,7 @@ void TMemo::LoadFromText(const TexteLu &lu)
 
 void TMemo::SaveToFile(const QString &path)
 {
-    const QString texte = Text();
-    const Encodage encodage = EncodageDeSauvegarde(texte, m_encoding);
-    EcrireFichier(path, EncoderTexte(texte, encodage));
-    m_encoding = encodage;
+    const TexteEcrit ecrit = EcrireTexte(Text(), m_encoding);
+    EcrireFichier(path, ecrit.octets);
+    m_encoding = ecrit.encodage;
 }
