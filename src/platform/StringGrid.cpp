@@ -127,10 +127,10 @@ void TStringGrid::SetModel(ModeleGrille *modele)
     disconnect(m_cellConnection);
     disconnect(m_countConnection);
     m_modele = modele;
-    m_cellConnection = connect(m_modele, &ModeleGrille::CaseChangee, this, &TStringGrid::cellChanged);
-    m_countConnection = connect(m_modele, &ModeleGrille::TailleChangee, this, &TStringGrid::countsChanged);
+    m_cellConnection = connect(m_modele, &ModeleGrille::CaseChangee, this, &TStringGrid::CaseModifiee);
+    m_countConnection = connect(m_modele, &ModeleGrille::TailleChangee, this, &TStringGrid::TailleModifiee);
     m_editorOpen = false;
-    countsChanged();
+    TailleModifiee();
 }
 
 int TStringGrid::ColCount() const
@@ -143,12 +143,12 @@ int TStringGrid::RowCount() const
     return m_modele->RowCount();
 }
 
-TStringGrid::Axis TStringGrid::columns() const
+TStringGrid::Axis TStringGrid::Colonnes() const
 {
     return {ColCount(), m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
 }
 
-TStringGrid::Axis TStringGrid::rows() const
+TStringGrid::Axis TStringGrid::Lignes() const
 {
     return {RowCount(), m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
 }
@@ -164,13 +164,13 @@ void TStringGrid::SetRowCount(int n)
 }
 
 // A current cell cut off by the new counts moves to the last column or row.
-void TStringGrid::countsChanged()
+void TStringGrid::TailleModifiee()
 {
     if (m_col >= ColCount())
-        moveCurrent(ColCount() - 1, m_row);
+        DeplacerCourante(ColCount() - 1, m_row);
     if (m_row >= RowCount())
-        moveCurrent(m_col, RowCount() - 1);
-    scrollToCurrent();
+        DeplacerCourante(m_col, RowCount() - 1);
+    DefilerVersCourante();
 }
 
 // A current cell that becomes fixed moves to the first playable one.
@@ -179,8 +179,8 @@ void TStringGrid::SetFixedCols(int n)
     m_fixedCols = std::max(0, n);
     m_leftCol = m_fixedCols;
     if (m_col < m_fixedCols && m_fixedCols < ColCount())
-        moveCurrent(m_fixedCols, m_row);
-    scrollToCurrent();
+        DeplacerCourante(m_fixedCols, m_row);
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetFixedRows(int n)
@@ -188,8 +188,8 @@ void TStringGrid::SetFixedRows(int n)
     m_fixedRows = std::max(0, n);
     m_topRow = m_fixedRows;
     if (m_row < m_fixedRows && m_fixedRows < RowCount())
-        moveCurrent(m_col, m_fixedRows);
-    scrollToCurrent();
+        DeplacerCourante(m_col, m_fixedRows);
+    DefilerVersCourante();
 }
 
 QString TStringGrid::Cell(int col, int row) const
@@ -205,19 +205,19 @@ void TStringGrid::SetCell(int col, int row, const QString &text)
 }
 
 // A change of the current cell from anywhere but the editor closes the editor.
-void TStringGrid::cellChanged(int col, int row)
+void TStringGrid::CaseModifiee(int col, int row)
 {
     if (col == m_col && row == m_row && !m_editorWriting)
         m_editorOpen = false;
-    const Axis cols = columns();
-    const Axis rws = rows();
+    const Axis cols = Colonnes();
+    const Axis rws = Lignes();
     const int x = cols.pos(col);
     const int y = rws.pos(row);
     if (x >= 0 && y >= 0)
         update(x, y, cols.pitch, rws.pitch);
 }
 
-void TStringGrid::editCell(const QString &text)
+void TStringGrid::EditerCase(const QString &text)
 {
     m_editorWriting = true;
     const auto fin = qScopeGuard([this] { m_editorWriting = false; });
@@ -230,31 +230,31 @@ void TStringGrid::editCell(const QString &text)
 void TStringGrid::SetCol(int col)
 {
     if (col >= 0 && col < ColCount())
-        moveCurrent(col, m_row);
+        DeplacerCourante(col, m_row);
 }
 
 void TStringGrid::SetRow(int row)
 {
     if (row >= 0 && row < RowCount())
-        moveCurrent(m_col, row);
+        DeplacerCourante(m_col, row);
 }
 
 void TStringGrid::SetDefaultColWidth(int px)
 {
     m_colWidth = std::max(1, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetDefaultRowHeight(int px)
 {
     m_rowHeight = std::max(1, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetGridLineWidth(int px)
 {
     m_lineWidth = std::max(0, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetFixedColor(const QColor &color)
@@ -301,31 +301,31 @@ void TStringGrid::SetFlat(bool classic)
 
 QRect TStringGrid::CellRect(int col, int row) const
 {
-    const int x = columns().pos(col);
-    const int y = rows().pos(row);
+    const int x = Colonnes().pos(col);
+    const int y = Lignes().pos(row);
     if (x < 0 || y < 0)
         return {};
     return {x, y, m_colWidth, m_rowHeight};
 }
 
-bool TStringGrid::isPlayable(int col, int row) const
+bool TStringGrid::EstJouable(int col, int row) const
 {
     return col >= m_fixedCols && row >= m_fixedRows && col < ColCount() && row < RowCount();
 }
 
-bool TStringGrid::hasPlayableCells() const
+bool TStringGrid::AJouables() const
 {
     return m_fixedCols < ColCount() && m_fixedRows < RowCount();
 }
 
-bool TStringGrid::cellAt(const QPoint &pos, int *col, int *row) const
+bool TStringGrid::CaseSous(const QPoint &pos, int *col, int *row) const
 {
-    *col = columns().indexAt(pos.x());
-    *row = rows().indexAt(pos.y());
+    *col = Colonnes().indexAt(pos.x());
+    *row = Lignes().indexAt(pos.y());
     return *col >= 0 && *row >= 0;
 }
 
-void TStringGrid::moveCurrent(int col, int row)
+void TStringGrid::DeplacerCourante(int col, int row)
 {
     if (col == m_col && row == m_row)
         return;
@@ -333,25 +333,25 @@ void TStringGrid::moveCurrent(int col, int row)
     m_col = col;
     m_row = row;
     m_editorOpen = false;
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 // Arrows stay within the playable cells; from a fixed cell they enter them.
-void TStringGrid::moveBy(int dCol, int dRow)
+void TStringGrid::DeplacerDe(int dCol, int dRow)
 {
-    if (!hasPlayableCells())
+    if (!AJouables())
         return;
-    moveCurrent(std::clamp(m_col + dCol, m_fixedCols, ColCount() - 1),
+    DeplacerCourante(std::clamp(m_col + dCol, m_fixedCols, ColCount() - 1),
                 std::clamp(m_row + dRow, m_fixedRows, RowCount() - 1));
 }
 
 // Tab runs through the playable cells row by row, wrapping at both ends.
-void TStringGrid::tabMove(bool forward)
+void TStringGrid::Tabuler(bool forward)
 {
-    if (!hasPlayableCells())
+    if (!AJouables())
         return;
-    if (!isPlayable(m_col, m_row)) {
-        moveBy(0, 0);
+    if (!EstJouable(m_col, m_row)) {
+        DeplacerDe(0, 0);
         return;
     }
     const int colCount = ColCount();
@@ -371,22 +371,22 @@ void TStringGrid::tabMove(bool forward)
                 row = rowCount - 1;
         }
     }
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
 }
 
-void TStringGrid::typeText(const QString &text)
+void TStringGrid::TaperTexte(const QString &text)
 {
-    if (!m_editing || !isPlayable(m_col, m_row))
+    if (!m_editing || !EstJouable(m_col, m_row))
         return;
-    editCell(m_editorOpen ? Cell(m_col, m_row) + text : text);
+    EditerCase(m_editorOpen ? Cell(m_col, m_row) + text : text);
     m_editorOpen = true;
 }
 
 // Keeps the current cell wholly in view, the fixed cells staying put.
-void TStringGrid::scrollToCurrent()
+void TStringGrid::DefilerVersCourante()
 {
-    m_leftCol = columns().firstToShow(m_col);
-    m_topRow = rows().firstToShow(m_row);
+    m_leftCol = Colonnes().firstToShow(m_col);
+    m_topRow = Lignes().firstToShow(m_row);
     update();
 }
 
@@ -408,21 +408,21 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Left:
-        moveBy(-1, 0);
+        DeplacerDe(-1, 0);
         return;
     case Qt::Key_Right:
-        moveBy(1, 0);
+        DeplacerDe(1, 0);
         return;
     case Qt::Key_Up:
-        moveBy(0, -1);
+        DeplacerDe(0, -1);
         return;
     case Qt::Key_Down:
-        moveBy(0, 1);
+        DeplacerDe(0, 1);
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (m_tabs) {
-            tabMove(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            Tabuler(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return;
         }
         break;
@@ -440,13 +440,13 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
             const bool pair = text.size() >= 2 && text.back().isLowSurrogate()
                 && text.at(text.size() - 2).isHighSurrogate();
             text.chop(pair ? 2 : 1);
-            editCell(text);
+            EditerCase(text);
             return;
         }
         break;
     default:
         if (m_editing && typesText(e)) {
-            typeText(e->text());
+            TaperTexte(e->text());
             return;
         }
         break;
@@ -465,7 +465,7 @@ void TStringGrid::keyReleaseEvent(QKeyEvent *e)
 void TStringGrid::inputMethodEvent(QInputMethodEvent *e)
 {
     if (!e->commitString().isEmpty())
-        typeText(e->commitString());
+        TaperTexte(e->commitString());
     e->accept();
 }
 
@@ -487,28 +487,28 @@ void TStringGrid::mousePressEvent(QMouseEvent *e)
 {
     int col;
     int row;
-    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
-        || !isPlayable(col, row))
+    if (e->button() != Qt::LeftButton || !CaseSous(e->position().toPoint(), &col, &row)
+        || !EstJouable(col, row))
         return;
     m_editorOpen = false;
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
 {
     int col;
     int row;
-    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
-        || !isPlayable(col, row))
+    if (e->button() != Qt::LeftButton || !CaseSous(e->position().toPoint(), &col, &row)
+        || !EstJouable(col, row))
         return;
     m_editorOpen = false;
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
     Q_EMIT DblClick();
 }
 
 void TStringGrid::resizeEvent(QResizeEvent *)
 {
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 // Painted from the grid's own colours and never from the palette, so a
@@ -517,24 +517,24 @@ void TStringGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_cellColor);
-    const Axis cols = columns();
-    const Axis rws = rows();
+    const Axis cols = Colonnes();
+    const Axis rws = Lignes();
     const std::vector<Axis::Span> colSpans = cols.spans();
     for (const Axis::Span &r : rws.spans()) {
         for (const Axis::Span &c : colSpans)
-            paintCell(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
+            PeindreCase(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
     }
-    paintFrame(p, cols, rws);
+    PeindreCadre(p, cols, rws);
 }
 
 // A playable cell carries its grid lines on its right and bottom; fixed
 // cells fill their whole pitch and have none.
-void TStringGrid::paintCell(QPainter &p, int col, int row, const QRect &pitchRect)
+void TStringGrid::PeindreCase(QPainter &p, int col, int row, const QRect &pitchRect)
 {
     const QRect cell(pitchRect.topLeft(), QSize(m_colWidth, m_rowHeight));
     const QString text = Cell(col, row);
     const bool solid = !m_solidChar.isNull() && text.size() == 1 && text.front() == m_solidChar;
-    const bool playable = isPlayable(col, row);
+    const bool playable = EstJouable(col, row);
     const bool current = playable && col == m_col && row == m_row && hasFocus();
 
     if (!playable) {
@@ -573,9 +573,9 @@ void TStringGrid::paintCell(QPainter &p, int col, int row, const QRect &pitchRec
 
 // Closes the playable block on its left and top, in the line slots of the
 // last fixed column and row, so that it reads as a framed crossword.
-void TStringGrid::paintFrame(QPainter &p, const Axis &cols, const Axis &rws)
+void TStringGrid::PeindreCadre(QPainter &p, const Axis &cols, const Axis &rws)
 {
-    if (m_lineWidth == 0 || !hasPlayableCells())
+    if (m_lineWidth == 0 || !AJouables())
         return;
     const int left = int(std::min<qint64>(cols.extent, cols.fixedExtent()));
     const int top = int(std::min<qint64>(rws.extent, rws.fixedExtent()));

@@ -93,22 +93,22 @@ protected:
 private:
     struct Axis;
 
-    Axis columns() const;
-    Axis rows() const;
-    bool isPlayable(int col, int row) const;
-    bool hasPlayableCells() const;
-    bool cellAt(const QPoint &pos, int *col, int *row) const;
+    Axis Colonnes() const;
+    Axis Lignes() const;
+    bool EstJouable(int col, int row) const;
+    bool AJouables() const;
+    bool CaseSous(const QPoint &pos, int *col, int *row) const;
 
-    void moveCurrent(int col, int row);
-    void moveBy(int dCol, int dRow);
-    void tabMove(bool forward);
-    void typeText(const QString &text);
-    void editCell(const QString &text);
-    void cellChanged(int col, int row);
-    void countsChanged();
-    void scrollToCurrent();
-    void paintCell(QPainter &p, int col, int row, const QRect &pitchRect);
-    void paintFrame(QPainter &p, const Axis &cols, const Axis &rows);
+    void DeplacerCourante(int col, int row);
+    void DeplacerDe(int dCol, int dRow);
+    void Tabuler(bool forward);
+    void TaperTexte(const QString &text);
+    void EditerCase(const QString &text);
+    void CaseModifiee(int col, int row);
+    void TailleModifiee();
+    void DefilerVersCourante();
+    void PeindreCase(QPainter &p, int col, int row, const QRect &pitchRect);
+    void PeindreCadre(QPainter &p, const Axis &cols, const Axis &rows);
 
     ModeleGrille *m_modele = nullptr;
     Writer m_writer;

@@ -57,6 +57,12 @@ int main(int argc, char **argv)
 
     if (mode == "fichier")
         return Sauver([&] { EcrireFichier(cible, octets); }, arret);
+    // The grid file is made from the grid by the logic alone, with no window system to start.
+    if (mode == "grille") {
+        const GrilleLue lu = LireOctetsGrille(octets);
+        const GrilleEcrite fichier = OctetsGrille(lu.grille.Cellules(), lu.encodage);
+        return Sauver([&] { EcrireFichier(cible, fichier.octets); }, arret);
+    }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -64,11 +70,6 @@ int main(int argc, char **argv)
         TRichEdit memo;
         memo.LoadFromText(DecoderTexte(octets));
         return Sauver([&] { memo.SaveToFile(cible); }, arret);
-    }
-    if (mode == "grille") {
-        const GrilleLue lu = LireOctetsGrille(octets);
-        const GrilleEcrite fichier = OctetsGrille(lu.grille.Cellules(), lu.encodage);
-        return Sauver([&] { EcrireFichier(cible, fichier.octets); }, arret);
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.constData());
     return 64;
