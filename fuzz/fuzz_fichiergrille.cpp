@@ -1,6 +1,6 @@
 // Any bytes as a grid file: read as "Ouvre ExMot" reads it, then written back as "Sauve Mot"
 // writes it and read again.
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "grid/BornesGrille.h"
 #include "core/Exception.h"
 #include "core/TexteFichier.h"
@@ -8,31 +8,19 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-FichierGrille LireOctets(const QByteArray &octets, Encodage *encodage = nullptr)
-{
-    const TexteLu lu = DecoderTexte(octets);
-    if (encodage)
-        *encodage = lu.encodage;
-    return FichierGrille::Lire(lu.texte);
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // The load refuses larger files before reading them.
-    if (qint64(size) > FichierGrille::TailleMaximale)
+    if (qint64(size) > FormatGrille::TailleMaximale)
         return 0;
     const QByteArray octets(reinterpret_cast<const char *>(data), qsizetype(size));
-    FichierGrille grille;
-    Encodage encodage;
+    GrilleLue lu;
     try {
-        grille = LireOctets(octets, &encodage);
+        lu = LireOctetsGrille(octets);
     } catch (const Exception &) {
         return 0;
     }
+    const FormatGrille &grille = lu.grille;
 
     // An accepted grid is one the grid control can take, with one writable character per cell.
     const int colonnes = grille.ColCount - 1;
@@ -44,19 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int row = 1; row < grille.RowCount; ++row)
         for (int col = 1; col < grille.ColCount; ++col) {
             const QString cellule = grille.Case(col, row);
-            if (cellule.size() != 1 || FichierGrille::Caractere(cellule) != cellule[0])
+            if (cellule.size() != 1 || FormatGrille::Caractere(cellule) != cellule[0])
                 __builtin_trap();
         }
 
     // Saved as the program saves it, the grid reads back cell for cell.
-    const QString texte = FichierGrille::Ecrire(grille.ColCount, grille.RowCount,
-                                                [&](int col, int row) { return grille.Case(col, row); });
-    const Encodage sauvegarde = EncodageDeSauvegarde(texte, encodage);
-    const QByteArray ecrit = EncoderTexte(texte, sauvegarde);
-    if (ecrit.size() > FichierGrille::TailleMaximale)
+    const QByteArray ecrit = OctetsGrille(grille.Cellules(), lu.encodage).octets;
+    if (ecrit.size() > FormatGrille::TailleMaximale)
         __builtin_trap();
     try {
-        const FichierGrille relu = LireOctets(ecrit);
+        const FormatGrille relu = LireOctetsGrille(ecrit).grille;
         if (relu.ColCount != grille.ColCount || relu.RowCount != grille.RowCount || relu.Cases != grille.Cases)
             __builtin_trap();
     } catch (const Exception &) {

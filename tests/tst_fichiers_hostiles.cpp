@@ -8,7 +8,7 @@
 
 #include "app/Unit1.h"
 #include "dictionary/ListesMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "platform/Edit.h"
@@ -192,7 +192,7 @@ void TestFichiersHostiles::asGridFile()
     // Loaded: the grid holds what the file gives, a character in every cell.
     QVERIFY2(grille.isEmpty() || grille == u"?", qPrintable(f.Driver().Kinds().join(u' ')));
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("open")}));
-    const FichierGrille lu = FichierGrille::Lire(DecoderTexte(fichier).texte);
+    const FormatGrille lu = FormatGrille::Lire(DecoderTexte(fichier).texte);
     QCOMPARE(form->Grille->ColCount(), lu.ColCount);
     QCOMPARE(form->Grille->RowCount(), lu.RowCount);
     QCOMPARE(form->Hor->Text(), QString::number(lu.ColCount - 1));

@@ -5,7 +5,7 @@
 #include "app/Unit1.h"
 #include "grid/BornesGrille.h"
 #include "grid/CaseNoire.h"
-#include "grid/Centrage.h"
+#include "app/Centrage.h"
 #include "grid/Etiquettes.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -73,8 +73,6 @@ class TestGrille : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void labelTexts_data();
-    void labelTexts();
     void gridPage();
     void startUpLabelsAndCorner();
     void startUpReportsBothMoves();
@@ -86,8 +84,6 @@ private Q_SLOTS:
     void upDownKeys();
     void sizeApplied_data();
     void sizeApplied();
-    void centredPosition_data();
-    void centredPosition();
     void centresTheWindow();
     void shrinkAndGrowKeepTexts();
     void badSize_data();
@@ -95,30 +91,6 @@ private Q_SLOTS:
     void nouveau_data();
     void nouveau();
 };
-
-void TestGrille::labelTexts_data()
-{
-    QTest::addColumn<int>("ligne");
-    QTest::addColumn<bool>("demarrage");
-    QTest::addColumn<QString>("lettre");
-    QTest::newRow("first row") << 1 << false << "A";
-    QTest::newRow("row 9") << 9 << false << "I";
-    QTest::newRow("row 9 at start-up") << 9 << true << " I";
-    QTest::newRow("row 10 at start-up") << 10 << true << "J";
-    QTest::newRow("row 26") << 26 << false << "Z";
-    QTest::newRow("past Z") << 27 << false << "";
-    QTest::newRow("far past Z") << 200 << true << "";
-}
-
-void TestGrille::labelTexts()
-{
-    QFETCH(int, ligne);
-    QFETCH(bool, demarrage);
-    QFETCH(QString, lettre);
-    QCOMPARE(LettreLigne(ligne, demarrage), lettre);
-    // Numbers carry no padding, whatever their width.
-    QCOMPARE(NumeroColonne(ligne), QString::number(ligne));
-}
 
 void TestGrille::gridPage()
 {
@@ -386,26 +358,6 @@ void TestGrille::sizeApplied()
     QVERIFY(form->Grille->Col() < form->Grille->ColCount());
     QCOMPARE(form->ColCourante, form->Grille->Col());
     QCOMPARE(form->LigneCourante, form->Grille->Row());
-}
-
-void TestGrille::centredPosition_data()
-{
-    QTest::addColumn<QRect>("bureau");
-    QTest::addColumn<QSize>("fenetre");
-    QTest::addColumn<QPoint>("position");
-    QTest::newRow("smaller window") << QRect(0, 0, 1920, 1040) << QSize(1256, 833) << QPoint(332, 103);
-    QTest::newRow("work area off the origin") << QRect(1920, 30, 1600, 1170) << QSize(1256, 833) << QPoint(2092, 198);
-    QTest::newRow("same size") << QRect(10, 20, 1256, 833) << QSize(1256, 833) << QPoint(10, 20);
-    QTest::newRow("wider than the area") << QRect(0, 0, 1024, 1040) << QSize(1256, 833) << QPoint(0, 103);
-    QTest::newRow("taller than the area") << QRect(0, 28, 1366, 740) << QSize(1256, 833) << QPoint(55, 28);
-}
-
-void TestGrille::centredPosition()
-{
-    QFETCH(QRect, bureau);
-    QFETCH(QSize, fenetre);
-    QFETCH(QPoint, position);
-    QCOMPARE(PositionCentree(bureau, fenetre), position);
 }
 
 void TestGrille::centresTheWindow()

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "output/CadrageImage.h"
 #include "output/FichierBitmap.h"
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "core/Exception.h"
 #include "platform/FileDialog.h"

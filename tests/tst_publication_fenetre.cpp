@@ -83,7 +83,7 @@ void TestPublicationFenetre::templateInsertedAtCursorAsOneEdit()
     QTextCursor curseur = memo->textCursor();
     curseur.setPosition(position);
     memo->setTextCursor(curseur);
-    QTest::mouseClick(f.Form1()->Modele, Qt::LeftButton);
+    QTest::mouseClick(f.Form1()->BoutonModele, Qt::LeftButton);
     QCOMPARE(memo->Text(), attendu);
     memo->undo();
     QCOMPARE(memo->Text(), QStringLiteral("Notes"));
@@ -103,7 +103,7 @@ void TestPublicationFenetre::romanOptionKeptBetweenRuns()
     QVERIFY(f.Form1()->ChiffresRomains->isChecked());
     Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
     f.Form1()->Memo->SetText(QString());
-    QTest::mouseClick(f.Form1()->Modele, Qt::LeftButton);
+    QTest::mouseClick(f.Form1()->BoutonModele, Qt::LeftButton);
     QVERIFY(f.Form1()->Memo->Text().startsWith(QStringLiteral("HORIZONTALEMENT:\nI. …\nIII. …\n")));
     f.Form1()->ChiffresRomains->click();
 }

@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "SiteAuteur.h"
+#include "platform/Bureau.h"
 #include "platform/MessageDlg.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
 #include "platform/Evenements.h"
@@ -24,6 +25,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 TForm1 *Form1 = nullptr;
@@ -35,7 +37,10 @@ constexpr int HauteurEntete = 30;
 constexpr int HauteurBarreOutils = 42;
 constexpr int HauteurPages = 761;
 constexpr int LargeurSeparateur = 12;
-constexpr int LargeurBoutonAjoute = 58;
+// The program's own commands after "Mini Aide" are narrower than the others, so that six of them
+// and their separator fit in the room the design width leaves.
+constexpr int LargeurCommande = 58;
+constexpr int NombreImagesBarre = 19;
 const QColor CouleurFenetre = CouleurStockee(7759954);
 } // namespace
 
@@ -67,6 +72,7 @@ TForm1::TForm1(QWidget *parent)
     CreerImage1();
     CreerDialogues();
     CreerPublication();
+    CreerAnnulations();
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -124,10 +130,11 @@ void TForm1::CreerEntete()
 
 void TForm1::CreerBarreOutils()
 {
-    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), 16);
-    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), 16);
+    ImageList1 = std::make_unique<TImageList>(QStringLiteral(":/images/liste1"), NombreImagesBarre);
+    ImageList2 = std::make_unique<TImageList>(QStringLiteral(":/images/liste2"), NombreImagesBarre);
     ToolBar1 = new TToolBar(*ImageList2, *ImageList1, this);
     ToolBar1->setFixedHeight(HauteurBarreOutils);
+    ToolBar1->SetColors(CouleurFenetre, Couleurs::clWhite, CouleurStockee(6378819));
     ToolBar1->setFont(Police(QStringLiteral("Arial"), 11));
 
     Nouveau1 = ToolBar1->AddButton(QStringLiteral("Nouveau"), QStringLiteral("Nouveau (Effacement)"), 0);
@@ -147,15 +154,14 @@ void TForm1::CreerBarreOutils()
     ImprimerImage = ToolBar1->AddButton(QStringLiteral("Imprime Img"), QStringLiteral("Imprime le Mots-Croisés"), 14);
     ToolBar1->AddSeparator(LargeurSeparateur);
     MiniAide = ToolBar1->AddButton(QStringLiteral("Mini Aide"), QStringLiteral("Mini Aide"), 4);
-    // Narrower than the others: the commands added after "Mini Aide" share the bar's free end.
-    const auto ajoute = [this](const QString &libelle, const QString &conseil, int image) {
-        TToolButton *bouton = ToolBar1->AddButton(libelle, conseil, image);
-        bouton->setFixedWidth(LargeurBoutonAjoute);
-        return bouton;
-    };
-    Chercher = ajoute(QStringLiteral("Chercher"),
-                      QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 15);
-    Exporter = ajoute(QStringLiteral("Exporter"), QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 16);
+    ToolBar1->AddSeparator(LargeurSeparateur);
+    Annuler = ToolBar1->AddButton(QStringLiteral("Annuler"), QStringLiteral("Annuler (Ctrl+Z)"), 15, LargeurCommande);
+    Retablir = ToolBar1->AddButton(QStringLiteral("Rétablir"), QStringLiteral("Rétablir (Ctrl+Y)"), 16, LargeurCommande);
+    Chercher = ToolBar1->AddButton(QStringLiteral("Chercher"),
+                                   QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 17,
+                                   LargeurCommande);
+    Exporter = ToolBar1->AddButton(QStringLiteral("Exporter"),
+                                   QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 18, LargeurCommande);
 }
 
 void TForm1::CreerPages()
@@ -247,6 +253,19 @@ void TForm1::TableEvenements()
     Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
     Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
+    // What the grid's editor types becomes an undoable step (a hook rather than a signal: the
+    // editor waits for the step to be written).
+    Grille->SetWriter([this](int col, int row, const QString &texte) {
+        Application->Executer([&] { SaisirCase(col, row, texte); });
+    });
+
+    // Undo and redo
+    Lier(Annuler, &QToolButton::clicked, this, [this] { AnnulerClick(Annuler); });
+    Lier(Retablir, &QToolButton::clicked, this, [this] { RetablirClick(Retablir); });
+    Annuler->setEnabled(false);
+    Retablir->setEnabled(false);
+    connect(Annulations, &QUndoStack::canUndoChanged, Annuler, &QWidget::setEnabled);
+    connect(Annulations, &QUndoStack::canRedoChanged, Retablir, &QWidget::setEnabled);
 
     // Files and definitions
     Lier(Charger, &QToolButton::clicked, this, [this] { ChargerClick(Charger); });
@@ -290,7 +309,7 @@ void TForm1::TableEvenements()
     Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { TravailModifie(); });
 
     // Publication
-    Lier(Modele, &QPushButton::clicked, this, [this] { ModeleClick(Modele); });
+    Lier(BoutonModele, &QPushButton::clicked, this, [this] { BoutonModeleClick(BoutonModele); });
     Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
     Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
     Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });

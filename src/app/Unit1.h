@@ -1,11 +1,15 @@
 #pragma once
 
 #include "core/CasesGrille.h"
+#include "core/ModeleGrille.h"
 #include "core/Recuperation.h"
+#include "grid/EtatTaille.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QFuture>
+#include <QPoint>
+#include <QSet>
 #include <QWidget>
 
 #include <memory>
@@ -19,7 +23,9 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class TDialogueExport;
+struct GrilleLue;
 struct TexteLu;
+class QUndoStack;
 class TEdit;
 class TFileDialog;
 class TImage;
@@ -79,6 +85,8 @@ public:
     TToolButton *ToolButton5 = nullptr;
     TToolButton *ImprimerImage = nullptr;
     TToolButton *MiniAide = nullptr;
+    TToolButton *Annuler = nullptr;
+    TToolButton *Retablir = nullptr;
     TToolButton *Chercher = nullptr;
     TToolButton *Exporter = nullptr;
 
@@ -87,6 +95,11 @@ public:
     QWidget *Mot = nullptr;
     QWidget *LD = nullptr;
     QWidget *TMC = nullptr;
+
+    // The grid as a document: Grille is its view and editor; every change of it is a step of
+    // Annulations. Modele->Modifie tells of every change, whatever made it.
+    ModeleGrille *Modele = nullptr;
+    QUndoStack *Annulations = nullptr;
 
     // Page "Le Mots-Croisés"
     TMemo *Memo1 = nullptr;
@@ -97,7 +110,7 @@ public:
 
     // Page "Ecriture des Définitions"
     TRichEdit *Memo = nullptr;
-    QPushButton *Modele = nullptr;
+    QPushButton *BoutonModele = nullptr;
     QCheckBox *ChiffresRomains = nullptr;
     QPushButton *VerifierDefinitions = nullptr;
 
@@ -198,6 +211,19 @@ public:
     void BHClick(TObject *Sender);
     void BVClick(TObject *Sender);
 
+    // Undo and redo of the grid
+    void AnnulerClick(TObject *Sender);
+    void RetablirClick(TObject *Sender);
+    // The playable cells as they are now.
+    CasesGrille LireCases() const;
+    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
+    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
+    // What the undo steps read and restore besides the cells.
+    EtatTaille LireEtatTaille() const;
+    void RetablirEtatTaille(const EtatTaille &etat);
+    QPoint Curseur() const;
+    void PlacerCurseur(QPoint curseur);
+
     // Grid file
     void SauverClick(TObject *Sender);
     void ChargerClick(TObject *Sender);
@@ -226,21 +252,20 @@ public:
     void ToolButton5Click(TObject *Sender);
 
     // Publication: clue template and check, export, ipuz import
-    void ModeleClick(TObject *Sender);
+    void BoutonModeleClick(TObject *Sender);
     void ChiffresRomainsClick(TObject *Sender);
     void VerifierDefinitionsClick(TObject *Sender);
     void ExporterClick(TObject *Sender);
     void ExporterFichierClick(TObject *Sender);
     void ImporterClick(TObject *Sender);
-    // The grid as it stands, as plain values: the one place that reads the grid for publication.
-    CasesGrille CasesDeLaGrille() const;
 
     // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
-    void AppliquerGrille(const TexteLu &lu);
+    void AppliquerGrille(const GrilleLue &lu);
     void AppliquerDefinitions(const TexteLu &lu);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The form description, one builder per band or page.
@@ -256,6 +281,11 @@ private:
     void CreerImage1();
     void CreerDialogues();
     void CreerPublication();
+    void CreerAnnulations();
+    // What the grid's editor types, as an undoable step.
+    void SaisirCase(int colonne, int ligne, const QString &texte);
+    // The keys of undo and redo shortcuts still down, whose release is theirs.
+    QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler.
     void TableEvenements();
     // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".

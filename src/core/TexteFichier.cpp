@@ -103,3 +103,9 @@ Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise)
         debut.startsWith("\xFF\xFE") || debut.startsWith("\xFE\xFF") || debut.startsWith("\xEF\xBB\xBF");
     return commeUneMarque || !EstRepresentableEnAnsi(texte) ? Encodage::Utf8 : Encodage::Ansi;
 }
+
+TexteEcrit EcrireTexte(const QString &texte, Encodage memorise)
+{
+    const Encodage encodage = EncodageDeSauvegarde(texte, memorise);
+    return {EncoderTexte(texte, encodage), encodage};
+}

@@ -25,3 +25,13 @@ QByteArray EncoderTexte(const QString &texte, Encodage encodage);
 // goes to UTF-8 (with its mark) rather than lose characters, and so does a text whose Ansi
 // bytes would begin like a byte-order mark, rather than read back as another encoding.
 Encodage EncodageDeSauvegarde(const QString &texte, Encodage memorise);
+
+// A text as a save writes it: its bytes, and the encoding they use, which the file then has.
+struct TexteEcrit
+{
+    QByteArray octets;
+    Encodage encodage;
+};
+
+// The bytes of a save of `texte` by a control that remembers `memorise` (see EncodageDeSauvegarde).
+TexteEcrit EcrireTexte(const QString &texte, Encodage memorise);

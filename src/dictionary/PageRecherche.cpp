@@ -2,6 +2,8 @@
 // the right of the word check.
 #include "app/Unit1.h"
 
+#include "app/Couleurs.h"
+
 #include "ChargementRecherche.h"
 #include "ModeleResultats.h"
 #include "platform/Apparence.h"

@@ -1,6 +1,7 @@
 // The word check's controls on page "Dictionaire +Taille du Mots-croisés".
 #include "app/Unit1.h"
 
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"

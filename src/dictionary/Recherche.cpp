@@ -2,6 +2,8 @@
 // chosen word written into that slot.
 #include "app/Unit1.h"
 
+#include "app/Couleurs.h"
+
 #include "ChargementRecherche.h"
 #include "ModeleResultats.h"
 #include "core/Exception.h"

@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "TexteDefinitions.h"
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/RichEdit.h"
 
@@ -26,14 +27,14 @@ void TForm1::CreerPageLD()
     Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
     // Under the editor: the clue template of the grid and the check of the clues against it.
     auto *outils = new QWidget(LD);
-    Modele = new QPushButton(QStringLiteral("Modèle"), outils);
-    Modele->setToolTip(QStringLiteral("Insère au curseur le modèle des définitions de la grille"));
+    BoutonModele = new QPushButton(QStringLiteral("Modèle"), outils);
+    BoutonModele->setToolTip(QStringLiteral("Insère au curseur le modèle des définitions de la grille"));
     ChiffresRomains = new QCheckBox(QStringLiteral("Lignes en chiffres romains"), outils);
     VerifierDefinitions = new QPushButton(QStringLiteral("Vérifier les définitions"), outils);
     VerifierDefinitions->setToolTip(QStringLiteral("Compare les définitions aux mots de la grille"));
     auto *rangee = new QHBoxLayout(outils);
     rangee->setContentsMargins(4, 2, 4, 2);
-    rangee->addWidget(Modele);
+    rangee->addWidget(BoutonModele);
     rangee->addWidget(ChiffresRomains);
     rangee->addSpacing(16);
     rangee->addWidget(VerifierDefinitions);

@@ -2,11 +2,12 @@
 
 #include "TexteDefinitions.h"
 #include "app/Unit1.h"
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
 #include "platform/Evenements.h"
 #include "platform/Label.h"
-#include "platform/MessageDlg.h"
+#include "platform/Bureau.h"
 #include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"

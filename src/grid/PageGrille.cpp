@@ -4,6 +4,8 @@
 
 #include "CaseNoire.h"
 #include "Etiquettes.h"
+#include "core/ModeleGrille.h"
+#include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -41,7 +43,10 @@ void TForm1::CreerPageMot()
     Memo1->setGeometry(416, 24, 745, 25);
     Memo1->SetText(QStringLiteral("Memo1"));
 
+    // The crossword itself is the document; the grid shows and edits it.
+    Modele = new ModeleGrille(this);
     Grille = new TStringGrid(Mot);
+    Grille->SetModel(Modele);
     Grille->setGeometry(3, 0, 1246, 733);
     Grille->SetColCount(ColCountDepart);
     Grille->SetRowCount(RowCountDepart);

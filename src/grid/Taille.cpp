@@ -2,7 +2,8 @@
 #include "app/Unit1.h"
 
 #include "BornesGrille.h"
-#include "Centrage.h"
+#include "CommandeGrille.h"
+#include "app/Centrage.h"
 #include "core/Conversions.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
@@ -11,6 +12,7 @@
 #include "platform/StringGrid.h"
 
 #include <QScreen>
+#include <QUndoStack>
 
 namespace {
 
@@ -27,6 +29,12 @@ void CentrerSurEcran(QWidget *fenetre)
 
 void TForm1::AppliquerTaille()
 {
+    // Undone, the size controls show the size that was applied, not what was typed since.
+    EtatTaille avant = LireEtatTaille();
+    avant.hor = QString::number(avant.colCount - 1);
+    avant.ver = QString::number(avant.rowCount - 1);
+    const QPoint curseur = Curseur();
+
     // Rows first: a bad Ver changes nothing, a bad Hor only NbLignes.
     const int lignes = StrToInt(Ver->Text());
     VerifierNombreLignes(lignes);
@@ -41,6 +49,10 @@ void TForm1::AppliquerTaille()
     Grille2->SetColCount(NbColonnes + 1);
     Grille3->SetRowCount(NbLignes + 1);
     Etiqueter(false);
+
+    auto *taille = new CommandeGrille(this, QStringLiteral("Changement de taille"), {}, curseur, Curseur());
+    taille->FixerTaille(avant, LireEtatTaille());
+    Annulations->push(taille);
 }
 
 void TForm1::TailleGrille1Click(TObject *)
@@ -55,8 +67,14 @@ void TForm1::Nouveau1Click(TObject *)
     Memo1->SetText(QString());
     Memo->SetText(ModeleDefinitions);
     SensEcriture = 1;
+    const EtatTaille avant = LireEtatTaille();
+    Etiqueter(false);
+    QList<ChangementCase> cases;
+    cases.reserve(qsizetype(Grille->ColCount()) * Grille->RowCount());
     for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
         for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
-            Grille->SetCell(colonne, ligne, QStringLiteral(" "));
-    Etiqueter(false);
+            cases.append({colonne, ligne, QStringLiteral(" ")});
+    auto *nouveau = new CommandeGrille(this, QStringLiteral("Nouveau"), std::move(cases), Curseur(), Curseur());
+    nouveau->FixerTaille(avant, LireEtatTaille());
+    Annulations->push(nouveau);
 }

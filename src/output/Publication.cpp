@@ -8,7 +8,7 @@
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
@@ -50,20 +50,11 @@ void TForm1::CreerPublication()
     DialogueExport->setWindowFlag(Qt::Window);
 }
 
-CasesGrille TForm1::CasesDeLaGrille() const
-{
-    CasesGrille cases(Grille->ColCount() - 1, Grille->RowCount() - 1);
-    for (int row = 1; row < Grille->RowCount(); ++row)
-        for (int col = 1; col < Grille->ColCount(); ++col)
-            cases.FixerCase(col, row, Grille->Cell(col, row));
-    return cases;
-}
-
-void TForm1::ModeleClick(TObject *)
+void TForm1::BoutonModeleClick(TObject *)
 {
     // Inserted through the editor's cursor: one edit that the editor's undo takes back whole.
     QTextCursor curseur = Memo->textCursor();
-    curseur.insertText(ModeleDefinitions(CasesDeLaGrille(), ChiffresRomains->isChecked()));
+    curseur.insertText(ModeleDefinitions(LireCases(), ChiffresRomains->isChecked()));
     Memo->setTextCursor(curseur);
     Memo->setFocus();
 }
@@ -75,7 +66,7 @@ void TForm1::ChiffresRomainsClick(TObject *)
 
 void TForm1::VerifierDefinitionsClick(TObject *)
 {
-    const QStringList constats = ::VerifierDefinitions(CasesDeLaGrille(), Memo->Text());
+    const QStringList constats = ::VerifierDefinitions(LireCases(), Memo->Text());
     if (constats.isEmpty()) {
         MessageDlg(QStringLiteral("Les définitions correspondent à la grille : une par mot, aucune à écrire."),
                    TMsgDlgType::mtInformation, mbOK);
@@ -111,7 +102,7 @@ void TForm1::ExporterFichierClick(TObject *)
     if (!SaveDialogExport->Execute())
         return;
     DialogueExport->Memoriser();
-    ExporterPublication(SaveDialogExport->FileName, CasesDeLaGrille(), Memo->Text(), DialogueExport->Options(),
+    ExporterPublication(SaveDialogExport->FileName, LireCases(), Memo->Text(), DialogueExport->Options(),
                         DialogueExport->Resolution->value());
 }
 
@@ -123,10 +114,11 @@ void TForm1::ImporterClick(TObject *)
     // Read and checked whole before anything changes.
     const GrilleIpuz lue = LireIpuz(LireFichier(OpenDialogIpuz->FileName, TailleMaximaleIpuz));
     const CasesGrille &cases = lue.cases;
-    const QString grille = FichierGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
-                                                 [&](int col, int row) { return cases.Case(col, row); });
-    AppliquerGrille(TexteLu{grille, Encodage::Utf8});
-    AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Utf8});
+    const QString grille = FormatGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
+                                                [&](int col, int row) { return cases.Case(col, row); });
+    // No grid file was read: the next save writes the code page unless a cell needs more.
+    AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
+    AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
     CheminGrille = OpenDialogIpuz->FileName;
     DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(CheminGrille).completeBaseName() : lue.titre);
     if (!lue.avertissements.isEmpty()) {

@@ -1,10 +1,5 @@
 #include "Apparence.h"
 
-QColor CouleurStockee(unsigned valeur)
-{
-    return QColor(int(valeur & 0xFF), int((valeur >> 8) & 0xFF), int((valeur >> 16) & 0xFF));
-}
-
 static QString Substitut(const QString &nom)
 {
     if (nom == u"Terminal")

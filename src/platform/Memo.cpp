@@ -143,6 +143,6 @@ void TMemo::LoadFromText(const TexteLu &lu)
 
 void TMemo::SaveToFile(const QString &path)
 {
-    const QString texte = Text();
-    EcrireFichier(path, EncoderTexte(texte, EncodageDeSauvegarde(texte, m_encoding)));
+    // Only a read changes the remembered encoding: a save that needed UTF-8 is that save's alone.
+    EcrireFichier(path, EcrireTexte(Text(), m_encoding).octets);
 }

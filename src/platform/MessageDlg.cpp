@@ -2,8 +2,6 @@
 
 #include "Application.h"
 
-#include <QWidget>
-
 static QString TitreDuGenre(TMsgDlgType type)
 {
     switch (type) {
@@ -18,14 +16,4 @@ static QString TitreDuGenre(TMsgDlgType type)
 int MessageDlg(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons)
 {
     return Application->Driver().MessageDlg(TitreDuGenre(type), text, type, buttons);
-}
-
-void ShellExecute(const QString &target)
-{
-    Application->Driver().ShellOpen(target);
-}
-
-void DeplacerFenetre(QWidget *widget, Qt::MouseButton bouton)
-{
-    Application->Driver().StartWindowMove(widget->window(), bouton);
 }

@@ -1,10 +1,13 @@
 #include "StringGrid.h"
 
+#include "core/ModeleGrille.h"
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <vector>
@@ -114,128 +117,154 @@ TStringGrid::TStringGrid(QWidget *parent)
     : QWidget(parent), m_fixedColor(0xf0, 0xf0, 0xf0)
 {
     setFocusPolicy(Qt::StrongFocus);
+    SetModel(new ModeleGrille(this));
 }
 
-quint64 TStringGrid::key(int col, int row)
+void TStringGrid::SetModel(ModeleGrille *modele)
 {
-    return (quint64(quint32(col)) << 32) | quint32(row);
+    if (!modele || modele == m_modele)
+        return;
+    disconnect(m_cellConnection);
+    disconnect(m_countConnection);
+    m_modele = modele;
+    m_cellConnection = connect(m_modele, &ModeleGrille::CaseChangee, this, &TStringGrid::CaseModifiee);
+    m_countConnection = connect(m_modele, &ModeleGrille::TailleChangee, this, &TStringGrid::TailleModifiee);
+    m_editorOpen = false;
+    TailleModifiee();
 }
 
-TStringGrid::Axis TStringGrid::columns() const
+int TStringGrid::ColCount() const
 {
-    return {m_colCount, m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
+    return m_modele->ColCount();
 }
 
-TStringGrid::Axis TStringGrid::rows() const
+int TStringGrid::RowCount() const
 {
-    return {m_rowCount, m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
+    return m_modele->RowCount();
+}
+
+TStringGrid::Axis TStringGrid::Colonnes() const
+{
+    return {ColCount(), m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
+}
+
+TStringGrid::Axis TStringGrid::Lignes() const
+{
+    return {RowCount(), m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
 }
 
 void TStringGrid::SetColCount(int n)
 {
-    n = std::max(1, n);
-    if (n == m_colCount)
-        return;
-    m_colCount = n;
-    if (m_col >= n)
-        moveCurrent(n - 1, m_row);
-    scrollToCurrent();
+    m_modele->FixerTaille(n, RowCount());
 }
 
 void TStringGrid::SetRowCount(int n)
 {
-    n = std::max(1, n);
-    if (n == m_rowCount)
-        return;
-    m_rowCount = n;
-    if (m_row >= n)
-        moveCurrent(m_col, n - 1);
-    scrollToCurrent();
+    m_modele->FixerTaille(ColCount(), n);
+}
+
+// A current cell cut off by the new counts moves to the last column or row.
+void TStringGrid::TailleModifiee()
+{
+    if (m_col >= ColCount())
+        DeplacerCourante(ColCount() - 1, m_row);
+    if (m_row >= RowCount())
+        DeplacerCourante(m_col, RowCount() - 1);
+    DefilerVersCourante();
 }
 
 // A current cell that becomes fixed moves to the first playable one.
 void TStringGrid::SetFixedCols(int n)
 {
     m_fixedCols = std::max(0, n);
-    scrollTo(m_fixedCols, m_topRow);
-    if (m_col < m_fixedCols && m_fixedCols < m_colCount)
-        moveCurrent(m_fixedCols, m_row);
-    scrollToCurrent();
+    DefilerVers(m_fixedCols, m_topRow);
+    if (m_col < m_fixedCols && m_fixedCols < ColCount())
+        DeplacerCourante(m_fixedCols, m_row);
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetFixedRows(int n)
 {
     m_fixedRows = std::max(0, n);
-    scrollTo(m_leftCol, m_fixedRows);
-    if (m_row < m_fixedRows && m_fixedRows < m_rowCount)
-        moveCurrent(m_col, m_fixedRows);
-    scrollToCurrent();
+    DefilerVers(m_leftCol, m_fixedRows);
+    if (m_row < m_fixedRows && m_fixedRows < RowCount())
+        DeplacerCourante(m_col, m_fixedRows);
+    DefilerVersCourante();
 }
 
 QString TStringGrid::Cell(int col, int row) const
 {
-    return m_cells.value(key(col, row));
+    return m_modele->Case(col, row);
 }
 
 void TStringGrid::SetCell(int col, int row, const QString &text)
 {
-    writeCell(col, row, text);
+    m_modele->FixerCase(col, row, text);
     if (col == m_col && row == m_row)
         m_editorOpen = false;
 }
 
-void TStringGrid::writeCell(int col, int row, const QString &text)
+// A change of the current cell from anywhere but the editor closes the editor.
+void TStringGrid::CaseModifiee(int col, int row)
 {
-    if (text.isEmpty())
-        m_cells.remove(key(col, row));
-    else
-        m_cells.insert(key(col, row), text);
-    const Axis cols = columns();
-    const Axis rws = rows();
+    if (col == m_col && row == m_row && !m_editorWriting)
+        m_editorOpen = false;
+    const Axis cols = Colonnes();
+    const Axis rws = Lignes();
     const int x = cols.pos(col);
     const int y = rws.pos(row);
     if (x >= 0 && y >= 0)
         update(x, y, cols.pitch, rws.pitch);
 }
 
+void TStringGrid::EditerCase(const QString &text)
+{
+    m_editorWriting = true;
+    const auto fin = qScopeGuard([this] { m_editorWriting = false; });
+    if (m_writer)
+        m_writer(m_col, m_row, text);
+    else
+        m_modele->FixerCase(m_col, m_row, text);
+}
+
 void TStringGrid::SetCol(int col)
 {
-    if (col >= 0 && col < m_colCount)
-        moveCurrent(col, m_row);
+    if (col >= 0 && col < ColCount())
+        DeplacerCourante(col, m_row);
 }
 
 void TStringGrid::SetRow(int row)
 {
-    if (row >= 0 && row < m_rowCount)
-        moveCurrent(m_col, row);
+    if (row >= 0 && row < RowCount())
+        DeplacerCourante(m_col, row);
 }
 
 void TStringGrid::SetLeftCol(int col)
 {
-    scrollTo(std::clamp(col, m_fixedCols, std::max(m_fixedCols, m_colCount - 1)), m_topRow);
+    DefilerVers(std::clamp(col, m_fixedCols, std::max(m_fixedCols, ColCount() - 1)), m_topRow);
 }
 
 void TStringGrid::SetTopRow(int row)
 {
-    scrollTo(m_leftCol, std::clamp(row, m_fixedRows, std::max(m_fixedRows, m_rowCount - 1)));
+    DefilerVers(m_leftCol, std::clamp(row, m_fixedRows, std::max(m_fixedRows, RowCount() - 1)));
 }
 
 void TStringGrid::SetDefaultColWidth(int px)
 {
     m_colWidth = std::max(1, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetDefaultRowHeight(int px)
 {
     m_rowHeight = std::max(1, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetGridLineWidth(int px)
 {
     m_lineWidth = std::max(0, px);
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 void TStringGrid::SetFixedColor(const QColor &color)
@@ -282,31 +311,31 @@ void TStringGrid::SetFlat(bool classic)
 
 QRect TStringGrid::CellRect(int col, int row) const
 {
-    const int x = columns().pos(col);
-    const int y = rows().pos(row);
+    const int x = Colonnes().pos(col);
+    const int y = Lignes().pos(row);
     if (x < 0 || y < 0)
         return {};
     return {x, y, m_colWidth, m_rowHeight};
 }
 
-bool TStringGrid::isPlayable(int col, int row) const
+bool TStringGrid::EstJouable(int col, int row) const
 {
-    return col >= m_fixedCols && row >= m_fixedRows && col < m_colCount && row < m_rowCount;
+    return col >= m_fixedCols && row >= m_fixedRows && col < ColCount() && row < RowCount();
 }
 
-bool TStringGrid::hasPlayableCells() const
+bool TStringGrid::AJouables() const
 {
-    return m_fixedCols < m_colCount && m_fixedRows < m_rowCount;
+    return m_fixedCols < ColCount() && m_fixedRows < RowCount();
 }
 
-bool TStringGrid::cellAt(const QPoint &pos, int *col, int *row) const
+bool TStringGrid::CaseSous(const QPoint &pos, int *col, int *row) const
 {
-    *col = columns().indexAt(pos.x());
-    *row = rows().indexAt(pos.y());
+    *col = Colonnes().indexAt(pos.x());
+    *row = Lignes().indexAt(pos.y());
     return *col >= 0 && *row >= 0;
 }
 
-void TStringGrid::moveCurrent(int col, int row)
+void TStringGrid::DeplacerCourante(int col, int row)
 {
     if (col == m_col && row == m_row)
         return;
@@ -314,60 +343,62 @@ void TStringGrid::moveCurrent(int col, int row)
     m_col = col;
     m_row = row;
     m_editorOpen = false;
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 // Arrows stay within the playable cells; from a fixed cell they enter them.
-void TStringGrid::moveBy(int dCol, int dRow)
+void TStringGrid::DeplacerDe(int dCol, int dRow)
 {
-    if (!hasPlayableCells())
+    if (!AJouables())
         return;
-    moveCurrent(std::clamp(m_col + dCol, m_fixedCols, m_colCount - 1),
-                std::clamp(m_row + dRow, m_fixedRows, m_rowCount - 1));
+    DeplacerCourante(std::clamp(m_col + dCol, m_fixedCols, ColCount() - 1),
+                std::clamp(m_row + dRow, m_fixedRows, RowCount() - 1));
 }
 
 // Tab runs through the playable cells row by row, wrapping at both ends.
-void TStringGrid::tabMove(bool forward)
+void TStringGrid::Tabuler(bool forward)
 {
-    if (!hasPlayableCells())
+    if (!AJouables())
         return;
-    if (!isPlayable(m_col, m_row)) {
-        moveBy(0, 0);
+    if (!EstJouable(m_col, m_row)) {
+        DeplacerDe(0, 0);
         return;
     }
+    const int colCount = ColCount();
+    const int rowCount = RowCount();
     int col = m_col;
     int row = m_row;
     if (forward) {
-        if (++col == m_colCount) {
+        if (++col == colCount) {
             col = m_fixedCols;
-            if (++row == m_rowCount)
+            if (++row == rowCount)
                 row = m_fixedRows;
         }
     } else {
         if (--col < m_fixedCols) {
-            col = m_colCount - 1;
+            col = colCount - 1;
             if (--row < m_fixedRows)
-                row = m_rowCount - 1;
+                row = rowCount - 1;
         }
     }
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
 }
 
-void TStringGrid::typeText(const QString &text)
+void TStringGrid::TaperTexte(const QString &text)
 {
-    if (!m_editing || !isPlayable(m_col, m_row))
+    if (!m_editing || !EstJouable(m_col, m_row))
         return;
-    writeCell(m_col, m_row, m_editorOpen ? Cell(m_col, m_row) + text : text);
+    EditerCase(m_editorOpen ? Cell(m_col, m_row) + text : text);
     m_editorOpen = true;
 }
 
 // Keeps the current cell wholly in view, the fixed cells staying put.
-void TStringGrid::scrollToCurrent()
+void TStringGrid::DefilerVersCourante()
 {
-    scrollTo(columns().firstToShow(m_col), rows().firstToShow(m_row));
+    DefilerVers(Colonnes().firstToShow(m_col), Lignes().firstToShow(m_row));
 }
 
-void TStringGrid::scrollTo(int leftCol, int topRow)
+void TStringGrid::DefilerVers(int leftCol, int topRow)
 {
     update();
     if (leftCol == m_leftCol && topRow == m_topRow)
@@ -395,21 +426,21 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
 {
     switch (e->key()) {
     case Qt::Key_Left:
-        moveBy(-1, 0);
+        DeplacerDe(-1, 0);
         return;
     case Qt::Key_Right:
-        moveBy(1, 0);
+        DeplacerDe(1, 0);
         return;
     case Qt::Key_Up:
-        moveBy(0, -1);
+        DeplacerDe(0, -1);
         return;
     case Qt::Key_Down:
-        moveBy(0, 1);
+        DeplacerDe(0, 1);
         return;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (m_tabs) {
-            tabMove(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+            Tabuler(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
             return;
         }
         break;
@@ -427,13 +458,13 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
             const bool pair = text.size() >= 2 && text.back().isLowSurrogate()
                 && text.at(text.size() - 2).isHighSurrogate();
             text.chop(pair ? 2 : 1);
-            writeCell(m_col, m_row, text);
+            EditerCase(text);
             return;
         }
         break;
     default:
         if (m_editing && typesText(e)) {
-            typeText(e->text());
+            TaperTexte(e->text());
             return;
         }
         break;
@@ -452,7 +483,7 @@ void TStringGrid::keyReleaseEvent(QKeyEvent *e)
 void TStringGrid::inputMethodEvent(QInputMethodEvent *e)
 {
     if (!e->commitString().isEmpty())
-        typeText(e->commitString());
+        TaperTexte(e->commitString());
     e->accept();
 }
 
@@ -474,28 +505,28 @@ void TStringGrid::mousePressEvent(QMouseEvent *e)
 {
     int col;
     int row;
-    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
-        || !isPlayable(col, row))
+    if (e->button() != Qt::LeftButton || !CaseSous(e->position().toPoint(), &col, &row)
+        || !EstJouable(col, row))
         return;
     m_editorOpen = false;
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
 {
     int col;
     int row;
-    if (e->button() != Qt::LeftButton || !cellAt(e->position().toPoint(), &col, &row)
-        || !isPlayable(col, row))
+    if (e->button() != Qt::LeftButton || !CaseSous(e->position().toPoint(), &col, &row)
+        || !EstJouable(col, row))
         return;
     m_editorOpen = false;
-    moveCurrent(col, row);
+    DeplacerCourante(col, row);
     Q_EMIT DblClick();
 }
 
 void TStringGrid::resizeEvent(QResizeEvent *)
 {
-    scrollToCurrent();
+    DefilerVersCourante();
 }
 
 // Painted from the grid's own colours and never from the palette, so a
@@ -504,24 +535,24 @@ void TStringGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_cellColor);
-    const Axis cols = columns();
-    const Axis rws = rows();
+    const Axis cols = Colonnes();
+    const Axis rws = Lignes();
     const std::vector<Axis::Span> colSpans = cols.spans();
     for (const Axis::Span &r : rws.spans()) {
         for (const Axis::Span &c : colSpans)
-            paintCell(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
+            PeindreCase(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
     }
-    paintFrame(p, cols, rws);
+    PeindreCadre(p, cols, rws);
 }
 
 // A playable cell carries its grid lines on its right and bottom; fixed
 // cells fill their whole pitch and have none.
-void TStringGrid::paintCell(QPainter &p, int col, int row, const QRect &pitchRect)
+void TStringGrid::PeindreCase(QPainter &p, int col, int row, const QRect &pitchRect)
 {
     const QRect cell(pitchRect.topLeft(), QSize(m_colWidth, m_rowHeight));
     const QString text = Cell(col, row);
     const bool solid = !m_solidChar.isNull() && text.size() == 1 && text.front() == m_solidChar;
-    const bool playable = isPlayable(col, row);
+    const bool playable = EstJouable(col, row);
     const bool current = playable && col == m_col && row == m_row && hasFocus();
 
     if (!playable) {
@@ -560,9 +591,9 @@ void TStringGrid::paintCell(QPainter &p, int col, int row, const QRect &pitchRec
 
 // Closes the playable block on its left and top, in the line slots of the
 // last fixed column and row, so that it reads as a framed crossword.
-void TStringGrid::paintFrame(QPainter &p, const Axis &cols, const Axis &rws)
+void TStringGrid::PeindreCadre(QPainter &p, const Axis &cols, const Axis &rws)
 {
-    if (m_lineWidth == 0 || !hasPlayableCells())
+    if (m_lineWidth == 0 || !AJouables())
         return;
     const int left = int(std::min<qint64>(cols.extent, cols.fixedExtent()));
     const int top = int(std::min<qint64>(rws.extent, rws.fixedExtent()));

@@ -1,19 +1,22 @@
 #pragma once
 
 #include <QColor>
-#include <QHash>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
+class ModeleGrille;
 class QPainter;
 
 // A grid of text cells with fixed label columns/rows, a current cell and
 // in-place editing, as the crossword page and its label strips need it.
 //
-// Cell texts are stored only for written cells, keyed by (column, row), and
-// outlive changes of the counts: a cell cut off by a smaller size shows its
-// text again when the size grows back. Painting and navigation cost only the
-// visible cells, so the counts may be huge.
+// A view and editor of a grid model, which holds the counts and the cell
+// texts: its own, or one the program gives it (the crossword's document).
+// Texts outlive changes of the counts: a cell cut off by a smaller size shows
+// its text again when the size grows back. Painting and navigation cost only
+// the visible cells, so the counts may be huge.
 //
 // The current cell is reported through SelectCell before it changes, and only
 // when it actually changes (clicking the current cell again, or SetCol to the
@@ -24,16 +27,24 @@ class QPainter;
 // replaces its text, later ones append. The "editor" closes (so that the next
 // character replaces again) when the current cell moves, on Escape or Enter,
 // on a click in the grid, and when the program writes the current cell
-// through SetCell, the way an editor that reloads the cell selects its whole
-// text.
+// through SetCell or the model changes it, the way an editor that reloads the
+// cell selects its whole text. What the editor types goes through the writer
+// when one is set (so that the program can make it an undoable step), straight
+// into the model otherwise.
 class TStringGrid : public QWidget {
     Q_OBJECT
 public:
     explicit TStringGrid(QWidget *parent = nullptr);
 
-    int ColCount() const { return m_colCount; }
+    // The model shown from now on; it stays the caller's.
+    void SetModel(ModeleGrille *modele);
+    ModeleGrille *Model() const { return m_modele; }
+    using Writer = std::function<void(int col, int row, const QString &text)>;
+    void SetWriter(Writer writer) { m_writer = std::move(writer); }
+
+    int ColCount() const;
     void SetColCount(int n);                  // below 1 counts as 1
-    int RowCount() const { return m_rowCount; }
+    int RowCount() const;
     void SetRowCount(int n);
     int FixedCols() const { return m_fixedCols; }
     void SetFixedCols(int n);                 // a current cell left fixed moves out
@@ -90,26 +101,28 @@ protected:
 private:
     struct Axis;
 
-    static quint64 key(int col, int row);
-    Axis columns() const;
-    Axis rows() const;
-    bool isPlayable(int col, int row) const;
-    bool hasPlayableCells() const;
-    bool cellAt(const QPoint &pos, int *col, int *row) const;
+    Axis Colonnes() const;
+    Axis Lignes() const;
+    bool EstJouable(int col, int row) const;
+    bool AJouables() const;
+    bool CaseSous(const QPoint &pos, int *col, int *row) const;
 
-    void moveCurrent(int col, int row);
-    void moveBy(int dCol, int dRow);
-    void tabMove(bool forward);
-    void typeText(const QString &text);
-    void writeCell(int col, int row, const QString &text);
-    void scrollToCurrent();
-    void scrollTo(int leftCol, int topRow);
-    void paintCell(QPainter &p, int col, int row, const QRect &pitchRect);
-    void paintFrame(QPainter &p, const Axis &cols, const Axis &rows);
+    void DeplacerCourante(int col, int row);
+    void DeplacerDe(int dCol, int dRow);
+    void Tabuler(bool forward);
+    void TaperTexte(const QString &text);
+    void EditerCase(const QString &text);
+    void CaseModifiee(int col, int row);
+    void TailleModifiee();
+    void DefilerVersCourante();
+    void DefilerVers(int leftCol, int topRow);
+    void PeindreCase(QPainter &p, int col, int row, const QRect &pitchRect);
+    void PeindreCadre(QPainter &p, const Axis &cols, const Axis &rows);
 
-    QHash<quint64, QString> m_cells;
-    int m_colCount = 5;
-    int m_rowCount = 5;
+    ModeleGrille *m_modele = nullptr;
+    Writer m_writer;
+    QMetaObject::Connection m_cellConnection;
+    QMetaObject::Connection m_countConnection;
     int m_fixedCols = 1;
     int m_fixedRows = 1;
     int m_col = 1;
@@ -127,4 +140,5 @@ private:
     bool m_tabs = false;
     bool m_classic = false;
     bool m_editorOpen = false;
+    bool m_editorWriting = false;             // the editor is writing: its own change keeps it open
 };

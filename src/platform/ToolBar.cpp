@@ -1,6 +1,5 @@
 #include "ToolBar.h"
 
-#include "Apparence.h"
 #include "ImageList.h"
 
 #include <QHBoxLayout>
@@ -9,12 +8,11 @@
 
 namespace {
 constexpr int HauteurBouton = 41;
-constexpr int LargeurNominale = 69;
 } // namespace
 
 TToolButton::TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
-                         const QPixmap &hoverPicture, QWidget *parent)
-    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture), m_largeurNominale(LargeurNominale)
+                         const QPixmap &hoverPicture, int width, QWidget *parent)
+    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture), m_width(width)
 {
     setText(caption);
     // Hints are written with Windows line breaks; the tooltip breaks on "\n" alone.
@@ -30,7 +28,7 @@ TToolButton::TToolButton(const QString &caption, const QString &hint, const QPix
 QSize TToolButton::sizeHint() const
 {
     const int texte = fontMetrics().horizontalAdvance(text()) + 12;
-    return QSize(qMax(m_largeurNominale, texte), HauteurBouton);
+    return QSize(qMax(m_width, texte), HauteurBouton);
 }
 
 void TToolButton::enterEvent(QEnterEvent *event)
@@ -54,10 +52,10 @@ TToolBar::TToolBar(const TImageList &pictures, const TImageList &hoverPictures, 
     m_layout->addStretch(1);
 }
 
-TToolButton *TToolBar::AddButton(const QString &caption, const QString &hint, int imageIndex)
+TToolButton *TToolBar::AddButton(const QString &caption, const QString &hint, int imageIndex, int width)
 {
     auto *bouton = new TToolButton(caption, hint, m_pictures.Picture(imageIndex),
-                                   m_hoverPictures.Picture(imageIndex), this);
+                                   m_hoverPictures.Picture(imageIndex), width, this);
     m_layout->insertWidget(m_layout->count() - 1, bouton);
     return bouton;
 }
@@ -67,12 +65,20 @@ void TToolBar::AddSeparator(int width)
     m_layout->insertSpacing(m_layout->count() - 1, width);
 }
 
+void TToolBar::SetColors(const QColor &fill, const QColor &left, const QColor &right)
+{
+    m_fill = fill;
+    m_left = left;
+    m_right = right;
+    update();
+}
+
 void TToolBar::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), CouleurStockee(7759954));
+    p.fillRect(rect(), m_fill);
     QLinearGradient degrade(0, 0, width(), 0);
-    degrade.setColorAt(0, Couleurs::clWhite);
-    degrade.setColorAt(1, CouleurStockee(6378819));
+    degrade.setColorAt(0, m_left);
+    degrade.setColorAt(1, m_right);
     p.fillRect(rect(), degrade);
 }

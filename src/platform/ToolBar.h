@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QToolButton>
 #include <QWidget>
 
@@ -12,11 +13,9 @@ class TToolButton : public QToolButton
     Q_OBJECT
 public:
     TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
-                const QPixmap &hoverPicture, QWidget *parent = nullptr);
+                const QPixmap &hoverPicture, int width, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    // The least width; the caption widens the button past it.
-    void SetLargeurNominale(int largeur) { m_largeurNominale = largeur; updateGeometry(); }
 
 protected:
     void enterEvent(QEnterEvent *event) override;
@@ -25,7 +24,7 @@ protected:
 private:
     QIcon m_picture;
     QIcon m_hoverPicture;
-    int m_largeurNominale;
+    int m_width;
 };
 
 // The command bar under the header: a horizontal gradient behind buttons and separators.
@@ -35,8 +34,13 @@ class TToolBar : public QWidget
 public:
     TToolBar(const TImageList &pictures, const TImageList &hoverPictures, QWidget *parent = nullptr);
 
-    TToolButton *AddButton(const QString &caption, const QString &hint, int imageIndex);
+    static constexpr int NominalWidth = 69;
+
+    // A button at least `width` pixels wide, wider when its caption needs it.
+    TToolButton *AddButton(const QString &caption, const QString &hint, int imageIndex, int width = NominalWidth);
     void AddSeparator(int width);
+    // The background: a fill, and over it a gradient from left to right.
+    void SetColors(const QColor &fill, const QColor &left, const QColor &right);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -45,4 +49,7 @@ private:
     const TImageList &m_pictures;
     const TImageList &m_hoverPictures;
     QHBoxLayout *m_layout;
+    QColor m_fill = Qt::white;
+    QColor m_left = Qt::white;
+    QColor m_right = Qt::white;
 };

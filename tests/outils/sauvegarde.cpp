@@ -4,15 +4,14 @@
 //   outil_sauvegarde [--arret] fichier|definitions|grille CIBLE SOURCE
 //
 // SOURCE holds what is to be saved: the bytes themselves ("fichier", written with EcrireFichier),
-// or a clue file or a grid file, read into the editor that holds it in the program and saved
-// from there (the clue editor's SaveToFile; the grid written into the work memo as "Sauve Mot"
-// does). Exit status 0 when the save reported success; 1 with the French message on the error
-// output when it raised the program's error. With --arret the process stops itself (SIGSTOP) just
+// or a clue file or a grid file, read and saved as the program does it (the clue editor's
+// SaveToFile; the grid file's bytes made from the grid as "Sauve Mot" makes them). Exit status 0
+// when the save reported success; 1 with the French message on the error output when it raised
+// the program's error. With --arret the process stops itself (SIGSTOP) just
 // before the save, so that a tracer attached then sees the save's system calls and nothing else.
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
-#include "platform/Memo.h"
 #include "platform/RichEdit.h"
 #include "core/TexteFichier.h"
 
@@ -58,6 +57,12 @@ int main(int argc, char **argv)
 
     if (mode == "fichier")
         return Sauver([&] { EcrireFichier(cible, octets); }, arret);
+    // The grid file is made from the grid by the logic alone, with no window system to start.
+    if (mode == "grille") {
+        const GrilleLue lu = LireOctetsGrille(octets);
+        const GrilleEcrite fichier = OctetsGrille(lu.grille.Cellules(), lu.encodage);
+        return Sauver([&] { EcrireFichier(cible, fichier.octets); }, arret);
+    }
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -65,15 +70,6 @@ int main(int argc, char **argv)
         TRichEdit memo;
         memo.LoadFromText(DecoderTexte(octets));
         return Sauver([&] { memo.SaveToFile(cible); }, arret);
-    }
-    if (mode == "grille") {
-        const TexteLu lu = DecoderTexte(octets);
-        const FichierGrille grille = FichierGrille::Lire(lu.texte);
-        TMemo memo1;
-        memo1.SetEncoding(lu.encodage);
-        memo1.SetText(FichierGrille::Ecrire(grille.ColCount, grille.RowCount,
-                                            [&](int col, int row) { return grille.Case(col, row); }));
-        return Sauver([&] { memo1.SaveToFile(cible); }, arret);
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.constData());
     return 64;

@@ -4,7 +4,7 @@
 #include "core/Exception.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "files/TexteDefinitions.h"
 #include "output/ExportPublication.h"
 
@@ -112,8 +112,8 @@ int main(int argc, char *argv[])
                                           .arg(ResolutionPngMinimum).arg(ResolutionPngMaximum)};
         }
 
-        const FichierGrille grille = FichierGrille::Lire(
-            DecoderTexte(LireFichier(fichiers[0], FichierGrille::TailleMaximale)).texte);
+        const FormatGrille grille = FormatGrille::Lire(
+            DecoderTexte(LireFichier(fichiers[0], FormatGrille::TailleMaximale)).texte);
         QString definitions;
         if (fichiers.size() == 3)
             definitions = DecoderTexte(LireFichier(fichiers[1], TailleMaximaleDefinitions)).texte;
@@ -121,7 +121,7 @@ int main(int argc, char *argv[])
             options.definitions = false;
         if (!titreDonne)
             options.titre = QFileInfo(fichiers[0]).completeBaseName();
-        ExporterPublication(sortie, grille.Grille(), definitions, options, resolution);
+        ExporterPublication(sortie, grille.Cellules(), definitions, options, resolution);
     } catch (const ErreurLigneCommande &erreur) {
         if (!erreur.message.isEmpty())
             Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.message);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/CasesGrille.h"
+#include "core/TexteFichier.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -9,7 +11,7 @@
 // The grid file as text ("\n" between lines): line 1 holds one character per playable cell, row by
 // row and column by column within a row, with no separator; the last two lines hold the column and
 // row counts of the grid control, label column and row included.
-struct FichierGrille
+struct FormatGrille
 {
     // The largest grid's text in any encoding (40 000 cells of up to 3 bytes in UTF-8), and little
     // enough for the work memo to take at once.
@@ -34,10 +36,34 @@ struct FichierGrille
     // leaves the remaining cells empty (" "); characters past the last cell are ignored. Raises the
     // conversion error for a count that is not a whole number, the grid's own error for a size out of
     // its bounds, and a French error for fewer than two lines.
-    static FichierGrille Lire(const QString &texte);
+    static FormatGrille Lire(const QString &texte);
 
     // The one character a cell writes, so that line 1 always has one per cell: the first character
     // of its text, " " for an empty cell or a line break (which would end line 1), "?" for half of a
     // character beyond 16 bits (as the code page writes a character it lacks).
     static QChar Caractere(const QString &cellule);
+
+    // The playable cells, as the grid holds them after a load.
+    CasesGrille Cellules() const;
 };
+
+// A grid file's bytes read whole, as "Ouvre ExMot" reads them: the grid, the encoding the next save
+// writes again, and the file's text (the work memo shows it).
+struct GrilleLue
+{
+    FormatGrille grille;
+    Encodage encodage = Encodage::Ansi;
+    QString texte;
+};
+// Raises what FormatGrille::Lire raises.
+GrilleLue LireOctetsGrille(const QByteArray &octets);
+
+// A grid's file as "Sauve Mot" writes it when the grid file last read or saved was in `memorise`:
+// its bytes, their encoding (to remember for the next save) and its text.
+struct GrilleEcrite
+{
+    QByteArray octets;
+    Encodage encodage = Encodage::Ansi;
+    QString texte;
+};
+GrilleEcrite OctetsGrille(const CasesGrille &cases, Encodage memorise);

@@ -1,15 +1,16 @@
-#include "FichierGrille.h"
+#include "FormatGrille.h"
 
 #include "grid/BornesGrille.h"
 #include "core/Conversions.h"
 #include "core/Exception.h"
+#include "core/TexteFichier.h"
 
 #include <QStringList>
 
 #include <limits>
 
 // Every grid the bounds allow must fit, each cell written in UTF-8 (3 bytes at most: see Caractere).
-static_assert(FichierGrille::TailleMaximale >= 3 + 3 * qint64(ColonnesMaximum) * LignesMaximum + 2 * 6);
+static_assert(FormatGrille::TailleMaximale >= 3 + 3 * qint64(ColonnesMaximum) * LignesMaximum + 2 * 6);
 
 namespace {
 
@@ -30,21 +31,12 @@ int Compte(const QString &ligne, void (*verifier)(int jouables))
 
 } // namespace
 
-QString FichierGrille::Case(int col, int row) const
+QString FormatGrille::Case(int col, int row) const
 {
     return Cases.mid(qsizetype(row - 1) * (ColCount - 1) + (col - 1), 1);
 }
 
-CasesGrille FichierGrille::Grille() const
-{
-    CasesGrille grille(ColCount - 1, RowCount - 1);
-    for (int row = 1; row < RowCount; ++row)
-        for (int col = 1; col < ColCount; ++col)
-            grille.FixerCase(col, row, Case(col, row));
-    return grille;
-}
-
-QChar FichierGrille::Caractere(const QString &cellule)
+QChar FormatGrille::Caractere(const QString &cellule)
 {
     if (cellule.isEmpty())
         return u' ';
@@ -56,7 +48,7 @@ QChar FichierGrille::Caractere(const QString &cellule)
     return c;
 }
 
-QString FichierGrille::Ecrire(int colCount, int rowCount, const std::function<QString(int, int)> &cellule)
+QString FormatGrille::Ecrire(int colCount, int rowCount, const std::function<QString(int, int)> &cellule)
 {
     QString texte;
     for (int row = 1; row < rowCount; ++row)
@@ -67,7 +59,7 @@ QString FichierGrille::Ecrire(int colCount, int rowCount, const std::function<QS
     return texte.isEmpty() ? compte + u'\n' : texte + u'\n' + compte;
 }
 
-FichierGrille FichierGrille::Lire(const QString &texte)
+FormatGrille FormatGrille::Lire(const QString &texte)
 {
     QStringList lignes = texte.split(u'\n');
     if (texte.endsWith(u'\n'))
@@ -76,7 +68,7 @@ FichierGrille FichierGrille::Lire(const QString &texte)
     if (n < 2)
         throw Exception(QStringLiteral("Ce fichier ne contient pas de grille : ses deux dernières lignes "
                                        "doivent donner le nombre de colonnes et le nombre de lignes"));
-    FichierGrille grille;
+    FormatGrille grille;
     grille.ColCount = Compte(lignes[n - 2], VerifierNombreColonnes);
     grille.RowCount = Compte(lignes[n - 1], VerifierNombreLignes);
 
@@ -86,4 +78,28 @@ FichierGrille FichierGrille::Lire(const QString &texte)
     for (qsizetype k = 0; k < nombre; ++k)
         grille.Cases += k < premiere.size() ? Caractere(premiere.mid(k, 1)) : QChar(u' ');
     return grille;
+}
+
+CasesGrille FormatGrille::Cellules() const
+{
+    CasesGrille cases(ColCount - 1, RowCount - 1);
+    for (int row = 1; row < RowCount; ++row)
+        for (int col = 1; col < ColCount; ++col)
+            cases.FixerCase(col, row, Case(col, row));
+    return cases;
+}
+
+GrilleLue LireOctetsGrille(const QByteArray &octets)
+{
+    TexteLu lu = DecoderTexte(octets);
+    FormatGrille grille = FormatGrille::Lire(lu.texte);
+    return {std::move(grille), lu.encodage, std::move(lu.texte)};
+}
+
+GrilleEcrite OctetsGrille(const CasesGrille &cases, Encodage memorise)
+{
+    QString texte = FormatGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
+                                         [&](int col, int row) { return cases.Case(col, row); });
+    TexteEcrit ecrit = EcrireTexte(texte, memorise);
+    return {std::move(ecrit.octets), ecrit.encodage, std::move(texte)};
 }

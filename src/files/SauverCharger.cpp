@@ -1,0 +1,76 @@
+// The grid file: "Sauve Mot" and "Ouvre ExMot", each followed by the matching command of the clue text.
+#include "app/Unit1.h"
+
+#include "FormatGrille.h"
+#include "core/Fichier.h"
+#include "core/ModeleGrille.h"
+#include "platform/Edit.h"
+#include "platform/FileDialog.h"
+#include "platform/Memo.h"
+#include "platform/PageControl.h"
+#include "grid/CommandeGrille.h"
+#include "platform/StringGrid.h"
+
+#include <QScopeGuard>
+#include <QUndoStack>
+
+void TForm1::SauverClick(TObject *Sender)
+{
+    SaveDialog->FileName = QStringLiteral("Mots1.Txt");
+    if (!SaveDialog->Execute())
+        return;
+    // Only a read changes the remembered encoding: a save that needed UTF-8 is that save's alone.
+    const GrilleEcrite fichier = OctetsGrille(Modele->Cases(), Modele->EncodageFichier());
+    // The work memo shows the file's text, saved or not.
+    Memo1->SetText(fichier.texte);
+    EcrireFichier(SaveDialog->FileName, fichier.octets);
+    GrilleEnregistree();
+    CheminGrille = SaveDialog->FileName;
+    ToolButton3Click(Sender);
+}
+
+void TForm1::ChargerClick(TObject *Sender)
+{
+    PC->SetActivePage(Mot);
+    OpenDialog1->FileName = QStringLiteral("Mots1.txt");
+    if (!OpenDialog1->Execute())
+        return;
+    // Read and checked whole before anything changes: a file that cannot be opened or is no grid
+    // leaves the user's grid and clues as they were.
+    AppliquerGrille(LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale)));
+    CheminGrille = OpenDialog1->FileName;
+    ToolButton2Click(Sender);
+}
+
+void TForm1::AppliquerGrille(const GrilleLue &lu)
+{
+    const FormatGrille &fichier = lu.grille;
+    // "Nouveau" and the load make one step: undone, the previous grid comes back.
+    {
+        Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
+        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+        Nouveau1Click(this);
+        Memo1->LoadFromText({lu.texte, lu.encodage});
+        Modele->FixerEncodageFichier(lu.encodage);
+        const EtatTaille avant = LireEtatTaille();
+        const QPoint curseur = Curseur();
+        Grille->SetColCount(fichier.ColCount);
+        Grille->SetRowCount(fichier.RowCount);
+        // The strips follow the size but keep their labels.
+        Grille2->SetColCount(fichier.ColCount);
+        Grille3->SetRowCount(fichier.RowCount);
+        Hor->SetText(QString::number(fichier.ColCount - 1));
+        Ver->SetText(QString::number(fichier.RowCount - 1));
+        QList<ChangementCase> cases;
+        cases.reserve(fichier.Cases.size());
+        for (int row = 1; row < fichier.RowCount; ++row)
+            for (int col = 1; col < fichier.ColCount; ++col)
+                cases.append({col, row, fichier.Case(col, row)});
+        auto *charge =
+            new CommandeGrille(this, QStringLiteral("Ouverture de la grille"), std::move(cases), curseur, Curseur());
+        charge->FixerTaille(avant, LireEtatTaille());
+        Annulations->push(charge);
+    }
+    GrilleEnregistree();
+    PC->SetActivePage(Mot);
+}

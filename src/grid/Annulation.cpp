@@ -1,0 +1,138 @@
+// Undo and redo of the grid: the stack of steps, its shortcuts and buttons, and what the steps read
+// and restore on the form.
+#include "app/Unit1.h"
+
+#include "BornesGrille.h"
+#include "CommandeGrille.h"
+#include "core/ModeleGrille.h"
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/StringGrid.h"
+
+#include <QKeyEvent>
+#include <QUndoStack>
+
+namespace {
+
+// Far beyond an evening's typing, and bounded: the oldest steps go first.
+constexpr int PasAnnulables = 10000;
+
+enum class Raccourci { Aucun, Annuler, Retablir };
+
+// Ctrl+Z undoes; Ctrl+Y and Ctrl+Shift+Z redo. Other modifiers (AltGr types characters) leave the key alone.
+Raccourci RaccourciDe(const QKeyEvent *e)
+{
+    const Qt::KeyboardModifiers mods =
+        e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (e->key() == Qt::Key_Z && mods == Qt::ControlModifier)
+        return Raccourci::Annuler;
+    if ((e->key() == Qt::Key_Y && mods == Qt::ControlModifier)
+        || (e->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier)))
+        return Raccourci::Retablir;
+    return Raccourci::Aucun;
+}
+
+} // namespace
+
+void TForm1::CreerAnnulations()
+{
+    Annulations = new QUndoStack(this);
+    Annulations->setUndoLimit(PasAnnulables);
+    // The grid's keys pass here first, so that a shortcut never reaches its editing.
+    Grille->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject *objet, QEvent *e)
+{
+    if (objet != Grille || (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease))
+        return QWidget::eventFilter(objet, e);
+    const auto *touche = static_cast<QKeyEvent *>(e);
+    if (e->type() == QEvent::KeyRelease) {
+        // The key of a shortcut comes up without its modifiers when they were let go first: it still
+        // belongs to the shortcut, never to the key-release rule.
+        if (!m_touchesRaccourci.contains(touche->key()))
+            return false;
+        if (!touche->isAutoRepeat())
+            m_touchesRaccourci.remove(touche->key());
+        return true;
+    }
+    const Raccourci raccourci = RaccourciDe(touche);
+    if (raccourci == Raccourci::Aucun)
+        return false;
+    m_touchesRaccourci.insert(touche->key());
+    if (raccourci == Raccourci::Annuler)
+        Application->Executer([this] { AnnulerClick(this); });
+    else
+        Application->Executer([this] { RetablirClick(this); });
+    return true;
+}
+
+void TForm1::AnnulerClick(TObject *)
+{
+    Annulations->undo();
+}
+
+void TForm1::RetablirClick(TObject *)
+{
+    Annulations->redo();
+}
+
+CasesGrille TForm1::LireCases() const
+{
+    return Modele->Cases();
+}
+
+void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle)
+{
+    Annulations->push(new CommandeGrille(this, libelle, changements, Curseur(), Curseur()));
+}
+
+// What the cell's editor types: one step per character, joined with the key-release rule that follows.
+void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
+{
+    auto *saisie = new CommandeGrille(this, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(), Curseur());
+    saisie->FixerSaisie(true);
+    Annulations->push(saisie);
+}
+
+EtatTaille TForm1::LireEtatTaille() const
+{
+    EtatTaille etat;
+    etat.colCount = Grille->ColCount();
+    etat.rowCount = Grille->RowCount();
+    etat.hor = Hor->Text();
+    etat.ver = Ver->Text();
+    etat.nbColonnes = NbColonnes;
+    etat.nbLignes = NbLignes;
+    for (int colonne = 1; colonne <= ColonnesMaximum; ++colonne)
+        etat.numeros << Grille2->Cell(colonne, 0);
+    for (int ligne = 1; ligne <= LignesMaximum; ++ligne)
+        etat.lettres << Grille3->Cell(0, ligne);
+    return etat;
+}
+
+void TForm1::RetablirEtatTaille(const EtatTaille &etat)
+{
+    Modele->FixerTaille(etat.colCount, etat.rowCount);
+    Grille2->SetColCount(etat.colCount);
+    Grille3->SetRowCount(etat.rowCount);
+    Hor->SetText(etat.hor);
+    Ver->SetText(etat.ver);
+    NbColonnes = etat.nbColonnes;
+    NbLignes = etat.nbLignes;
+    for (int i = 0; i < etat.numeros.size(); ++i)
+        Grille2->SetCell(i + 1, 0, etat.numeros[i]);
+    for (int i = 0; i < etat.lettres.size(); ++i)
+        Grille3->SetCell(0, i + 1, etat.lettres[i]);
+}
+
+QPoint TForm1::Curseur() const
+{
+    return {Grille->Col(), Grille->Row()};
+}
+
+void TForm1::PlacerCurseur(QPoint curseur)
+{
+    Grille->SetCol(curseur.x());
+    Grille->SetRow(curseur.y());
+}

@@ -1,0 +1,194 @@
+// The grid as a document: its cells as plain values, the words through a cell, and the model that
+// keeps every text across size changes and says what changed.
+#include "core/CasesGrille.h"
+#include "core/ModeleGrille.h"
+#include "grid/CaseNoire.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(Sens)
+Q_DECLARE_METATYPE(std::optional<Emplacement>)
+
+namespace {
+
+// A board written as text, one string per row: '#' a black cell, '.' an empty one, any other
+// character that letter.
+CasesGrille Plateau(const QStringList &lignes)
+{
+    CasesGrille cases(lignes.isEmpty() ? 0 : int(lignes[0].size()), int(lignes.size()));
+    for (int l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < lignes[l].size(); ++c) {
+            const QChar x = lignes[l][c];
+            cases.FixerCase(c + 1, l + 1, x == u'#' ? CaseNoire : x == u'.' ? QString() : QString(x));
+        }
+    return cases;
+}
+
+QString Texte(const Emplacement &e)
+{
+    return QStringLiteral("%1 %2,%3 x%4")
+        .arg(e.sens == Sens::Horizontal ? QStringLiteral("H") : QStringLiteral("V"))
+        .arg(e.colonne)
+        .arg(e.ligne)
+        .arg(e.longueur);
+}
+
+} // namespace
+
+class TestModeleGrille : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void wordThroughCell_data();
+    void wordThroughCell();
+    void everyWordInReadingOrder_data();
+    void everyWordInReadingOrder();
+    void cellsOutsideTheBoard();
+    void textsSurviveSizeChanges();
+    void changesAreAnnounced();
+    void applyReturnsTheInverse();
+    void snapshotHoldsThePlayableCells();
+};
+
+void TestModeleGrille::wordThroughCell_data()
+{
+    QTest::addColumn<QStringList>("plateau");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<Sens>("sens");
+    QTest::addColumn<QString>("mot");  // empty: no word
+
+    const QStringList trois = {"AB#", ".#C", "DEF"};
+    QTest::newRow("run to the black cell") << trois << 2 << 1 << Sens::Horizontal << "H 1,1 x2";
+    QTest::newRow("black cell itself") << trois << 3 << 1 << Sens::Horizontal << "";
+    QTest::newRow("single cell between black and edge") << trois << 3 << 2 << Sens::Horizontal << "";
+    QTest::newRow("single cell, other direction is a word") << trois << 3 << 2 << Sens::Vertical << "V 3,2 x2";
+    QTest::newRow("down from the top edge") << trois << 1 << 3 << Sens::Vertical << "V 1,1 x3";
+    QTest::newRow("empty cells count") << QStringList{"..."} << 2 << 1 << Sens::Horizontal << "H 1,1 x3";
+    QTest::newRow("between two black cells") << QStringList{"#AB#C#"} << 3 << 1 << Sens::Horizontal << "H 2,1 x2";
+    QTest::newRow("1 x N across") << QStringList{"ABCD"} << 4 << 1 << Sens::Horizontal << "H 1,1 x4";
+    QTest::newRow("1 x N down is no word") << QStringList{"ABCD"} << 2 << 1 << Sens::Vertical << "";
+    QTest::newRow("N x 1 down") << QStringList{"A", "B", "C"} << 1 << 2 << Sens::Vertical << "V 1,1 x3";
+    QTest::newRow("one cell grid") << QStringList{"A"} << 1 << 1 << Sens::Horizontal << "";
+    QTest::newRow("outside the board") << trois << 4 << 1 << Sens::Horizontal << "";
+    QTest::newRow("column 0 is the label") << trois << 0 << 1 << Sens::Horizontal << "";
+}
+
+void TestModeleGrille::wordThroughCell()
+{
+    QFETCH(QStringList, plateau);
+    QFETCH(int, colonne);
+    QFETCH(int, ligne);
+    QFETCH(Sens, sens);
+    QFETCH(QString, mot);
+    const std::optional<Emplacement> e = Plateau(plateau).EmplacementPar(colonne, ligne, sens);
+    QCOMPARE(e ? Texte(*e) : QString(), mot);
+    if (e)  // each of its cells finds the same word
+        for (int i = 0; i < e->longueur; ++i)
+            QCOMPARE(Plateau(plateau).EmplacementPar(e->Colonne(i), e->Ligne(i), sens), e);
+}
+
+void TestModeleGrille::everyWordInReadingOrder_data()
+{
+    QTest::addColumn<QStringList>("plateau");
+    QTest::addColumn<QStringList>("mots");
+
+    QTest::newRow("crossing") << QStringList{"AB#", ".#C", "DEF"}
+                              << QStringList{"H 1,1 x2", "H 1,3 x3", "V 1,1 x3", "V 3,2 x2"};
+    QTest::newRow("all black") << QStringList{"##", "##"} << QStringList{};
+    QTest::newRow("1 x 1") << QStringList{"A"} << QStringList{};
+    QTest::newRow("1 x N") << QStringList{"AB#CD#E"} << QStringList{"H 1,1 x2", "H 4,1 x2"};
+    QTest::newRow("checkerboard has no word") << QStringList{"A#", "#A"} << QStringList{};
+}
+
+void TestModeleGrille::everyWordInReadingOrder()
+{
+    QFETCH(QStringList, plateau);
+    QFETCH(QStringList, mots);
+    QStringList trouves;
+    for (const Emplacement &e : Plateau(plateau).Emplacements())
+        trouves << Texte(e);
+    QCOMPARE(trouves, mots);
+}
+
+void TestModeleGrille::cellsOutsideTheBoard()
+{
+    CasesGrille cases(2, 2);
+    cases.FixerCase(3, 1, QStringLiteral("X"));
+    cases.FixerCase(0, 0, QStringLiteral("X"));
+    QCOMPARE(cases, CasesGrille(2, 2));
+    QCOMPARE(cases.Case(5, 5), QString());
+    QCOMPARE(CasesGrille(-3, 4).Colonnes(), 0);
+}
+
+void TestModeleGrille::textsSurviveSizeChanges()
+{
+    ModeleGrille modele;
+    modele.FixerTaille(6, 6);
+    modele.FixerCase(5, 4, QStringLiteral("K"));
+    modele.FixerTaille(3, 3);
+    QCOMPARE(modele.Cases().Case(5, 4), QString());
+    QCOMPARE(modele.Case(5, 4), QStringLiteral("K"));
+    modele.FixerTaille(7, 7);
+    QCOMPARE(modele.Cases().Case(5, 4), QStringLiteral("K"));
+    modele.FixerTaille(0, -2);
+    QCOMPARE(modele.ColCount(), 1);
+    QCOMPARE(modele.RowCount(), 1);
+    QCOMPARE(modele.Cases().Colonnes(), 0);
+}
+
+void TestModeleGrille::changesAreAnnounced()
+{
+    ModeleGrille modele;
+    QSignalSpy cases(&modele, &ModeleGrille::CaseChangee);
+    QSignalSpy taille(&modele, &ModeleGrille::TailleChangee);
+    QSignalSpy modifie(&modele, &ModeleGrille::Modifie);
+
+    modele.FixerCase(2, 3, QStringLiteral("A"));
+    modele.FixerCase(2, 3, QStringLiteral("A"));   // same text: nothing
+    modele.FixerCase(4, 4, QString());              // never written: nothing
+    modele.FixerTaille(modele.ColCount(), modele.RowCount());
+    QCOMPARE(cases.count(), 1);
+    QCOMPARE(cases[0], (QVariantList{2, 3}));
+    QCOMPARE(modifie.count(), 1);
+
+    modele.Appliquer({{1, 1, QStringLiteral("B")}, {1, 2, QStringLiteral("C")}, {2, 3, QStringLiteral("A")}});
+    QCOMPARE(cases.count(), 3);
+    QCOMPARE(modifie.count(), 2);   // once for the whole list
+
+    modele.FixerTaille(10, 8);
+    QCOMPARE(taille.count(), 1);
+    QCOMPARE(modifie.count(), 3);
+}
+
+void TestModeleGrille::applyReturnsTheInverse()
+{
+    ModeleGrille modele;
+    modele.FixerTaille(4, 4);
+    modele.FixerCase(1, 1, QStringLiteral("A"));
+    modele.FixerCase(2, 1, CaseNoire);
+    const CasesGrille avant = modele.Cases();
+    // The same cell twice: reverting must give back its first text, not the one in between.
+    const QList<ChangementCase> inverses = modele.Appliquer(
+        {{1, 1, QStringLiteral("B")}, {3, 3, QStringLiteral(" ")}, {1, 1, QStringLiteral("C")}, {2, 1, QString()}});
+    QCOMPARE(modele.Case(1, 1), QStringLiteral("C"));
+    QCOMPARE(modele.Case(2, 1), QString());
+    modele.Appliquer(inverses);
+    QCOMPARE(modele.Cases(), avant);
+}
+
+void TestModeleGrille::snapshotHoldsThePlayableCells()
+{
+    ModeleGrille modele;
+    modele.FixerTaille(4, 3);   // 3 x 2 playable cells
+    modele.FixerCase(0, 1, QStringLiteral("label"));
+    modele.FixerCase(3, 2, QStringLiteral("Z"));
+    modele.FixerCase(4, 2, QStringLiteral("past the edge"));
+    CasesGrille attendu(3, 2);
+    attendu.FixerCase(3, 2, QStringLiteral("Z"));
+    QCOMPARE(modele.Cases(), attendu);
+}
+
+QTEST_GUILESS_MAIN(TestModeleGrille)
+#include "tst_modelegrille.moc"
