@@ -3,12 +3,14 @@
 #include "Unit1.h"
 
 #include "files/Unit2.h"
+#include "grid/CommandeGrille.h"
 #include "platform/Edit.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 
 #include <QTimer>
+#include <QUndoStack>
 #include <QtConcurrent>
 
 namespace {
@@ -19,10 +21,7 @@ constexpr int DelaiRecuperationMs = 2000;
 Recuperation::Travail TForm1::TravailActuel() const
 {
     Recuperation::Travail travail;
-    travail.cases = CasesGrille(Grille->ColCount() - 1, Grille->RowCount() - 1);
-    for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
-        for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
-            travail.cases.FixerCase(colonne, ligne, Grille->Cell(colonne, ligne));
+    travail.cases = LireCases();
     travail.definitions = Memo->Text();
     if (Form2)
         travail.definitionsFenetre = Form2->Memo->Text();
@@ -33,18 +32,26 @@ void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
 {
     const int colonnes = travail.cases.Colonnes();
     const int lignes = travail.cases.Lignes();
+    // Grid and size come back as one step: undone, the grid of the start is there again.
+    const EtatTaille avant = LireEtatTaille();
+    const QPoint curseur = Curseur();
     NbColonnes = colonnes;
     NbLignes = lignes;
     Grille->SetColCount(colonnes + 1);
     Grille->SetRowCount(lignes + 1);
     Grille2->SetColCount(colonnes + 1);
     Grille3->SetRowCount(lignes + 1);
-    for (int ligne = 1; ligne <= lignes; ++ligne)
-        for (int colonne = 1; colonne <= colonnes; ++colonne)
-            Grille->SetCell(colonne, ligne, travail.cases.Case(colonne, ligne));
     Hor->SetText(QString::number(colonnes));
     Ver->SetText(QString::number(lignes));
     Etiqueter(false);
+    QList<ChangementCase> cases;
+    cases.reserve(qsizetype(colonnes) * lignes);
+    for (int ligne = 1; ligne <= lignes; ++ligne)
+        for (int colonne = 1; colonne <= colonnes; ++colonne)
+            cases.append({colonne, ligne, travail.cases.Case(colonne, ligne)});
+    auto *reprise = new CommandeGrille(this, QStringLiteral("Reprise du travail"), std::move(cases), curseur, Curseur());
+    reprise->FixerTaille(avant, LireEtatTaille());
+    Annulations->push(reprise);
     Memo->SetText(travail.definitions);
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);

@@ -299,13 +299,8 @@ void TForm1::TableEvenements()
     Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
     Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
 
-    // The recovery file follows every command that changes the work, after the command's handler.
-    for (TStringGrid *grille : {Grille, Grille2, Grille3}) {
-        Lier(grille, &TStringGrid::KeyUp, this, [this] { TravailModifie(); });
-        Lier(grille, &TStringGrid::DblClick, this, [this] { TravailModifie(); });
-    }
-    for (QAbstractButton *bouton : std::initializer_list<QAbstractButton *>{Nouveau1, TailleGrille1, Charger, ToolButton2})
-        Lier(bouton, &QAbstractButton::clicked, this, [this] { TravailModifie(); });
+    // The recovery file follows every change of the grid and of the clue text.
+    Lier(Modele, &ModeleGrille::Modifie, this, [this] { TravailModifie(); });
     Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { TravailModifie(); });
 
     // Publication

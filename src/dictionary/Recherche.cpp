@@ -23,16 +23,6 @@
 
 namespace {
 
-// The playable cells of the grid control, whose column and row 0 are its labels.
-CasesGrille CasesDe(const TStringGrid &grille)
-{
-    CasesGrille cases(grille.ColCount() - 1, grille.RowCount() - 1);
-    for (int ligne = 1; ligne <= cases.Lignes(); ++ligne)
-        for (int colonne = 1; colonne <= cases.Colonnes(); ++colonne)
-            cases.FixerCase(colonne, ligne, grille.Cell(colonne, ligne));
-    return cases;
-}
-
 // A message where the count stands: yellow reads on the panel's blue.
 void Annoncer(TLabel *label, const QString &texte, bool erreur)
 {
@@ -79,7 +69,7 @@ void TForm1::RechercherMots()
 
 void TForm1::ChercherClick(TObject *)
 {
-    const CasesGrille cases = CasesDe(*Grille);
+    const CasesGrille cases = LireCases();
     const Sens sens = SensEcriture == 1 ? Sens::Horizontal : Sens::Vertical;
     const std::optional<Emplacement> emplacement = cases.EmplacementPar(Grille->Col(), Grille->Row(), sens);
     if (!emplacement)
@@ -112,7 +102,9 @@ void TForm1::ResultatChoisi(const QModelIndex &index)
 
 void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
 {
-    const QList<QString> textes = CasesAvecMot(CasesDe(*Grille), emplacement, mot);
+    const QList<QString> textes = CasesAvecMot(LireCases(), emplacement, mot);
+    QList<ChangementCase> changements;
     for (int i = 0; i < emplacement.longueur; ++i)
-        Grille->SetCell(emplacement.Colonne(i), emplacement.Ligne(i), textes[i]);
+        changements.append({emplacement.Colonne(i), emplacement.Ligne(i), textes[i]});
+    AppliquerCases(changements, QStringLiteral("Mot placé"));
 }
