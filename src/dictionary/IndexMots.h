@@ -19,8 +19,11 @@ public:
 
     // A word in capitals A–Z; other lengths are ignored, a word already there is kept once (its
     // first source). Words keep their order of arrival within their length.
+    // A word with any other character than A–Z is ignored too.
     void Ajouter(QByteArrayView mot, Source source);
     // Builds the sets once every word is in.
+    // Duplicates are dropped here, so numbers and counts hold from then on; words may be added
+    // after it, and it is called again.
     void Terminer();
 
     int Nombre(int longueur) const;
@@ -29,5 +32,29 @@ public:
     QByteArrayView Mot(int longueur, int numero) const;
     Source SourceDe(int longueur, int numero) const;
     // The words of that length with `lettre` ('A'–'Z') at `position` (from 0).
+    // Null for a length, position or letter outside the index. Bits past the last word are 0.
     const quint64 *Ensemble(int longueur, int position, char lettre) const;
+
+    // The letters a word holds, as bit 0 for A … bit 25 for Z: a quick first sieve for anagrams.
+    quint32 Lettres(int longueur, int numero) const;
+
+    // Every word of every length.
+    qsizetype NombreTotal() const;
+    // Bytes held by the words, their sources and the sets.
+    qsizetype Memoire() const;
+
+private:
+    struct ParLongueur
+    {
+        QByteArray mots;       // the words end to end, `longueur` bytes each, no separator
+        QByteArray sources;    // one Source per word
+        QList<quint64> sets;   // (position × 26 + letter) × blocs
+        QList<quint32> lettres;
+        int nombre = 0;
+        int blocs = 0;
+    };
+
+    const ParLongueur *Longueur(int longueur) const;
+
+    std::array<ParLongueur, LongueurMaximum - LongueurMinimum + 1> m_longueurs;
 };
