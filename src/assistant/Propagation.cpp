@@ -43,6 +43,7 @@ Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode
     m_caseEn.assign(size_t(m_colonnes) * m_lignes, -1);
     m_ensembles.resize(IndexMots::LongueurMaximum + 1);
     m_parLongueur.resize(IndexMots::LongueurMaximum + 1);
+    m_mots.resize(IndexMots::LongueurMaximum + 1, nullptr);
 
     // Cells in reading order, whatever the order of the places.
     for (const Emplacement &p : places)
@@ -95,9 +96,11 @@ Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode
                         ensembles[i * 26 + lettre] = index.Ensemble(p.longueur, i, char('A' + lettre));
             }
             m_parLongueur[p.longueur].push_back(numero);
+            m_mots[p.longueur] = index.Mot(p.longueur, 0).data();
         }
         m_emplacements.push_back(e);
     }
+    m_residus.assign(m_casesDe.size() * 26, 0);
     for (int e = 0; e < NombreEmplacements(); ++e)
         Enfiler(e);
 }
@@ -369,20 +372,28 @@ bool Propagation::Reviser(int numero)
 
     // The place narrows its cells: the letters its candidates have at each position.
     quint32 support[IndexMots::LongueurMaximum] = {};
-    if (e.nombre <= 4 * (e.fin - e.debut) + 16) {
+    if (e.nombre <= 32) {
+        const char *mots = m_mots[e.longueur];
         for (int b = e.debut; b < e.fin; ++b)
             for (quint64 m = bits[b]; m; m &= m - 1) {
-                const QByteArrayView mot = m_index.Mot(e.longueur, b * 64 + std::countr_zero(m));
+                const char *mot = mots + qsizetype(b * 64 + std::countr_zero(m)) * e.longueur;
                 for (int i = 0; i < e.longueur; ++i)
                     support[i] |= 1u << (mot[i] - 'A');
             }
     } else {
+        int *residus = m_residus.data() + qsizetype(e.premiereCase) * 26;
         for (int i = 0; i < e.longueur; ++i)
             PourChaqueLettre(m_cases[cases[i]].masque, [&](int l) {
                 const quint64 *ensemble = Ensemble(e, i, l);
+                int &residu = residus[i * 26 + l];
+                if (residu >= e.debut && residu < e.fin && (bits[residu] & ensemble[residu])) {
+                    support[i] |= 1u << l;
+                    return;
+                }
                 for (int b = e.debut; b < e.fin; ++b)
                     if (bits[b] & ensemble[b]) {
                         support[i] |= 1u << l;
+                        residu = b;
                         break;
                     }
             });

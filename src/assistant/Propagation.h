@@ -153,6 +153,10 @@ private:
     // Per length (index 0–15 by length), per position × 26 + letter: the index's sets.
     std::vector<std::vector<const quint64 *>> m_ensembles;
     std::vector<std::vector<int>> m_parLongueur;   // the places of each length
+    std::vector<const char *> m_mots;              // per length: the words end to end
+    // Per place, position and letter: the block where a candidate with that letter was last seen.
+    // Only a hint, checked before a search, so never undone.
+    std::vector<int> m_residus;
 
     std::vector<int> m_file;
     size_t m_tete = 0;

@@ -90,12 +90,13 @@ std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &o
 
 int Remplisseur::Choisir(const std::vector<int> &ouverts)
 {
+    // Fewest candidates first, weighed by how often the place ran out of words so far: what failed
+    // before is settled first after a restart. Among equals, at random.
     int meilleur = -1;
-    quint64 cle = ~quint64(0);
+    double cle = 0;
     for (int e : ouverts) {
-        // Fewest candidates first; among equals, at random.
-        const quint64 c = (quint64(p.Nombre(e)) << 32) | (m_hasard() & 0xFFFFFFFF);
-        if (c < cle) {
+        const double c = p.Nombre(e) / (1.0 + p.Echecs(e)) * (1.0 + 1e-6 * double(m_hasard() % 1024));
+        if (meilleur < 0 || c < cle) {
             cle = c;
             meilleur = e;
         }
