@@ -212,6 +212,7 @@ void TestInstallation::fichiers_data()
 
     QTest::newRow("programme") << "bin/carrix" << QString() << true << 0;
     QTest::newRow("constructeur de listes") << "bin/carrix-bds" << QString() << true << 0;
+    QTest::newRow("remplissage") << "bin/carrix-remplir" << QString() << true << 0;
     QTest::newRow("lanceur") << Lanceur << QString() << true << 0;
     QTest::newRow("aide") << "share/carrix/CarrixC.html" << "data/CarrixC.html" << false << 0;
     QTest::newRow("entrée de menu") << "share/applications/carrix.desktop" << "packaging/carrix.desktop" << false << 0;
@@ -438,7 +439,7 @@ void TestInstallation::paquetDebian()
                                           QStringLiteral("carrix")})
                               .sortie)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-lanceur",
+    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-remplir", "/usr/bin/carrix-lanceur",
                                "/usr/share/carrix/CarrixC.html", "/usr/share/applications/carrix.desktop",
                                "/usr/share/metainfo/fr.carrix.Carrix.metainfo.xml",
                                "/usr/share/icons/hicolor/scalable/apps/carrix.svg",
