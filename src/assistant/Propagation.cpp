@@ -6,6 +6,13 @@
 #include <algorithm>
 #include <bit>
 
+// Counting bits is most of the work: where the processor has an instruction for it, use it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define CARRIX_POPCNT __attribute__((target_clones("popcnt", "default")))
+#else
+#define CARRIX_POPCNT
+#endif
+
 namespace {
 
 // Letters of a mask, lowest first.
@@ -58,7 +65,7 @@ Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode
             EtatCase etat;
             etat.colonne = c;
             etat.ligne = l;
-            etat.masque = MasqueDeTexte(grille.Case(c, l), &etat.fixee);
+            etat.masque = etat.initial = MasqueDeTexte(grille.Case(c, l), &etat.fixee);
             m_cases.push_back(etat);
         }
 
@@ -122,7 +129,7 @@ int Propagation::PremierCandidat(int e) const
     return -1;
 }
 
-int Propagation::CompterLettre(int e, int position, int lettre) const
+CARRIX_POPCNT int Propagation::CompterLettre(int e, int position, int lettre) const
 {
     const EtatEmplacement &etat = m_emplacements[e];
     if (etat.mort || etat.nombre == 0)
@@ -210,7 +217,7 @@ void Propagation::Enfiler(int e)
     m_file.push_back(e);
 }
 
-void Propagation::Recompter(EtatEmplacement &e)
+CARRIX_POPCNT void Propagation::Recompter(EtatEmplacement &e)
 {
     const quint64 *bits = m_blocs.data() + e.decalage;
     while (e.debut < e.fin && !bits[e.debut])
@@ -326,7 +333,7 @@ bool Propagation::Propager()
     return true;
 }
 
-bool Propagation::Reviser(int numero)
+CARRIX_POPCNT bool Propagation::Reviser(int numero)
 {
     EtatEmplacement &e = m_emplacements[numero];
     if (e.mort)
@@ -347,16 +354,28 @@ bool Propagation::Reviser(int numero)
             continue;
         Sauver(numero);
         const quint32 retire = avant & ~garde;
-        const bool parGardees = std::popcount(garde) <= std::popcount(retire);
-        const quint32 lettres = parGardees ? garde : retire;
-        const quint64 *ensembles[26];
-        int n = 0;
-        PourChaqueLettre(lettres, [&](int l) { ensembles[n++] = Ensemble(e, i, l); });
-        for (int b = e.debut; b < e.fin; ++b) {
-            quint64 u = 0;
-            for (int k = 0; k < n; ++k)
-                u |= ensembles[k][b];
-            bits[b] &= parGardees ? u : ~u;
+        const int passes = std::min(std::popcount(garde), std::popcount(retire));
+        if (e.nombre * 2 < (e.fin - e.debut) * passes) {
+            // Few candidates: look at each word rather than at every block.
+            const char *mots = m_mots[e.longueur];
+            for (int b = e.debut; b < e.fin; ++b)
+                for (quint64 m = bits[b]; m; m &= m - 1) {
+                    const int k = std::countr_zero(m);
+                    if (!(garde >> (mots[qsizetype(b * 64 + k) * e.longueur + i] - 'A') & 1))
+                        bits[b] &= ~(quint64(1) << k);
+                }
+        } else {
+            const bool parGardees = std::popcount(garde) == passes;
+            const quint32 lettres = parGardees ? garde : retire;
+            const quint64 *ensembles[26];
+            int n = 0;
+            PourChaqueLettre(lettres, [&](int l) { ensembles[n++] = Ensemble(e, i, l); });
+            for (int b = e.debut; b < e.fin; ++b) {
+                quint64 u = 0;
+                for (int k = 0; k < n; ++k)
+                    u |= ensembles[k][b];
+                bits[b] &= parGardees ? u : ~u;
+            }
         }
         appliques[i] = garde;
         change = true;
@@ -372,7 +391,9 @@ bool Propagation::Reviser(int numero)
 
     // The place narrows its cells: the letters its candidates have at each position.
     quint32 support[IndexMots::LongueurMaximum] = {};
-    if (e.nombre <= 32) {
+    // Few candidates: read their letters; many: look for one word per letter, from where one
+    // was last seen.
+    if (e.nombre <= 4 * (e.fin - e.debut) + 32) {
         const char *mots = m_mots[e.longueur];
         for (int b = e.debut; b < e.fin; ++b)
             for (quint64 m = bits[b]; m; m &= m - 1) {
