@@ -306,11 +306,10 @@ void Propagation::AppliquerUnicite(int numero)
 
 bool Propagation::Arreter()
 {
-    if (++m_compteur % 32 != 0)
-        return false;
     if (m_arret && m_arret->load(std::memory_order_relaxed))
         m_interrompue = true;
-    if (m_aEcheance && std::chrono::steady_clock::now() >= m_echeance)
+    // Reading the clock costs more than a revision: not at every one.
+    if (m_aEcheance && ++m_compteur % 32 == 0 && std::chrono::steady_clock::now() >= m_echeance)
         m_delaiEcoule = m_interrompue = true;
     return m_interrompue;
 }

@@ -59,6 +59,8 @@ public:
     int Ligne(int c) const { return m_cases[c].ligne; }
     quint32 Masque(int c) const { return m_cases[c].masque; }
     bool Fixee(int c) const { return m_cases[c].fixee; }
+    // The cell's letters as its text gave them, before any narrowing.
+    quint32 MasqueInitial(int c) const { return m_cases[c].initial; }
     // The place through the cell in that direction, or -1.
     int EmplacementDe(int c, Sens sens) const { return m_cases[c].emplacements[int(sens)]; }
     // The cell's index, or -1 for a cell in no word place.
@@ -93,6 +95,7 @@ private:
     {
         int colonne = 0, ligne = 0;
         quint32 masque = ToutesLettres;
+        quint32 initial = ToutesLettres;
         quint32 epoque = 0;
         bool fixee = false;
         int emplacements[2] = {-1, -1};
