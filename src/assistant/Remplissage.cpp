@@ -30,6 +30,8 @@ public:
     Issue Resoudre(const std::vector<int> &perimetre);
     void FixerLimite(long long limite) { m_limite = limite; m_retours = 0; }
     long long Retours() const { return m_total; }
+    // Words proven not to fit a place before any choice: they hold after a restart too.
+    const std::vector<std::pair<int, int>> &Refutes() const { return m_refutes; }
 
 private:
     std::vector<std::vector<int>> Composantes(const std::vector<int> &ouverts);
@@ -53,6 +55,8 @@ private:
     long long m_retours = 0;
     long long m_total = 0;
     std::vector<int> m_dans;   // scratch: membership of the current open places
+    int m_profondeur = 0;      // words chosen on the way to the current state
+    std::vector<std::pair<int, int>> m_refutes;
 };
 
 std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
@@ -95,7 +99,8 @@ int Remplisseur::Choisir(const std::vector<int> &ouverts)
     int meilleur = -1;
     double cle = 0;
     for (int e : ouverts) {
-        const double c = p.Nombre(e) / (1.0 + p.Echecs(e)) * (1.0 + 1e-6 * double(m_hasard() % 1024));
+        const double poids = 1.0 + p.Echecs(e);
+        const double c = p.Nombre(e) / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
         if (meilleur < 0 || c < cle) {
             cle = c;
             meilleur = e;
@@ -169,13 +174,17 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
             continue;
         const Propagation::Marque marque = p.Marquer();
         if (p.Affecter(e, mot) && p.Propager()) {
+            ++m_profondeur;
             const Issue issue = Resoudre(ouverts);
+            --m_profondeur;
             if (issue != Issue::Impossible)
                 return issue;
         } else if (p.Interrompue()) {
             return Issue::Arrete;
         }
         p.Revenir(marque);
+        if (m_profondeur == 0)
+            m_refutes.emplace_back(e, mot);
         ++m_total;
         if (m_options.progres)
             m_options.progres->retours.store(m_total, std::memory_order_relaxed);
@@ -226,6 +235,13 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
             if (issue != Remplisseur::Issue::Relance)
                 break;
             p.Revenir(racine);
+            bool coherent = true;
+            for (const auto &[e, mot] : remplisseur.Refutes())
+                coherent = coherent && p.Retirer(e, mot);
+            if (!(coherent && p.Propager())) {
+                issue = p.Interrompue() ? Remplisseur::Issue::Arrete : Remplisseur::Issue::Impossible;
+                break;
+            }
             ++resultat.relances;
             if (options.progres)
                 options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
