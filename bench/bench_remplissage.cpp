@@ -1,5 +1,6 @@
 // The fill engine alone, the lists loaded once: for each grid file, every seed's fill time,
-// backtracks and restarts, then the median and the worst.
+// backtracks and restarts, then the median and the worst; then how long "Arrêter" takes to stop
+// a long fill (a 15 × 15 grid without black cells), against its 100 ms.
 //   bench_remplissage DOSSIER_LISTES SEMENCES TEMPS_MAX_S GRILLE…
 #include "assistant/ChargementListes.h"
 #include "assistant/Remplissage.h"
@@ -13,6 +14,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cstdio>
 #include <vector>
 
@@ -58,5 +61,29 @@ int main(int argc, char *argv[])
         std::printf("%s : médiane %.1f ms, pire %.1f ms, %d/%d remplies\n", qPrintable(QFileInfo(chemin).baseName()),
                     temps[temps.size() / 2], temps.back(), remplis, semences);
     }
+
+    std::vector<double> arrets;
+    for (int essai = 0; essai < 5; ++essai) {
+        std::atomic<bool> arret {false};
+        OptionsRemplissage options;
+        options.graine = quint64(essai);
+        options.arret = &arret;
+        std::chrono::steady_clock::time_point demande;
+        std::thread arreteur([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            demande = std::chrono::steady_clock::now();
+            arret = true;
+        });
+        const ResultatRemplissage r = Remplir(CasesGrille(15, 15), index, options);
+        const auto fin = std::chrono::steady_clock::now();
+        arreteur.join();
+        const double ms = std::chrono::duration<double, std::milli>(fin - demande).count();
+        if (r.issue == ResultatRemplissage::Arrete)
+            arrets.push_back(ms);
+    }
+    std::sort(arrets.begin(), arrets.end());
+    if (!arrets.empty())
+        std::printf("Arrêter : arrêt en %.1f ms (médiane), %.1f ms au pire, objectif 100 ms\n", arrets[arrets.size() / 2],
+                    arrets.back());
     return 0;
 }
