@@ -12,10 +12,11 @@
 
 namespace {
 
-// A depth-first search over word places: the place with the fewest candidates first, its words in
-// the order that leaves the crossing places the most choice, everything propagated before each
-// choice. Places that no longer share an open cell are filled one after the other, so a dead end in
-// one never undoes the other. After a bounded number of backtracks the search starts again with a
+// A depth-first search over word places: the place with the fewest candidates first (weighed by
+// its failures so far), its words in the order that leaves the crossing places the most choice,
+// everything propagated before each choice. Places that no longer share an open cell are filled
+// one after the other, so a dead end in one never undoes the other; with "no word twice", places
+// of the same length may still take each other's words, so those groups stay together. After a bounded number of backtracks the search starts again with a
 // fresh random order: fill times have a long tail, and a new order usually avoids it.
 class Remplisseur
 {
@@ -35,6 +36,7 @@ public:
 
 private:
     std::vector<std::vector<int>> Composantes(const std::vector<int> &ouverts);
+    std::vector<std::vector<int>> Regrouper(std::vector<std::vector<int>> composantes) const;
     int Choisir(const std::vector<int> &ouverts);
     std::vector<int> Ordonner(int e);
     int Position(int e, int c) const
@@ -90,6 +92,36 @@ std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &o
         }
     }
     return composantes;
+}
+
+std::vector<std::vector<int>> Remplisseur::Regrouper(std::vector<std::vector<int>> composantes) const
+{
+    const auto longueurs = [this](const std::vector<int> &composante) {
+        quint32 masque = 0;
+        for (int e : composante)
+            masque |= 1u << p.Place(e).longueur;
+        return masque;
+    };
+    std::vector<std::vector<int>> groupes;
+    std::vector<quint32> masques;
+    for (std::vector<int> &composante : composantes) {
+        quint32 masque = longueurs(composante);
+        // Merge every group already made that shares a length with it, until none does.
+        for (size_t g = 0; g < groupes.size();) {
+            if (masques[g] & masque) {
+                masque |= masques[g];
+                composante.insert(composante.end(), groupes[g].begin(), groupes[g].end());
+                groupes.erase(groupes.begin() + qsizetype(g));
+                masques.erase(masques.begin() + qsizetype(g));
+                g = 0;
+            } else {
+                ++g;
+            }
+        }
+        groupes.push_back(std::move(composante));
+        masques.push_back(masque);
+    }
+    return groupes;
 }
 
 int Remplisseur::Choisir(const std::vector<int> &ouverts)
@@ -159,6 +191,8 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
         m_options.progres->remplis.store(m_options.progres->total.load() - int(ouverts.size()), std::memory_order_relaxed);
 
     std::vector<std::vector<int>> composantes = Composantes(ouverts);
+    if (m_options.unMotUneFois && composantes.size() > 1)
+        composantes = Regrouper(std::move(composantes));
     if (composantes.size() > 1) {
         std::sort(composantes.begin(), composantes.end(),
                   [](const auto &a, const auto &b) { return a.size() < b.size(); });
