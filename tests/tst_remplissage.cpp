@@ -143,6 +143,8 @@ private slots:
     void remplir_data();
     void remplir();
     void graines();
+    void sources_data();
+    void sources();
     void arretSansChangement_data();
     void arretSansChangement();
 };
@@ -262,6 +264,36 @@ void TestRemplissage::graines()
         remplissages.insert(Texte(resultat.grille));
     }
     QVERIFY(remplissages.size() > 1);
+}
+
+void TestRemplissage::sources_data()
+{
+    QTest::addColumn<quint32>("sources");
+    QTest::addColumn<QString>("permis");   // the words of those lists; empty: no fill
+    QTest::newRow("toutes les listes") << quint32(0xFF) << "EE EN NE";
+    QTest::newRow("liste principale seule") << (1u << IndexMots::Principale) << "EE";
+    QTest::newRow("noms propres seuls") << (1u << IndexMots::NomsPropres) << "EN NE";
+    QTest::newRow("abréviations seules") << (1u << IndexMots::Abreviations) << "";
+}
+
+// Only the words of the lists asked for are used.
+void TestRemplissage::sources()
+{
+    QFETCH(quint32, sources);
+    QFETCH(QString, permis);
+    IndexMots index;
+    index.Ajouter("EE", IndexMots::Principale);
+    index.Ajouter("EN", IndexMots::NomsPropres);
+    index.Ajouter("NE", IndexMots::NomsPropres);
+    index.Terminer();
+    OptionsRemplissage options;
+    options.unMotUneFois = false;
+    options.sources = sources;
+    const CasesGrille cases = Grille(QStringLiteral("E./.."));
+    const ResultatRemplissage resultat = Remplir(cases, index, options);
+    QCOMPARE(resultat.issue, permis.isEmpty() ? ResultatRemplissage::Impossible : ResultatRemplissage::Rempli);
+    if (resultat.issue == ResultatRemplissage::Rempli)
+        VerifierRemplissage(cases, resultat.grille, permis, false, {});
 }
 
 void TestRemplissage::arretSansChangement_data()

@@ -42,7 +42,8 @@ quint32 Propagation::MasqueDeTexte(const QString &texte, bool *fixee)
     return 0;
 }
 
-Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode mode, bool unMotUneFois)
+Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode mode, bool unMotUneFois,
+                         quint32 sources)
     : m_index(index), m_mode(mode), m_unMotUneFois(unMotUneFois),
       m_colonnes(grille.Colonnes()), m_lignes(grille.Lignes())
 {
@@ -89,9 +90,13 @@ Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode
         e.blocs = connue ? index.Blocs(p.longueur) : 0;
         e.decalage = qsizetype(m_blocs.size());
         m_blocs.resize(m_blocs.size() + e.blocs, 0);
+        int permis = 0;
         for (int n = 0; n < nombre; ++n)
-            m_blocs[e.decalage + n / 64] |= quint64(1) << (n % 64);
-        e.nombre = nombre;
+            if (sources == TousLesMots || (sources >> index.SourceDe(p.longueur, n) & 1)) {
+                m_blocs[e.decalage + n / 64] |= quint64(1) << (n % 64);
+                ++permis;
+            }
+        e.nombre = permis;
         e.debut = 0;
         e.fin = nombre ? (nombre + 63) / 64 : 0;
         if (nombre) {

@@ -237,7 +237,7 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
 {
     const auto debut = std::chrono::steady_clock::now();
     ResultatRemplissage resultat;
-    Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois);
+    Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources);
     p.FixerArret(options.arret);
     if (options.tempsMaxMs > 0)
         p.FixerEcheance(debut + std::chrono::milliseconds(options.tempsMaxMs));

@@ -13,6 +13,8 @@ struct ProgresRemplissage;
 struct OptionsRemplissage
 {
     bool unMotUneFois = true;
+    // The lists whose words may be used: bit n for IndexMots::Source n.
+    quint32 sources = 0xFF;
     // Orders the words tried: one seed, one fill; "Varier" passes a new one each time.
     quint64 graine = 0;
     // 0: no limit.
