@@ -110,7 +110,8 @@ void VerifierRemplissage(const CasesGrille &avant, const CasesGrille &apres, con
 QList<bool> Zone(const QString &texte)
 {
     QList<bool> zone;
-    for (QChar c : QString(texte).remove(u'/'))
+    const QString cases = QString(texte).remove(u'/');
+    for (QChar c : cases)
         zone << (c == u'x');
     return zone;
 }
