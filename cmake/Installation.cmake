@@ -16,7 +16,7 @@ file(RELATIVE_PATH CARRIX_BIN_VERS_PARTAGE
      "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/carrix")
 configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur @ONLY)
 
-install(TARGETS carrix carrix-bds carrix-exporter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS carrix carrix-bds carrix-exporter carrix-remplir RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
 
@@ -87,7 +87,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hunspell-fr-comprehe
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libnotify-bin")
 include(CPack)
 
-# The installation test installs these two: building it builds them.
+# The installation test installs these: building it builds them.
 if(TARGET tst_installation)
-  add_dependencies(tst_installation carrix carrix-bds carrix-exporter)
+  add_dependencies(tst_installation carrix carrix-bds carrix-exporter carrix-remplir)
 endif()

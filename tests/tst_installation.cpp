@@ -208,6 +208,7 @@ void TestInstallation::fichiers_data()
     QTest::newRow("programme") << "bin/carrix" << QString() << true << 0;
     QTest::newRow("constructeur de listes") << "bin/carrix-bds" << QString() << true << 0;
     QTest::newRow("exportation") << "bin/carrix-exporter" << QString() << true << 0;
+    QTest::newRow("remplissage") << "bin/carrix-remplir" << QString() << true << 0;
     QTest::newRow("lanceur") << Lanceur << QString() << true << 0;
     QTest::newRow("aide") << "share/carrix/CarrixC.html" << "data/CarrixC.html" << false << 0;
     QTest::newRow("entrée de menu") << "share/applications/carrix.desktop" << "packaging/carrix.desktop" << false << 0;
@@ -502,7 +503,7 @@ void TestInstallation::paquetDebian()
                                           QStringLiteral("carrix")})
                               .sortie)
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-exporter", "/usr/bin/carrix-lanceur",
+    for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-exporter", "/usr/bin/carrix-remplir", "/usr/bin/carrix-lanceur",
                                "/usr/share/carrix/CarrixC.html", "/usr/share/carrix/Bds/2.bd",
                                "/usr/share/carrix/Bds/15.bd", "/usr/share/carrix/Bds/formes.txt",
                                "/usr/share/applications/carrix.desktop",

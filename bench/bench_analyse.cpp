@@ -1,0 +1,87 @@
+// The assistant's analysis of a whole grid, the lists loaded once: median and worst of 31 runs on
+// a 13 × 13 grid (empty, then half typed from a fill) and on a 45 × 26 grid, against the time of a
+// frame (16 ms) and the larger grid's 100 ms.
+//   bench_analyse DOSSIER_LISTES GRILLE_13x13
+#include "assistant/AnalyseGrille.h"
+#include "assistant/ChargementListes.h"
+#include "assistant/Remplissage.h"
+#include "core/Fichier.h"
+#include "core/TexteFichier.h"
+#include "dictionary/IndexMots.h"
+#include "files/FichierGrille.h"
+#include "grid/CaseNoire.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void Mesurer(const char *nom, const CasesGrille &grille, const IndexMots &index, double objectif)
+{
+    std::vector<double> temps;
+    int sansMot = 0;
+    for (int n = 0; n < 31; ++n) {
+        QElapsedTimer chrono;
+        chrono.start();
+        const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(grille, index);
+        temps.push_back(chrono.nsecsElapsed() / 1e6);
+        sansMot = int(a->SansMot().size());
+    }
+    std::sort(temps.begin(), temps.end());
+    std::printf("%-32s médiane %6.2f ms, pire %6.2f ms (objectif %3.0f ms, %.1f × sous l'objectif), %d sans mot\n",
+                nom, temps[15], temps.back(), objectif, objectif / temps[15], sansMot);
+}
+
+// Every other free cell given the fill's letter, as a setter half-way through.
+CasesGrille AMoitie(const CasesGrille &vide, const CasesGrille &remplie)
+{
+    CasesGrille grille = vide;
+    for (int l = 1; l <= grille.Lignes(); ++l)
+        for (int c = 1; c <= grille.Colonnes(); ++c)
+            if (!grille.EstNoire(c, l) && (c + l) % 2 == 0)
+                grille.FixerCase(c, l, remplie.Case(c, l));
+    return grille;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = application.arguments();
+    if (arguments.size() != 3) {
+        std::fprintf(stderr, "Usage : bench_analyse DOSSIER_LISTES GRILLE_13x13\n");
+        return 1;
+    }
+    IndexMots index;
+    ChargerListesPrincipales(arguments[1], index);
+
+    const FichierGrille fichier = FichierGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte);
+    CasesGrille g13(fichier.ColCount - 1, fichier.RowCount - 1);
+    for (int l = 1; l < fichier.RowCount; ++l)
+        for (int c = 1; c < fichier.ColCount; ++c)
+            g13.FixerCase(c, l, fichier.Case(c, l));
+    Mesurer("13 × 13 vide", g13, index, 16);
+    const ResultatRemplissage rempli = Remplir(g13, index, {});
+    if (rempli.issue == ResultatRemplissage::Rempli)
+        Mesurer("13 × 13 à moitié tapée", AMoitie(g13, rempli.grille), index, 16);
+
+    // Black cells on a diagonal pattern: words of 2 to 7 letters both ways.
+    CasesGrille g45(45, 26);
+    for (int l = 1; l <= 26; ++l)
+        for (int c = 1; c <= 45; ++c)
+            if ((c + 3 * l) % 8 == 0)
+                g45.FixerCase(c, l, CaseNoire);
+    Mesurer("45 × 26 vide", g45, index, 100);
+    OptionsRemplissage options;
+    options.tempsMaxMs = 20000;
+    const ResultatRemplissage rempli45 = Remplir(g45, index, options);
+    if (rempli45.issue == ResultatRemplissage::Rempli)
+        Mesurer("45 × 26 à moitié tapée", AMoitie(g45, rempli45.grille), index, 100);
+    std::printf("index : %.1f Mo\n", index.Memoire() / 1048576.0);
+    return 0;
+}

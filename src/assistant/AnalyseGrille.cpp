@@ -1,0 +1,123 @@
+#include "AnalyseGrille.h"
+
+#include "Propagation.h"
+#include "dictionary/IndexMots.h"
+
+#include <bit>
+
+namespace {
+
+// Whether some word of the place's length has the typed letters where they are, the free cells
+// being any letter.
+bool MotPossible(const Propagation &p, int e, const IndexMots &index)
+{
+    const Emplacement &place = p.Place(e);
+    if (place.longueur < IndexMots::LongueurMinimum || place.longueur > IndexMots::LongueurMaximum)
+        return false;
+    std::vector<const quint64 *> ensembles;
+    for (int i = 0; i < place.longueur; ++i) {
+        const int c = p.CaseDe(e, i);
+        if (!p.Fixee(c))
+            continue;
+        const quint32 masque = p.MasqueInitial(c);
+        if (std::popcount(masque) != 1)
+            return false;
+        ensembles.push_back(index.Ensemble(place.longueur, i, char('A' + std::countr_zero(masque))));
+    }
+    const int blocs = index.Blocs(place.longueur);
+    if (blocs == 0)
+        return false;
+    for (int b = 0; b < blocs; ++b) {
+        quint64 m = ~quint64(0);
+        for (const quint64 *ensemble : ensembles)
+            m &= ensemble[b];
+        // Bits past the last word are 0 in every set; with no typed letter any word will do.
+        if (ensembles.empty() ? index.Nombre(place.longueur) > 0 : m != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<AnalyseGrille> AnalyseGrille::Analyser(const CasesGrille &grille, const IndexMots &index,
+                                                     const std::atomic<bool> *arret)
+{
+    Propagation p(grille, index, Propagation::Mode::Analyse, false);
+    p.FixerArret(arret);
+    if (!p.Propager())
+        return std::nullopt;
+
+    AnalyseGrille a(index);
+    a.m_colonnes = grille.Colonnes();
+    a.m_lignes = grille.Lignes();
+    const size_t cases = size_t(a.m_colonnes) * a.m_lignes;
+    a.m_lettres.assign(cases, Propagation::ToutesLettres);
+    a.m_sansMot.assign(cases, false);
+    a.m_emplacementPar[0].assign(cases, -1);
+    a.m_emplacementPar[1].assign(cases, -1);
+    const auto indice = [&](int colonne, int ligne) { return size_t(ligne - 1) * a.m_colonnes + colonne - 1; };
+    for (int c = 0; c < p.NombreCases(); ++c)
+        a.m_lettres[indice(p.Colonne(c), p.Ligne(c))] = p.Masque(c);
+
+    a.m_places.resize(p.NombreEmplacements());
+    for (int e = 0; e < p.NombreEmplacements(); ++e) {
+        EtatPlace &place = a.m_places[e];
+        place.place = p.Place(e);
+        place.nombre = p.Mort(e) ? 0 : p.Nombre(e);
+        if (place.nombre > 0) {
+            place.debut = p.Debut(e);
+            place.blocs.assign(p.Candidats(e) + p.Debut(e), p.Candidats(e) + p.Fin(e));
+        }
+        const bool possible = MotPossible(p, e, index);
+        for (int i = 0; i < place.place.longueur; ++i) {
+            const size_t k = indice(place.place.Colonne(i), place.place.Ligne(i));
+            a.m_emplacementPar[int(place.place.sens)][k] = e;
+            if (place.nombre == 0)
+                a.m_lettres[k] = 0;
+            if (!possible && p.Fixee(p.CaseDe(e, i)))
+                a.m_sansMot[k] = true;
+        }
+    }
+    return a;
+}
+
+quint32 AnalyseGrille::Lettres(int colonne, int ligne) const
+{
+    if (colonne < 1 || colonne > m_colonnes || ligne < 1 || ligne > m_lignes)
+        return Propagation::ToutesLettres;
+    return m_lettres[size_t(ligne - 1) * m_colonnes + colonne - 1];
+}
+
+bool AnalyseGrille::LettreSansMot(int colonne, int ligne) const
+{
+    if (colonne < 1 || colonne > m_colonnes || ligne < 1 || ligne > m_lignes)
+        return false;
+    return m_sansMot[size_t(ligne - 1) * m_colonnes + colonne - 1];
+}
+
+int AnalyseGrille::EmplacementPar(int colonne, int ligne, Sens sens) const
+{
+    if (colonne < 1 || colonne > m_colonnes || ligne < 1 || ligne > m_lignes)
+        return -1;
+    return m_emplacementPar[int(sens)][size_t(ligne - 1) * m_colonnes + colonne - 1];
+}
+
+QList<QByteArrayView> AnalyseGrille::Candidats(int e, int maximum) const
+{
+    QList<QByteArrayView> mots;
+    const EtatPlace &place = m_places[e];
+    for (size_t b = 0; b < place.blocs.size() && mots.size() < maximum; ++b)
+        for (quint64 m = place.blocs[b]; m && mots.size() < maximum; m &= m - 1)
+            mots.append(m_index->Mot(place.place.longueur, int((place.debut + b) * 64) + std::countr_zero(m)));
+    return mots;
+}
+
+QList<int> AnalyseGrille::SansMot() const
+{
+    QList<int> places;
+    for (int e = 0; e < NombreEmplacements(); ++e)
+        if (m_places[e].nombre == 0)
+            places.append(e);
+    return places;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/CasesGrille.h"
+
+#include <QByteArrayView>
+#include <QList>
+
+#include <atomic>
+#include <optional>
+#include <vector>
+
+class IndexMots;
+
+// What the assistant shows of a grid: for each cell the letters still possible given every word
+// through it and every word crossing those (arc consistency), for each word place its candidates.
+// A place left without a word is set aside so that one dead end does not spread; its cells show no
+// letter. Typed letters are never changed: a place whose typed letters alone fit no word of the
+// lists flags them. Reads the index it was made from, which must outlive it.
+class AnalyseGrille
+{
+public:
+    // Null when `arret` was set before the end.
+    static std::optional<AnalyseGrille> Analyser(const CasesGrille &grille, const IndexMots &index,
+                                                 const std::atomic<bool> *arret = nullptr);
+
+    // Letters still possible (bit 0 = A): 0 when none fits; every letter for a cell in no word
+    // place, and for a black cell.
+    quint32 Lettres(int colonne, int ligne) const;
+    // The cell holds a typed letter of a place whose typed letters fit no word of the lists.
+    bool LettreSansMot(int colonne, int ligne) const;
+
+    int NombreEmplacements() const { return int(m_places.size()); }
+    const Emplacement &Place(int e) const { return m_places[e].place; }
+    // The place through a cell in that direction, or -1.
+    int EmplacementPar(int colonne, int ligne, Sens sens) const;
+    int Nombre(int e) const { return m_places[e].nombre; }
+    // The first `maximum` candidates, in list order.
+    QList<QByteArrayView> Candidats(int e, int maximum) const;
+    // Places with no candidate left, in reading order (rows, then columns).
+    QList<int> SansMot() const;
+
+private:
+    struct EtatPlace
+    {
+        Emplacement place;
+        int nombre = 0;
+        int debut = 0;                 // first block of `blocs`
+        std::vector<quint64> blocs;    // the candidates' blocks from `debut`
+    };
+
+    AnalyseGrille(const IndexMots &index) : m_index(&index) {}
+
+    const IndexMots *m_index;
+    int m_colonnes = 0, m_lignes = 0;
+    std::vector<quint32> m_lettres;
+    std::vector<bool> m_sansMot;
+    std::vector<int> m_emplacementPar[2];
+    std::vector<EtatPlace> m_places;
+};

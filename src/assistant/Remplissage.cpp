@@ -1,0 +1,314 @@
+#include "Remplissage.h"
+
+#include "Propagation.h"
+#include "ProgresRemplissage.h"
+#include "dictionary/IndexMots.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numeric>
+#include <random>
+
+namespace {
+
+// A depth-first search over word places: the place with the fewest candidates first (weighed by
+// its failures so far), its words in the order that leaves the crossing places the most choice,
+// everything propagated before each choice. Places that no longer share an open cell are filled
+// one after the other, so a dead end in one never undoes the other; with "no word twice", places
+// of the same length may still take each other's words, so those groups stay together. After a bounded number of backtracks the search starts again with a
+// fresh random order: fill times have a long tail, and a new order usually avoids it.
+class Remplisseur
+{
+public:
+    enum class Issue { Trouve, Impossible, Relance, Arrete };
+
+    Remplisseur(Propagation &propagation, const OptionsRemplissage &options)
+        : p(propagation), m_options(options), m_hasard(options.graine)
+    {
+    }
+
+    Issue Resoudre(const std::vector<int> &perimetre);
+    void FixerLimite(long long limite) { m_limite = limite; m_retours = 0; }
+    long long Retours() const { return m_total; }
+    // Words proven not to fit a place before any choice: they hold after a restart too.
+    const std::vector<std::pair<int, int>> &Refutes() const { return m_refutes; }
+
+private:
+    std::vector<std::vector<int>> Composantes(const std::vector<int> &ouverts);
+    std::vector<std::vector<int>> Regrouper(std::vector<std::vector<int>> composantes) const;
+    int Choisir(const std::vector<int> &ouverts);
+    std::vector<int> Ordonner(int e);
+    int Position(int e, int c) const
+    {
+        const Emplacement &place = p.Place(e);
+        return place.sens == Sens::Horizontal ? p.Colonne(c) - place.colonne : p.Ligne(c) - place.ligne;
+    }
+    bool EstCandidat(int e, int mot) const
+    {
+        const int b = mot / 64;
+        return b >= p.Debut(e) && b < p.Fin(e) && (p.Candidats(e)[b] >> (mot % 64) & 1);
+    }
+
+    Propagation &p;
+    const OptionsRemplissage &m_options;
+    std::mt19937_64 m_hasard;
+    long long m_limite = 0;
+    long long m_retours = 0;
+    long long m_total = 0;
+    std::vector<int> m_dans;   // scratch: membership of the current open places
+    int m_profondeur = 0;      // words chosen on the way to the current state
+    std::vector<std::pair<int, int>> m_refutes;
+};
+
+std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
+{
+    m_dans.assign(p.NombreEmplacements(), -1);
+    for (int e : ouverts)
+        m_dans[e] = 0;
+    std::vector<std::vector<int>> composantes;
+    std::vector<int> pile;
+    for (int depart : ouverts) {
+        if (m_dans[depart] != 0)
+            continue;
+        composantes.emplace_back();
+        m_dans[depart] = 1;
+        pile.push_back(depart);
+        while (!pile.empty()) {
+            const int e = pile.back();
+            pile.pop_back();
+            composantes.back().push_back(e);
+            const int autreSens = p.Place(e).sens == Sens::Horizontal ? 1 : 0;
+            for (int i = 0; i < p.Place(e).longueur; ++i) {
+                const int c = p.CaseDe(e, i);
+                if (std::popcount(p.Masque(c)) <= 1)
+                    continue;
+                const int croise = p.EmplacementDe(c, Sens(autreSens));
+                if (croise >= 0 && m_dans[croise] == 0) {
+                    m_dans[croise] = 1;
+                    pile.push_back(croise);
+                }
+            }
+        }
+    }
+    return composantes;
+}
+
+std::vector<std::vector<int>> Remplisseur::Regrouper(std::vector<std::vector<int>> composantes) const
+{
+    const auto longueurs = [this](const std::vector<int> &composante) {
+        quint32 masque = 0;
+        for (int e : composante)
+            masque |= 1u << p.Place(e).longueur;
+        return masque;
+    };
+    std::vector<std::vector<int>> groupes;
+    std::vector<quint32> masques;
+    for (std::vector<int> &composante : composantes) {
+        quint32 masque = longueurs(composante);
+        // Merge every group already made that shares a length with it, until none does.
+        for (size_t g = 0; g < groupes.size();) {
+            if (masques[g] & masque) {
+                masque |= masques[g];
+                composante.insert(composante.end(), groupes[g].begin(), groupes[g].end());
+                groupes.erase(groupes.begin() + qsizetype(g));
+                masques.erase(masques.begin() + qsizetype(g));
+                g = 0;
+            } else {
+                ++g;
+            }
+        }
+        groupes.push_back(std::move(composante));
+        masques.push_back(masque);
+    }
+    return groupes;
+}
+
+int Remplisseur::Choisir(const std::vector<int> &ouverts)
+{
+    // Fewest candidates first, weighed by how often the place ran out of words so far: what failed
+    // before is settled first after a restart. Among equals, at random.
+    int meilleur = -1;
+    double cle = 0;
+    for (int e : ouverts) {
+        const double poids = 1.0 + p.Echecs(e);
+        const double c = p.Nombre(e) / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
+        if (meilleur < 0 || c < cle) {
+            cle = c;
+            meilleur = e;
+        }
+    }
+    return meilleur;
+}
+
+std::vector<int> Remplisseur::Ordonner(int e)
+{
+    const int longueur = p.Place(e).longueur;
+    // For each open cell, the log of how many crossing words keep each letter.
+    float poids[IndexMots::LongueurMaximum][26] = {};
+    const int autreSens = p.Place(e).sens == Sens::Horizontal ? 1 : 0;
+    for (int i = 0; i < longueur; ++i) {
+        const int c = p.CaseDe(e, i);
+        const quint32 masque = p.Masque(c);
+        const int croise = p.EmplacementDe(c, Sens(autreSens));
+        if (std::popcount(masque) <= 1 || croise < 0 || p.Determine(croise))
+            continue;
+        const int j = Position(croise, c);
+        for (quint32 m = masque; m; m &= m - 1) {
+            const int l = std::countr_zero(m);
+            poids[i][l] = std::log(float(p.CompterLettre(croise, j, l)) + 0.5f);
+        }
+    }
+    std::uniform_real_distribution<float> bruit(0.0f, 1.5f);
+    std::vector<std::pair<float, int>> notes;
+    notes.reserve(p.Nombre(e));
+    const quint64 *bits = p.Candidats(e);
+    for (int b = p.Debut(e); b < p.Fin(e); ++b)
+        for (quint64 m = bits[b]; m; m &= m - 1) {
+            const int numero = b * 64 + std::countr_zero(m);
+            const QByteArrayView mot = p.Index().Mot(longueur, numero);
+            float note = bruit(m_hasard);
+            for (int i = 0; i < longueur; ++i)
+                note += poids[i][mot[i] - 'A'];
+            notes.emplace_back(-note, numero);
+        }
+    std::sort(notes.begin(), notes.end());
+    std::vector<int> ordre(notes.size());
+    for (size_t k = 0; k < notes.size(); ++k)
+        ordre[k] = notes[k].second;
+    return ordre;
+}
+
+Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
+{
+    std::vector<int> ouverts;
+    for (int e : perimetre)
+        if (!p.Determine(e))
+            ouverts.push_back(e);
+    if (ouverts.empty())
+        return Issue::Trouve;
+    if (m_options.progres)
+        m_options.progres->remplis.store(m_options.progres->total.load() - int(ouverts.size()), std::memory_order_relaxed);
+
+    std::vector<std::vector<int>> composantes = Composantes(ouverts);
+    if (m_options.unMotUneFois && composantes.size() > 1)
+        composantes = Regrouper(std::move(composantes));
+    if (composantes.size() > 1) {
+        std::sort(composantes.begin(), composantes.end(),
+                  [](const auto &a, const auto &b) { return a.size() < b.size(); });
+        for (const std::vector<int> &composante : composantes)
+            if (const Issue issue = Resoudre(composante); issue != Issue::Trouve)
+                return issue;
+        return Issue::Trouve;
+    }
+
+    const int e = Choisir(ouverts);
+    for (int mot : Ordonner(e)) {
+        if (!EstCandidat(e, mot))
+            continue;
+        const Propagation::Marque marque = p.Marquer();
+        if (p.Affecter(e, mot) && p.Propager()) {
+            ++m_profondeur;
+            const Issue issue = Resoudre(ouverts);
+            --m_profondeur;
+            if (issue != Issue::Impossible)
+                return issue;
+        } else if (p.Interrompue()) {
+            return Issue::Arrete;
+        }
+        p.Revenir(marque);
+        if (m_profondeur == 0)
+            m_refutes.emplace_back(e, mot);
+        ++m_total;
+        if (m_options.progres)
+            m_options.progres->retours.store(m_total, std::memory_order_relaxed);
+        if (++m_retours >= m_limite)
+            return Issue::Relance;
+        // That word is ruled out here: say so, and let it narrow the rest.
+        if (!(p.Retirer(e, mot) && p.Propager()))
+            return p.Interrompue() ? Issue::Arrete : Issue::Impossible;
+    }
+    return Issue::Impossible;
+}
+
+} // namespace
+
+ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    ResultatRemplissage resultat;
+    Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources);
+    p.FixerArret(options.arret);
+    if (options.tempsMaxMs > 0)
+        p.FixerEcheance(debut + std::chrono::milliseconds(options.tempsMaxMs));
+
+    // The places to fill: every one, or those through a free cell of the zone.
+    const auto dansZone = [&](int c) {
+        return options.zone.isEmpty()
+            || options.zone.value(qsizetype(p.Ligne(c) - 1) * grille.Colonnes() + p.Colonne(c) - 1);
+    };
+    std::vector<int> objectifs;
+    for (int e = 0; e < p.NombreEmplacements(); ++e)
+        for (int i = 0; i < p.Place(e).longueur; ++i)
+            if (const int c = p.CaseDe(e, i); !p.Fixee(c) && dansZone(c)) {
+                objectifs.push_back(e);
+                break;
+            }
+    if (options.progres)
+        options.progres->total.store(int(objectifs.size()));
+
+    Remplisseur remplisseur(p, options);
+    Remplisseur::Issue issue = Remplisseur::Issue::Impossible;
+    if (p.Propager()) {
+        // Each run may backtrack a little more than the last, so a fill that exists is found.
+        double limite = 300;
+        for (;;) {
+            const Propagation::Marque racine = p.Marquer();
+            remplisseur.FixerLimite((long long)limite);
+            issue = remplisseur.Resoudre(objectifs);
+            if (issue != Remplisseur::Issue::Relance)
+                break;
+            p.Revenir(racine);
+            bool coherent = true;
+            for (const auto &[e, mot] : remplisseur.Refutes())
+                coherent = coherent && p.Retirer(e, mot);
+            if (!(coherent && p.Propager())) {
+                issue = p.Interrompue() ? Remplisseur::Issue::Arrete : Remplisseur::Issue::Impossible;
+                break;
+            }
+            ++resultat.relances;
+            if (options.progres)
+                options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
+            limite *= 1.3;
+        }
+    } else if (p.Interrompue()) {
+        issue = Remplisseur::Issue::Arrete;
+    }
+    resultat.retours = remplisseur.Retours();
+
+    switch (issue) {
+    case Remplisseur::Issue::Trouve:
+        resultat.issue = ResultatRemplissage::Rempli;
+        resultat.grille = grille;
+        for (int c = 0; c < p.NombreCases(); ++c)
+            if (!p.Fixee(c) && dansZone(c) && std::popcount(p.Masque(c)) == 1)
+                resultat.grille.FixerCase(p.Colonne(c), p.Ligne(c),
+                                          QString(QChar(u'A' + std::countr_zero(p.Masque(c)))));
+        if (options.progres)
+            options.progres->remplis.store(int(objectifs.size()));
+        return resultat;
+    case Remplisseur::Issue::Arrete:
+        resultat.issue = p.DelaiEcoule() ? ResultatRemplissage::TempsEcoule : ResultatRemplissage::Arrete;
+        break;
+    default:
+        resultat.issue = ResultatRemplissage::Impossible;
+        break;
+    }
+    int pire = -1;
+    for (int e = 0; e < p.NombreEmplacements(); ++e)
+        if (p.Echecs(e) > 0 && (pire < 0 || p.Echecs(e) > p.Echecs(pire)))
+            pire = e;
+    if (pire >= 0)
+        resultat.echec = p.Place(pire);
+    return resultat;
+}

@@ -1,0 +1,133 @@
+#include "assistant/AnalyseGrille.h"
+#include "assistant/NomEmplacement.h"
+#include "core/CasesGrille.h"
+#include "dictionary/IndexMots.h"
+#include "grid/CaseNoire.h"
+
+#include <QTest>
+
+#include <atomic>
+
+// Grids are written as text: rows separated by '/', '#' a black cell, '.' an empty cell, any other
+// character the text the user typed.
+namespace {
+
+CasesGrille Grille(const QString &texte)
+{
+    const QStringList lignes = texte.split(u'/');
+    CasesGrille grille(int(lignes[0].size()), int(lignes.size()));
+    for (int l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < lignes[l].size(); ++c) {
+            const QChar ch = lignes[l][c];
+            grille.FixerCase(c + 1, l + 1, ch == u'#' ? CaseNoire : ch == u'.' ? QString() : QString(ch));
+        }
+    return grille;
+}
+
+IndexMots Index(const QString &mots)
+{
+    IndexMots index;
+    for (const QString &mot : mots.split(u' ', Qt::SkipEmptyParts))
+        index.Ajouter(mot.toLatin1(), IndexMots::Principale);
+    index.Terminer();
+    return index;
+}
+
+// Per cell, one group in a row: its letters, '!' for none, '*' for every letter (a black cell, a
+// cell in no word), with '?' after it when it is a typed letter flagged as forming no word.
+QString Lettres(const AnalyseGrille &a, const CasesGrille &grille)
+{
+    QStringList lignes;
+    for (int l = 1; l <= grille.Lignes(); ++l) {
+        QStringList groupes;
+        for (int c = 1; c <= grille.Colonnes(); ++c) {
+            const quint32 masque = a.Lettres(c, l);
+            QString groupe;
+            if (masque == (1u << 26) - 1)
+                groupe = QStringLiteral("*");
+            else if (masque == 0)
+                groupe = QStringLiteral("!");
+            else
+                for (int lettre = 0; lettre < 26; ++lettre)
+                    if (masque >> lettre & 1)
+                        groupe += QChar(u'A' + lettre);
+            if (a.LettreSansMot(c, l))
+                groupe += u'?';
+            groupes << groupe;
+        }
+        lignes << groupes.join(u' ');
+    }
+    return lignes.join(u'/');
+}
+
+} // namespace
+
+class TestAnalyseGrille : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void analyse_data();
+    void analyse();
+    void candidats();
+    void arret();
+};
+
+void TestAnalyseGrille::analyse_data()
+{
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("mots");
+    QTest::addColumn<QString>("lettres");
+    QTest::addColumn<QString>("sansMot");   // the places named, in reading order
+
+    QTest::newRow("lettres forcées par les croisements")
+        << "A../..." << "ART ARC OSE USE AO AU RS TE CE" << "A R CT/OU S E" << "";
+    // The typed row is no word: its cells show none and are flagged, the rest goes on narrowing.
+    QTest::newRow("mot tapé hors des listes, impasse qui ne s'étend pas")
+        << "XQ/.." << "AB XA QB" << "!? !?/A B" << "A 1-2";
+    QTest::newRow("lettre qui n'est pas dans l'alphabet") << "7./.." << "AB BA" << "!? !/! AB" << "A 1-2, 1 A-B";
+    QTest::newRow("cases noires et case seule") << "..#./..##" << "OS SA" << "O S * */S A * *" << "";
+    QTest::newRow("mot plus long que les listes") << "................" << "AB" << "! ! ! ! ! ! ! ! ! ! ! ! ! ! ! !"
+                                                  << "A 1-16";
+}
+
+void TestAnalyseGrille::analyse()
+{
+    QFETCH(QString, grille);
+    QFETCH(QString, mots);
+    QFETCH(QString, lettres);
+    QFETCH(QString, sansMot);
+
+    const IndexMots index = Index(mots);
+    const CasesGrille cases = Grille(grille);
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(cases, index);
+    QVERIFY(a);
+    QCOMPARE(Lettres(*a, cases), lettres);
+    QStringList noms;
+    for (int e : a->SansMot())
+        noms << NomEmplacement(a->Place(e));
+    QCOMPARE(noms.join(QStringLiteral(", ")), sansMot);
+}
+
+// A place's candidates given its crossings, in list order, with their count.
+void TestAnalyseGrille::candidats()
+{
+    const IndexMots index = Index(QStringLiteral("ART ARC ARE OSE USE AO AU RS TE CE"));
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(Grille(QStringLiteral("A../...")), index);
+    QVERIFY(a);
+    const int ligne = a->EmplacementPar(3, 1, Sens::Horizontal);
+    QCOMPARE(a->EmplacementPar(3, 1, Sens::Vertical), a->EmplacementPar(3, 2, Sens::Vertical));
+    QCOMPARE(a->Nombre(ligne), 2);
+    QCOMPARE(a->Candidats(ligne, 10), (QList<QByteArrayView> {"ART", "ARC"}));
+    QCOMPARE(a->Candidats(ligne, 1), QList<QByteArrayView> {"ART"});
+}
+
+void TestAnalyseGrille::arret()
+{
+    const IndexMots index = Index(QStringLiteral("AB BA"));
+    const std::atomic<bool> arret {true};
+    QVERIFY(!AnalyseGrille::Analyser(Grille(QStringLiteral("../..")), index, &arret));
+}
+
+QTEST_GUILESS_MAIN(TestAnalyseGrille)
+#include "tst_analysegrille.moc"

@@ -1,0 +1,208 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+// Runs the built fill tool as a process on grid files and a small lists folder, and reads what it
+// writes and the code it ends with.
+class TestCarrixRemplir : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void remplit_data();
+    void remplit();
+    void versSortie();
+    void nonRempli_data();
+    void nonRempli();
+    void mauvaiseEntree_data();
+    void mauvaiseEntree();
+
+private:
+    struct Resultat
+    {
+        int code = -1;
+        QByteArray sortie;
+        QString erreurs;
+    };
+    Resultat Lancer(const QStringList &arguments) const;
+    QString Grille(const QByteArray &octets);
+    static bool Ecrire(const QString &chemin, const QByteArray &octets);
+
+    QTemporaryDir m_dossier;
+    int m_grilles = 0;
+};
+
+namespace {
+
+const QString Programme = QStringLiteral(CARRIX_REMPLIR);
+
+// A Carrix grid file: the cells of line 1 in Windows-1252 (0xDB the black cell), then the counts
+// of the grid control, label column and row included.
+QByteArray Fichier(const QByteArray &cases, int colonnes, int lignes)
+{
+    return cases + "\r\n" + QByteArray::number(colonnes + 1) + "\r\n" + QByteArray::number(lignes + 1);
+}
+
+} // namespace
+
+TestCarrixRemplir::Resultat TestCarrixRemplir::Lancer(const QStringList &arguments) const
+{
+    QProcess processus;
+    processus.setWorkingDirectory(m_dossier.path());
+    processus.start(Programme, arguments);
+    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
+        return {-1, {}, processus.errorString()};
+    return {processus.exitCode(), processus.readAllStandardOutput(),
+            QString::fromUtf8(processus.readAllStandardError())};
+}
+
+bool TestCarrixRemplir::Ecrire(const QString &chemin, const QByteArray &octets)
+{
+    QFile fichier(chemin);
+    return fichier.open(QIODevice::WriteOnly) && fichier.write(octets) == octets.size();
+}
+
+QString TestCarrixRemplir::Grille(const QByteArray &octets)
+{
+    const QString chemin = m_dossier.filePath(QStringLiteral("grille%1.txt").arg(++m_grilles));
+    if (!Ecrire(chemin, octets))
+        qFatal("cannot write %s", qPrintable(chemin));
+    return chemin;
+}
+
+void TestCarrixRemplir::initTestCase()
+{
+    QVERIFY2(QFileInfo(Programme).isExecutable(), qPrintable(Programme + " n'est pas construit"));
+    QVERIFY(m_dossier.isValid());
+    // "Bds" in the working folder is the default lists folder; "dures" holds only random words of
+    // nine letters, on which a 9 × 9 grid keeps a search busy far beyond its time limit.
+    QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("Bds")));
+    QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("dures")));
+    const QList<QByteArray> mots = QByteArray("ABRI CAPE ORNE ACO BAR RPN IEE ABUS CARE ORAL OCRE ACE BAL RPE IEN "
+                                              "AS NU AN SU").split(' ');
+    std::mt19937 hasard(7);
+    for (int longueur = 2; longueur <= 15; ++longueur) {
+        QByteArray liste, dure;
+        for (const QByteArray &mot : mots)
+            if (mot.size() == longueur)
+                liste += mot + "\r\n";
+        for (int n = 0; longueur == 9 && n < 4000; ++n) {
+            for (int i = 0; i < 9; ++i)
+                dure += char('A' + hasard() % 26);
+            dure += "\r\n";
+        }
+        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("Bds/%1.bd").arg(longueur)), liste));
+        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("dures/%1.bd").arg(longueur)), dure));
+    }
+}
+
+void TestCarrixRemplir::remplit_data()
+{
+    QTest::addColumn<QByteArray>("grille");
+    QTest::addColumn<QByteArray>("attendu");
+
+    QTest::newRow("grille vide, une seule solution")
+        << Fichier("            ", 4, 3) << Fichier("ABRICAPEORNE", 4, 3);
+    QTest::newRow("lettres tapées gardées telles quelles")
+        << Fichier("     a      ", 4, 3) << Fichier("ABRICaPEORNE", 4, 3);
+    // The lone cell beside the black ones is in no word and stays a space.
+    QTest::newRow("cases noires, case seule")
+        << Fichier(" S\xDB   \xDB\xDB", 4, 2) << Fichier("AS\xDB NU\xDB\xDB", 4, 2);
+}
+
+void TestCarrixRemplir::remplit()
+{
+    QFETCH(QByteArray, grille);
+    QFETCH(QByteArray, attendu);
+    const Resultat r = Lancer({QStringLiteral("--graine"), QStringLiteral("3"), Grille(grille)});
+    QCOMPARE(r.erreurs, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, attendu);
+}
+
+// With SORTIE the grid goes to that file, and nothing to the standard output.
+void TestCarrixRemplir::versSortie()
+{
+    const QString sortie = m_dossier.filePath(QStringLiteral("remplie.txt"));
+    const Resultat r = Lancer({QStringLiteral("--listes"), m_dossier.filePath(QStringLiteral("Bds")),
+                               Grille(Fichier("            ", 4, 3)), sortie});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, QByteArray());
+    QFile fichier(sortie);
+    QVERIFY(fichier.open(QIODevice::ReadOnly));
+    QCOMPARE(fichier.readAll(), Fichier("ABRICAPEORNE", 4, 3));
+}
+
+void TestCarrixRemplir::nonRempli_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("grille");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("mot tapé hors des listes") << QStringList() << Fichier("XQ", 2, 1)
+        << QStringLiteral("Aucun remplissage possible avec ces listes ; l'emplacement le plus souvent sans mot : A 1-2\n");
+    QTest::newRow("temps maximum écoulé")
+        << QStringList {QStringLiteral("--listes"), QStringLiteral("dures"), QStringLiteral("--temps-max"), QStringLiteral("0.2")}
+        << Fichier(QByteArray(81, ' '), 9, 9) << QStringLiteral("Temps maximum écoulé avant de trouver un remplissage");
+}
+
+void TestCarrixRemplir::nonRempli()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, grille);
+    QFETCH(QString, message);
+    const QString sortie = m_dossier.filePath(QStringLiteral("jamais.txt"));
+    const Resultat r = Lancer(options + QStringList {Grille(grille), sortie});
+    QCOMPARE(r.code, 4);
+    QVERIFY2(r.erreurs.startsWith(message), qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, QByteArray());
+    QVERIFY(!QFile::exists(sortie));
+}
+
+void TestCarrixRemplir::mauvaiseEntree_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString grille = QStringLiteral("@GRILLE@");
+    const QString usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]\n");
+    QTest::newRow("sans argument") << QStringList() << usage;
+    QTest::newRow("trois fichiers") << QStringList {grille, QStringLiteral("a"), QStringLiteral("b")} << usage;
+    QTest::newRow("option inconnue") << QStringList {QStringLiteral("--vite"), grille}
+                                     << QStringLiteral("Option inconnue : --vite\n");
+    QTest::newRow("option sans valeur") << QStringList {grille, QStringLiteral("--graine")}
+                                        << QStringLiteral("L'option --graine demande une valeur\n");
+    QTest::newRow("graine pas un nombre") << QStringList {QStringLiteral("--graine"), QStringLiteral("x1"), grille}
+        << QStringLiteral("'x1' n'est pas une graine correcte : un entier positif est attendu\n");
+    QTest::newRow("temps négatif") << QStringList {QStringLiteral("--temps-max"), QStringLiteral("-1"), grille}
+        << QStringLiteral("'-1' n'est pas un temps maximum correct : un nombre de secondes positif est attendu\n");
+    QTest::newRow("grille absente") << QStringList {QStringLiteral("absente.txt")}
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absente.txt")));
+    QTest::newRow("listes absentes") << QStringList {QStringLiteral("--listes"), QStringLiteral("nulle-part"), grille}
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("nulle-part/2.bd")));
+    QTest::newRow("sortie impossible") << QStringList {grille, QStringLiteral("pas/de/dossier.txt")}
+        << QStringLiteral("Impossible de créer le fichier \"%1\".")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("pas/de/dossier.txt")));
+}
+
+void TestCarrixRemplir::mauvaiseEntree()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    arguments.replaceInStrings(QStringLiteral("@GRILLE@"), Grille(Fichier("            ", 4, 3)));
+    const Resultat r = Lancer(arguments);
+    QCOMPARE(r.code, 2);
+    QVERIFY2(r.erreurs.startsWith(message), qPrintable(r.erreurs));
+    QCOMPARE(r.sortie, QByteArray());
+}
+
+QTEST_GUILESS_MAIN(TestCarrixRemplir)
+#include "tst_carrixremplir.moc"

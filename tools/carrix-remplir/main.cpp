@@ -1,0 +1,125 @@
+// carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]: fills the free
+// cells of a grid file with words of the lists and writes the grid in the same format.
+#include "assistant/ChargementListes.h"
+#include "assistant/NomEmplacement.h"
+#include "assistant/Remplissage.h"
+#include "core/CasesGrille.h"
+#include "core/Exception.h"
+#include "core/Fichier.h"
+#include "core/TexteFichier.h"
+#include "dictionary/IndexMots.h"
+#include "files/FichierGrille.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+namespace {
+
+enum Code { Rempli = 0, Mauvais = 2, NonRempli = 4 };
+
+const QString Usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]");
+
+void Afficher(std::FILE *flux, const QString &ligne)
+{
+    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), flux);
+}
+
+struct Arguments
+{
+    QString listes = QStringLiteral("Bds");
+    quint64 graine = 0;
+    qint64 tempsMaxMs = 0;
+    QString grille;
+    QString sortie;
+};
+
+Arguments Lire(const QStringList &arguments)
+{
+    Arguments a;
+    QStringList positionnels;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &arg = arguments[i];
+        if (arg == u"--listes" || arg == u"--graine" || arg == u"--temps-max") {
+            if (i + 1 >= arguments.size())
+                throw Exception(QStringLiteral("L'option %1 demande une valeur").arg(arg));
+            const QString valeur = arguments[++i];
+            bool ok = false;
+            if (arg == u"--listes") {
+                a.listes = valeur;
+            } else if (arg == u"--graine") {
+                a.graine = valeur.toULongLong(&ok);
+                if (!ok)
+                    throw Exception(QStringLiteral("'%1' n'est pas une graine correcte : un entier positif est attendu").arg(valeur));
+            } else {
+                const double secondes = valeur.toDouble(&ok);
+                if (!ok || !(secondes > 0) || secondes > 1e6)
+                    throw Exception(QStringLiteral("'%1' n'est pas un temps maximum correct : un nombre de secondes positif est attendu").arg(valeur));
+                a.tempsMaxMs = qMax<qint64>(1, qint64(std::llround(secondes * 1000)));
+            }
+        } else if (arg.startsWith(u"--") && arg.size() > 2) {
+            throw Exception(QStringLiteral("Option inconnue : %1").arg(arg));
+        } else {
+            positionnels << arg;
+        }
+    }
+    if (positionnels.isEmpty() || positionnels.size() > 2)
+        throw Exception(Usage);
+    a.grille = positionnels[0];
+    a.sortie = positionnels.value(1);
+    return a;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    try {
+        const Arguments arguments = Lire(application.arguments());
+        const TexteLu lu = DecoderTexte(LireFichier(arguments.grille, FichierGrille::TailleMaximale));
+        const FichierGrille fichier = FichierGrille::Lire(lu.texte);
+        CasesGrille grille(fichier.ColCount - 1, fichier.RowCount - 1);
+        for (int l = 1; l < fichier.RowCount; ++l)
+            for (int c = 1; c < fichier.ColCount; ++c)
+                grille.FixerCase(c, l, fichier.Case(c, l));
+
+        IndexMots index;
+        ChargerListesPrincipales(arguments.listes, index);
+
+        OptionsRemplissage options;
+        options.graine = arguments.graine;
+        options.tempsMaxMs = arguments.tempsMaxMs;
+        const ResultatRemplissage resultat = Remplir(grille, index, options);
+        if (resultat.issue != ResultatRemplissage::Rempli) {
+            QString message = resultat.issue == ResultatRemplissage::TempsEcoule
+                ? QStringLiteral("Temps maximum écoulé avant de trouver un remplissage")
+                : QStringLiteral("Aucun remplissage possible avec ces listes");
+            if (resultat.echec)
+                message += QStringLiteral(" ; l'emplacement le plus souvent sans mot : %1").arg(NomEmplacement(*resultat.echec));
+            Afficher(stderr, message);
+            return NonRempli;
+        }
+
+        const QString texte = FichierGrille::Ecrire(fichier.ColCount, fichier.RowCount,
+                                                    [&](int c, int l) { return resultat.grille.Case(c, l); });
+        const QByteArray octets = EncoderTexte(texte, EncodageDeSauvegarde(texte, lu.encodage));
+        if (arguments.sortie.isEmpty()) {
+            if (std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout) != size_t(octets.size())
+                || std::fflush(stdout) != 0)
+                throw Exception(QStringLiteral("Impossible d'écrire la grille sur la sortie standard"));
+        } else {
+            EcrireFichier(arguments.sortie, octets);
+        }
+        return Rempli;
+    } catch (const Exception &erreur) {
+        Afficher(stderr, erreur.Message());
+        return Mauvais;
+    } catch (const std::bad_alloc &) {
+        Afficher(stderr, EOutOfMemory().Message());
+        return Mauvais;
+    }
+}
