@@ -66,11 +66,12 @@ private:
 
 // Only a regular file is read or written: a pipe blocks until someone writes to it, a device may
 // never end or do something merely by being opened, and a folder is no file. The reason for
-// refusing anything else, or an empty text.
-QString RaisonDeRefus(const struct stat &etat)
+// refusing anything else, or an empty text. A folder gets the system's own reason for the
+// operation: "is a folder" when read, "access denied" when written over.
+QString RaisonDeRefus(const struct stat &etat, int raisonDossier)
 {
     if (S_ISDIR(etat.st_mode))
-        return RaisonSysteme(EISDIR);
+        return RaisonSysteme(raisonDossier);
     if (!S_ISREG(etat.st_mode))
         return RaisonPasFichierOrdinaire();
     return {};
@@ -85,14 +86,14 @@ QByteArray Lire(const QString &chemin, qint64 limite)
     struct stat etat {};
     if (::stat(nom.constData(), &etat) != 0)
         throw EFOpenError(chemin, errno);
-    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
         throw EFOpenError(chemin, refus);
     Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fichier.fd() < 0)
         throw EFOpenError(chemin, errno);
     if (::fstat(fichier.fd(), &etat) != 0)
         throw EFOpenError(chemin, errno);
-    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
         throw EFOpenError(chemin, refus);
     const Exception tropGrand = EFOpenError(chemin, EFBIG);
     if (etat.st_size > limite)
@@ -229,7 +230,7 @@ void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArra
     struct stat etat {};
     if (::fstat(fichier.fd(), &etat) != 0)
         throw EFCreateError(chemin, errno);
-    if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+    if (const QString refus = RaisonDeRefus(etat, EACCES); !refus.isEmpty())
         throw EFCreateError(chemin, refus);
     const QByteArray ancien = LireTout(fichier.fd(), chemin, etat.st_size);
     const CopieDeSecours copie(chemin, QFile::decodeName(nom), ancien);
@@ -280,7 +281,7 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
     const QByteArray nom = QFile::encodeName(cible);
     struct stat etat {};
     if (::stat(nom.constData(), &etat) == 0) {
-        if (const QString refus = RaisonDeRefus(etat); !refus.isEmpty())
+        if (const QString refus = RaisonDeRefus(etat, EACCES); !refus.isEmpty())
             throw EFCreateError(chemin, refus);
         if (EnPlace(nom, etat)) {
             EcrireEnPlace(chemin, nom, octets);
