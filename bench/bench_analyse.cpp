@@ -6,9 +6,8 @@
 #include "assistant/ChargementListes.h"
 #include "assistant/Remplissage.h"
 #include "core/Fichier.h"
-#include "core/TexteFichier.h"
 #include "dictionary/IndexMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "grid/CaseNoire.h"
 
 #include <QCoreApplication>
@@ -60,11 +59,7 @@ int main(int argc, char *argv[])
     IndexMots index;
     ChargerListesPrincipales(arguments[1], index);
 
-    const FichierGrille fichier = FichierGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte);
-    CasesGrille g13(fichier.ColCount - 1, fichier.RowCount - 1);
-    for (int l = 1; l < fichier.RowCount; ++l)
-        for (int c = 1; c < fichier.ColCount; ++c)
-            g13.FixerCase(c, l, fichier.Case(c, l));
+    const CasesGrille g13 = LireOctetsGrille(LireFichier(arguments[2])).grille.Cellules();
     Mesurer("13 × 13 vide", g13, index, 16);
     const ResultatRemplissage rempli = Remplir(g13, index, {});
     if (rempli.issue == ResultatRemplissage::Rempli)

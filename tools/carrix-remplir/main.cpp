@@ -6,9 +6,8 @@
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
-#include "core/TexteFichier.h"
 #include "dictionary/IndexMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -80,12 +79,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     try {
         const Arguments arguments = Lire(application.arguments());
-        const TexteLu lu = DecoderTexte(LireFichier(arguments.grille, FichierGrille::TailleMaximale));
-        const FichierGrille fichier = FichierGrille::Lire(lu.texte);
-        CasesGrille grille(fichier.ColCount - 1, fichier.RowCount - 1);
-        for (int l = 1; l < fichier.RowCount; ++l)
-            for (int c = 1; c < fichier.ColCount; ++c)
-                grille.FixerCase(c, l, fichier.Case(c, l));
+        const GrilleLue lu = LireOctetsGrille(LireFichier(arguments.grille, FormatGrille::TailleMaximale));
+        const CasesGrille grille = lu.grille.Cellules();
 
         IndexMots index;
         ChargerListesPrincipales(arguments.listes, index);
@@ -104,9 +99,7 @@ int main(int argc, char *argv[])
             return NonRempli;
         }
 
-        const QString texte = FichierGrille::Ecrire(fichier.ColCount, fichier.RowCount,
-                                                    [&](int c, int l) { return resultat.grille.Case(c, l); });
-        const QByteArray octets = EncoderTexte(texte, EncodageDeSauvegarde(texte, lu.encodage));
+        const QByteArray octets = OctetsGrille(resultat.grille, lu.encodage).octets;
         if (arguments.sortie.isEmpty()) {
             if (std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout) != size_t(octets.size())
                 || std::fflush(stdout) != 0)
