@@ -161,7 +161,8 @@ void TestFichier::refusesWhatIsNotARegularFileAtOnce_data()
     QTest::newRow("link to a named pipe") << "link to a named pipe" << PasOrdinaire << PasOrdinaire;
     QTest::newRow("device") << "device like /dev/zero" << PasOrdinaire << PasOrdinaire;
     QTest::newRow("socket") << "socket" << PasOrdinaire << PasOrdinaire;
-    QTest::newRow("folder") << "folder" << dossier << dossier;
+    // Written over, a folder denies access, as the system says when a file is created there.
+    QTest::newRow("folder") << "folder" << dossier << QStringLiteral("Accès refusé");
     // Replacing it does not open it: only the read meets the lease.
     QTest::newRow("file another program holds")
         << "file another program holds" << "Le fichier est utilisé par un autre processus" << "";
