@@ -268,6 +268,11 @@ void TestChercheur::chosenWordGoesIntoGrid()
     if (erreur.isEmpty()) {
         QCOMPARE(form->PC->currentWidget(), form->Mot);
         QVERIFY(f.Driver().Log().isEmpty());
+        // The word went in as one step: undone, the slot is as it was; redone, the word is back.
+        form->Annuler->click();
+        QCOMPARE(Ligne(form, 1, 5), ligne1);
+        form->Retablir->click();
+        QCOMPARE(Ligne(form, 1, 5), apres);
     } else {
         QCOMPARE(form->PC->currentWidget(), form->TMC);
         QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
