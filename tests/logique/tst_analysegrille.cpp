@@ -1,3 +1,4 @@
+#include "Dessins.h"
 #include "assistant/AnalyseGrille.h"
 #include "assistant/NomEmplacement.h"
 #include "core/CasesGrille.h"
@@ -8,30 +9,7 @@
 
 #include <atomic>
 
-// Grids are written as text: rows separated by '/', '#' a black cell, '.' an empty cell, any other
-// character the text the user typed.
 namespace {
-
-CasesGrille Grille(const QString &texte)
-{
-    const QStringList lignes = texte.split(u'/');
-    CasesGrille grille(int(lignes[0].size()), int(lignes.size()));
-    for (int l = 0; l < lignes.size(); ++l)
-        for (int c = 0; c < lignes[l].size(); ++c) {
-            const QChar ch = lignes[l][c];
-            grille.FixerCase(c + 1, l + 1, ch == u'#' ? CaseNoire : ch == u'.' ? QString() : QString(ch));
-        }
-    return grille;
-}
-
-IndexMots Index(const QString &mots)
-{
-    IndexMots index;
-    for (const QString &mot : mots.split(u' ', Qt::SkipEmptyParts))
-        index.Ajouter(mot.toLatin1(), IndexMots::Principale);
-    index.Terminer();
-    return index;
-}
 
 // Per cell, one group in a row: its letters, '!' for none, '*' for every letter (a black cell, a
 // cell in no word), with '?' after it when it is a typed letter flagged as forming no word.
@@ -98,8 +76,8 @@ void TestAnalyseGrille::analyse()
     QFETCH(QString, lettres);
     QFETCH(QString, sansMot);
 
-    const IndexMots index = Index(mots);
-    const CasesGrille cases = Grille(grille);
+    const IndexMots index = IndexDe(mots);
+    const CasesGrille cases = GrilleDessinee(grille);
     const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(cases, index);
     QVERIFY(a);
     QCOMPARE(Lettres(*a, cases), lettres);
@@ -112,8 +90,8 @@ void TestAnalyseGrille::analyse()
 // A place's candidates given its crossings, in list order, with their count.
 void TestAnalyseGrille::candidats()
 {
-    const IndexMots index = Index(QStringLiteral("ART ARC ARE OSE USE AO AU RS TE CE"));
-    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(Grille(QStringLiteral("A../...")), index);
+    const IndexMots index = IndexDe(QStringLiteral("ART ARC ARE OSE USE AO AU RS TE CE"));
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("A../...")), index);
     QVERIFY(a);
     const int ligne = a->EmplacementPar(3, 1, Sens::Horizontal);
     QCOMPARE(a->EmplacementPar(3, 1, Sens::Vertical), a->EmplacementPar(3, 2, Sens::Vertical));
@@ -124,9 +102,9 @@ void TestAnalyseGrille::candidats()
 
 void TestAnalyseGrille::arret()
 {
-    const IndexMots index = Index(QStringLiteral("AB BA"));
+    const IndexMots index = IndexDe(QStringLiteral("AB BA"));
     const std::atomic<bool> arret {true};
-    QVERIFY(!AnalyseGrille::Analyser(Grille(QStringLiteral("../..")), index, &arret));
+    QVERIFY(!AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("../..")), index, &arret));
 }
 
 QTEST_GUILESS_MAIN(TestAnalyseGrille)

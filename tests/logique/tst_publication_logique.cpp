@@ -1,4 +1,5 @@
 // The clue template, the clue check and the ipuz file, on grids written as text.
+#include "Dessins.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "grid/CaseNoire.h"
@@ -14,24 +15,6 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
-
-namespace {
-
-// Rows separated by "/", "#" a black cell, "." an empty cell.
-CasesGrille Grille(const QString &dessin)
-{
-    const QStringList lignes = dessin.split(u'/');
-    CasesGrille grille(int(lignes.first().size()), int(lignes.size()));
-    for (int l = 0; l < lignes.size(); ++l) {
-        for (int c = 0; c < lignes[l].size(); ++c) {
-            const QChar car = lignes[l][c];
-            grille.FixerCase(c + 1, l + 1, car == u'#' ? CaseNoire : car == u'.' ? QString() : QString(car));
-        }
-    }
-    return grille;
-}
-
-} // namespace
 
 class TestPublicationLogique : public QObject
 {
@@ -112,7 +95,7 @@ void TestPublicationLogique::clueTemplate()
     QFETCH(QString, dessin);
     QFETCH(bool, romains);
     QFETCH(QString, modele);
-    QCOMPARE(ModeleDefinitions(Grille(dessin), romains), modele);
+    QCOMPARE(ModeleDefinitions(GrilleDessinee(dessin), romains), modele);
 }
 
 void TestPublicationLogique::romanRowsUpTo200()
@@ -150,7 +133,7 @@ void TestPublicationLogique::check_data()
         << "HORIZONTALEMENT:\nA-\nC. Lac\nA. Sel\nVERTICALEMENT:\n1. Sol\n3. Luc\n"
         << QStringList{"Horizontalement, ligne A : écrite deux fois (lignes 2 et 4 du texte).",
                        "Horizontalement, ligne A : 0 définition pour 1 mot."};
-    QTest::newRow("placeholders left") << sel << ModeleDefinitions(Grille(sel), false)
+    QTest::newRow("placeholders left") << sel << ModeleDefinitions(GrilleDessinee(sel), false)
         << QStringList{"Horizontalement, ligne A : définition 1 encore à écrire.",
                        "Horizontalement, ligne C : définition 1 encore à écrire.",
                        "Verticalement, colonne 1 : définition 1 encore à écrire.",
@@ -180,7 +163,7 @@ void TestPublicationLogique::check()
     QFETCH(QString, dessin);
     QFETCH(QString, texte);
     QFETCH(QStringList, constats);
-    QCOMPARE(VerifierDefinitions(Grille(dessin), texte), constats);
+    QCOMPARE(VerifierDefinitions(GrilleDessinee(dessin), texte), constats);
 }
 
 void TestPublicationLogique::ipuzRoundTrip_data()
@@ -193,7 +176,7 @@ void TestPublicationLogique::ipuzRoundTrip_data()
     QTest::newRow("roman, two words a row") << "AB#CD/EF#GH/#####/IJKLM"
         << "HORIZONTALEMENT:\nI. Un – Deux\nII. Trois – Quatre\nIV. Cinq\n\nVERTICALEMENT:\n1. a\n2. b\n4. c\n5. d\n" << true;
     QTest::newRow("empty cells, template") << "S.L/.#U/LA."
-        << ModeleDefinitions(Grille("S.L/.#U/LA."), false) << true;
+        << ModeleDefinitions(GrilleDessinee("S.L/.#U/LA."), false) << true;
     QTest::newRow("free text as notes") << "SEL/O#U/LAC"
         << "Mes définitions <b>en vrac</b>\nsur deux lignes" << false;
     QTest::newRow("clue count wrong: notes") << "SEL/O#U/LAC"
@@ -205,7 +188,7 @@ void TestPublicationLogique::ipuzRoundTrip()
     QFETCH(QString, dessin);
     QFETCH(QString, definitions);
     QFETCH(bool, indices);
-    const CasesGrille grille = Grille(dessin);
+    const CasesGrille grille = GrilleDessinee(dessin);
     const QByteArray ipuz = EcrireIpuz(grille, definitions, QStringLiteral("Grille n° 7"));
     QCOMPARE(ReglesIpuz(ipuz), QStringList());
     const QJsonObject racine = QJsonDocument::fromJson(ipuz).object();
@@ -257,7 +240,7 @@ void TestPublicationLogique::ipuzReadsOtherTools()
                 "Down": [[1, "Élu"], {"number": 3, "clue": "Éu"}, [9, "Orpheline"]]}
     })";
     const GrilleIpuz lue = LireIpuz(ipuz);
-    QCOMPARE(lue.cases, Grille("ETE/L#U/UN#"));
+    QCOMPARE(lue.cases, GrilleDessinee("ETE/L#U/UN#"));
     QCOMPARE(lue.definitions, QStringLiteral("HORIZONTALEMENT:\nA. Été\nC. Article\n\nVERTICALEMENT:\n1. Élu\n3. Éu\n"));
     QCOMPARE(lue.avertissements, (QStringList{
         "1 case(s) hors de la grille, devenues des cases noires",

@@ -1,3 +1,4 @@
+#include "Dessins.h"
 #include "assistant/ProgresRemplissage.h"
 #include "assistant/Propagation.h"
 #include "assistant/Remplissage.h"
@@ -12,43 +13,7 @@
 #include <random>
 #include <thread>
 
-// Grids are written as text: rows separated by '/', '#' a black cell, '.' an empty cell, any other
-// character the text the user typed.
 namespace {
-
-CasesGrille Grille(const QString &texte)
-{
-    const QStringList lignes = texte.split(u'/');
-    CasesGrille grille(int(lignes[0].size()), int(lignes.size()));
-    for (int l = 0; l < lignes.size(); ++l)
-        for (int c = 0; c < lignes[l].size(); ++c) {
-            const QChar ch = lignes[l][c];
-            grille.FixerCase(c + 1, l + 1, ch == u'#' ? CaseNoire : ch == u'.' ? QString() : QString(ch));
-        }
-    return grille;
-}
-
-QString Texte(const CasesGrille &grille)
-{
-    QStringList lignes;
-    for (int l = 1; l <= grille.Lignes(); ++l) {
-        QString ligne;
-        for (int c = 1; c <= grille.Colonnes(); ++c)
-            ligne += grille.EstNoire(c, l) ? QStringLiteral("#")
-                   : grille.Case(c, l).isEmpty() ? QStringLiteral(".") : grille.Case(c, l);
-        lignes << ligne;
-    }
-    return lignes.join(u'/');
-}
-
-IndexMots Index(const QString &mots)
-{
-    IndexMots index;
-    for (const QString &mot : mots.split(u' ', Qt::SkipEmptyParts))
-        index.Ajouter(mot.toLatin1(), IndexMots::Principale);
-    index.Terminer();
-    return index;
-}
 
 // The letters each cell may still hold, as "A R CT/OU S E": one group per cell in a row, '#' for a
 // black cell, '-' for a cell in no word.
@@ -95,7 +60,7 @@ void VerifierRemplissage(const CasesGrille &avant, const CasesGrille &apres, con
         for (int i = 0; i < e.longueur; ++i) {
             const QString texte = apres.Case(e.Colonne(i), e.Ligne(i)).trimmed();
             QVERIFY2(!texte.isEmpty() || !dansZone(e.Colonne(i), e.Ligne(i)),
-                     qPrintable(QStringLiteral("case vide dans ") + Texte(apres)));
+                     qPrintable(QStringLiteral("case vide dans ") + DessinDe(apres)));
             mot += texte.normalized(QString::NormalizationForm_D).left(1).toUpper();
         }
         if (mot.size() < e.longueur)
@@ -176,8 +141,8 @@ void TestRemplissage::propagation()
     QFETCH(bool, unMotUneFois);
     QFETCH(QString, lettres);
 
-    const IndexMots index = Index(mots);
-    const CasesGrille cases = Grille(grille);
+    const IndexMots index = IndexDe(mots);
+    const CasesGrille cases = GrilleDessinee(grille);
     Propagation p(cases, index, Propagation::Mode::Remplissage, unMotUneFois);
     const bool coherent = p.Propager();
     QCOMPARE(coherent, !lettres.isEmpty());
@@ -226,8 +191,8 @@ void TestRemplissage::remplir()
     QFETCH(QString, attendu);
     QFETCH(QString, echec);
 
-    const IndexMots index = Index(mots);
-    const CasesGrille cases = Grille(grille);
+    const IndexMots index = IndexDe(mots);
+    const CasesGrille cases = GrilleDessinee(grille);
     OptionsRemplissage options;
     options.unMotUneFois = unMotUneFois;
     options.zone = Zone(zone);
@@ -236,7 +201,7 @@ void TestRemplissage::remplir()
     if (resultat.issue == ResultatRemplissage::Rempli) {
         VerifierRemplissage(cases, resultat.grille, mots, unMotUneFois, options.zone);
         if (!attendu.isEmpty())
-            QCOMPARE(Texte(resultat.grille), attendu);
+            QCOMPARE(DessinDe(resultat.grille), attendu);
     } else {
         QCOMPARE(resultat.grille, CasesGrille());
     }
@@ -252,8 +217,8 @@ void TestRemplissage::remplir()
 void TestRemplissage::graines()
 {
     const QString mots = QStringLiteral("AME ERE OSE ARE ELU MER AIE IRE AI");
-    const CasesGrille cases = Grille(QStringLiteral(".../.#./..."));
-    const IndexMots index = Index(mots);
+    const CasesGrille cases = GrilleDessinee(QStringLiteral(".../.#./..."));
+    const IndexMots index = IndexDe(mots);
     QSet<QString> remplissages;
     for (quint64 graine = 0; graine < 20; ++graine) {
         OptionsRemplissage options;
@@ -262,7 +227,7 @@ void TestRemplissage::graines()
         const ResultatRemplissage resultat = Remplir(cases, index, options);
         QCOMPARE(int(resultat.issue), int(ResultatRemplissage::Rempli));
         VerifierRemplissage(cases, resultat.grille, mots, false, {});
-        remplissages.insert(Texte(resultat.grille));
+        remplissages.insert(DessinDe(resultat.grille));
     }
     QVERIFY(remplissages.size() > 1);
 }
@@ -290,7 +255,7 @@ void TestRemplissage::sources()
     OptionsRemplissage options;
     options.unMotUneFois = false;
     options.sources = sources;
-    const CasesGrille cases = Grille(QStringLiteral("E./.."));
+    const CasesGrille cases = GrilleDessinee(QStringLiteral("E./.."));
     const ResultatRemplissage resultat = Remplir(cases, index, options);
     QCOMPARE(resultat.issue, permis.isEmpty() ? ResultatRemplissage::Impossible : ResultatRemplissage::Rempli);
     if (resultat.issue == ResultatRemplissage::Rempli)
@@ -308,7 +273,7 @@ void TestRemplissage::arretSansChangement_data()
 void TestRemplissage::arretSansChangement()
 {
     QFETCH(bool, parArret);
-    const IndexMots index = Index(ListeDifficile());
+    const IndexMots index = IndexDe(ListeDifficile());
     const CasesGrille cases(9, 9);
     std::atomic<bool> arret{false};
     ProgresRemplissage progres;

@@ -1,0 +1,46 @@
+#pragma once
+
+// Grids and word lists drawn as text, as the logic tests write them.
+#include "core/CasesGrille.h"
+#include "dictionary/IndexMots.h"
+#include "grid/CaseNoire.h"
+
+#include <QStringList>
+
+// Rows separated by '/', '#' a black cell, '.' an empty cell, any other character the cell's text.
+inline CasesGrille GrilleDessinee(const QString &dessin)
+{
+    const QStringList lignes = dessin.split(u'/');
+    CasesGrille grille(int(lignes.first().size()), int(lignes.size()));
+    for (int l = 0; l < lignes.size(); ++l)
+        for (int c = 0; c < lignes[l].size(); ++c) {
+            const QChar car = lignes[l][c];
+            grille.FixerCase(c + 1, l + 1, car == u'#' ? CaseNoire : car == u'.' ? QString() : QString(car));
+        }
+    return grille;
+}
+
+// The same drawing back from a grid.
+inline QString DessinDe(const CasesGrille &grille)
+{
+    QStringList lignes;
+    for (int l = 1; l <= grille.Lignes(); ++l) {
+        QString ligne;
+        for (int c = 1; c <= grille.Colonnes(); ++c)
+            ligne += grille.EstNoire(c, l)          ? QStringLiteral("#")
+                   : grille.Case(c, l).isEmpty() ? QStringLiteral(".")
+                                                 : grille.Case(c, l);
+        lignes << ligne;
+    }
+    return lignes.join(u'/');
+}
+
+// Words separated by spaces, all of the main list.
+inline IndexMots IndexDe(const QString &mots)
+{
+    IndexMots index;
+    for (const QString &mot : mots.split(u' ', Qt::SkipEmptyParts))
+        index.Ajouter(mot.toLatin1(), IndexMots::Principale);
+    index.Terminer();
+    return index;
+}
