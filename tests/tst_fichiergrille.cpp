@@ -59,7 +59,7 @@ QStringList Etat(const TForm1 *form)
         QStringLiteral("Hor '%1' Ver '%2'").arg(form->Hor->Text(), form->Ver->Text()),
         QStringLiteral("Memo '%1'").arg(form->Memo->Text()),
         QStringLiteral("Form2 '%1'").arg(Form2->Memo->Text()),
-        QStringLiteral("Memo1 '%1' %2").arg(form->Memo1->Text()).arg(int(form->Memo1->Encoding())),
+        QStringLiteral("Memo1 '%1' %2").arg(form->Memo1->Text()).arg(int(form->Modele->EncodageFichier())),
         QStringLiteral("cell %1").arg(form->Grille->Cell(30, 20)),
         QStringLiteral("labels %1 %2").arg(form->Grille2->Cell(12, 0), form->Grille3->Cell(0, 9)),
     };

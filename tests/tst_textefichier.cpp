@@ -3,6 +3,7 @@
 
 #include "core/Exception.h"
 #include "core/Fichier.h"
+#include "files/DocumentDefinitions.h"
 #include "platform/Memo.h"
 #include "core/TexteFichier.h"
 
@@ -36,8 +37,8 @@ private Q_SLOTS:
     void memoKeepsEveryCharacter();
     void memoLinesAndAdd_data();
     void memoLinesAndAdd();
-    void memoSaveEncodingFollowsLastRead_data();
-    void memoSaveEncodingFollowsLastRead();
+    void clueSaveEncodingFollowsLastRead_data();
+    void clueSaveEncodingFollowsLastRead();
     void boundedReadRefusesLargerFile();
     void saveOnFullDiskKeepsPreviousFile();
 };
@@ -184,7 +185,7 @@ void TestTexteFichier::memoLinesAndAdd()
     QCOMPARE(memo.Text(), apres);
 }
 
-void TestTexteFichier::memoSaveEncodingFollowsLastRead_data()
+void TestTexteFichier::clueSaveEncodingFollowsLastRead_data()
 {
     QTest::addColumn<QByteArray>("lu");       // the file read first; none when null
     QTest::addColumn<QString>("premier");     // a text saved first
@@ -204,7 +205,7 @@ void TestTexteFichier::memoSaveEncodingFollowsLastRead_data()
         << QByteArray("\xE9") << polonais << "\u00E9" << QByteArray("\xE9");
 }
 
-void TestTexteFichier::memoSaveEncodingFollowsLastRead()
+void TestTexteFichier::clueSaveEncodingFollowsLastRead()
 {
     QFETCH(QByteArray, lu);
     QFETCH(QString, premier);
@@ -212,15 +213,15 @@ void TestTexteFichier::memoSaveEncodingFollowsLastRead()
     QFETCH(QByteArray, octets);
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Defs1.Txt"));
-    TMemo memo;
+    DocumentDefinitions document;
     if (!lu.isNull())
-        memo.LoadFromText(DecoderTexte(lu));
-    const Encodage encodage = memo.Encoding();
-    memo.SetText(premier);
-    memo.SaveToFile(chemin);
-    QCOMPARE(memo.Encoding(), encodage);
-    memo.SetText(second);
-    memo.SaveToFile(chemin);
+        document.Lire(DecoderTexte(lu));
+    const Encodage encodage = document.EncodageLu();
+    document.FixerTexte(premier);
+    document.Enregistrer(chemin);
+    QCOMPARE(document.EncodageLu(), encodage);
+    document.FixerTexte(second);
+    document.Enregistrer(chemin);
     QCOMPARE(LireFichier(chemin), octets);
 }
 
@@ -243,11 +244,11 @@ void TestTexteFichier::saveOnFullDiskKeepsPreviousFile()
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Defs1.Txt"));
     EcrireFichier(chemin, "ancien");
-    TMemo memo;
-    memo.SetText(QString(200, u'a'));
+    DocumentDefinitions document;
+    document.FixerTexte(QString(200, u'a'));
     try {
         DisquePlein plein(100);
-        memo.SaveToFile(chemin);
+        document.Enregistrer(chemin);
         QFAIL("saved on a full disk");
     } catch (const Exception &e) {
         QCOMPARE(e.Message(), QStringLiteral("Impossible de créer le fichier \"%1\". Le fichier est trop volumineux").arg(chemin));

@@ -2,6 +2,7 @@
 // change, written off the UI thread, and offered back at the next start.
 #include "Unit1.h"
 
+#include "files/DocumentDefinitions.h"
 #include "files/Unit2.h"
 #include "grid/CommandeGrille.h"
 #include "platform/Edit.h"
@@ -22,7 +23,7 @@ Recuperation::Travail TForm1::TravailActuel() const
 {
     Recuperation::Travail travail;
     travail.cases = LireCases();
-    travail.definitions = Memo->Text();
+    travail.definitions = Definitions->Texte();
     if (Form2)
         travail.definitionsFenetre = Form2->Memo->Text();
     return travail;
@@ -52,7 +53,7 @@ void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
     auto *reprise = new CommandeGrille(this, QStringLiteral("Reprise du travail"), std::move(cases), curseur, Curseur());
     reprise->FixerTaille(avant, LireEtatTaille());
     Annulations->push(reprise);
-    Memo->SetText(travail.definitions);
+    Definitions->FixerTexte(travail.definitions);
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);
 }

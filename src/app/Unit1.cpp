@@ -6,6 +6,7 @@
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "dictionary/ChargementRecherche.h"
+#include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/ImageList.h"
 #include "platform/Label.h"
@@ -25,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -299,9 +301,22 @@ void TForm1::TableEvenements()
     Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
     Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
 
+    // The clue editor and its document follow each other: what is typed goes to the document,
+    // what the program puts in the document shows in the editor (a typed change is not set back,
+    // which would cost the editor its undo).
+    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] {
+        m_saisieDefinitions = true;
+        const auto fin = qScopeGuard([this] { m_saisieDefinitions = false; });
+        Definitions->FixerTexte(Memo->Text());
+    });
+    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] {
+        if (!m_saisieDefinitions)
+            Memo->SetText(Definitions->Texte());
+    });
+
     // The recovery file follows every change of the grid and of the clue text.
     Lier(Modele, &ModeleGrille::Modifie, this, [this] { TravailModifie(); });
-    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { TravailModifie(); });
+    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { TravailModifie(); });
 
     // Publication
     Lier(BoutonModele, &QPushButton::clicked, this, [this] { BoutonModeleClick(BoutonModele); });

@@ -16,6 +16,7 @@
 #include <optional>
 
 class ChargementRecherche;
+class DocumentDefinitions;
 class ModeleResultats;
 class QCheckBox;
 class QModelIndex;
@@ -108,7 +109,10 @@ public:
     TStringGrid *Grille3 = nullptr;
     TPanel *Panel1 = nullptr;
 
-    // Page "Ecriture des Définitions"
+    // Page "Ecriture des Définitions". The clue text as a document, with the file's encoding: Memo
+    // is its view and editor (with its own text undo); Form2's editor is a copy taken and given
+    // back at set moments.
+    DocumentDefinitions *Definitions = nullptr;
     TRichEdit *Memo = nullptr;
     QPushButton *BoutonModele = nullptr;
     QCheckBox *ChiffresRomains = nullptr;
@@ -301,6 +305,8 @@ private:
     QFuture<void> m_ecritureRecuperation;
     // The work as last saved or loaded (the grid and the clues each at their own moment).
     Recuperation::Travail m_travailEnregistre;
+    // While the clue editor's own change goes to the document.
+    bool m_saisieDefinitions = false;
 };
 
 extern TForm1 *Form1;

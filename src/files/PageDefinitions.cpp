@@ -1,6 +1,7 @@
 // The page "Ecriture des Définitions": the reference copy of the clue text.
 #include "app/Unit1.h"
 
+#include "DocumentDefinitions.h"
 #include "TexteDefinitions.h"
 #include "app/Couleurs.h"
 #include "platform/Apparence.h"
@@ -23,7 +24,8 @@ void TForm1::CreerPageLD()
     p.setColor(QPalette::Base, Couleurs::clAqua);
     p.setColor(QPalette::Text, Couleurs::clWindowText);
     Memo->setPalette(p);
-    Memo->SetText(TexteInitialDefinitions());
+    Definitions = new DocumentDefinitions(this);
+    Memo->SetText(Definitions->Texte());
     Memo->SetLimites(CaracteresMaximumDefinitions, LigneMaximaleDefinitions);
     // Under the editor: the clue template of the grid and the check of the clues against it.
     auto *outils = new QWidget(LD);

@@ -50,7 +50,7 @@ void TForm1::AppliquerGrille(const GrilleLue &lu)
         Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
         const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
         Nouveau1Click(this);
-        Memo1->LoadFromText({lu.texte, lu.encodage});
+        Memo1->SetText(lu.texte);
         Modele->FixerEncodageFichier(lu.encodage);
         const EtatTaille avant = LireEtatTaille();
         const QPoint curseur = Curseur();

@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "DocumentDefinitions.h"
 #include "TexteDefinitions.h"
 #include "app/Unit1.h"
 #include "app/Couleurs.h"
@@ -101,7 +102,7 @@ void TForm2::showEvent(QShowEvent *event)
 
 void TForm2::BB3Click(TObject *)
 {
-    Form1->Memo->SetText(Memo->Text());
+    Form1->Definitions->FixerTexte(Memo->Text());
     close();
 }
 

@@ -5,6 +5,7 @@
 #include "CommandeGrille.h"
 #include "app/Centrage.h"
 #include "core/Conversions.h"
+#include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
@@ -65,7 +66,7 @@ void TForm1::TailleGrille1Click(TObject *)
 void TForm1::Nouveau1Click(TObject *)
 {
     Memo1->SetText(QString());
-    Memo->SetText(ModeleDefinitions);
+    Definitions->FixerTexte(ModeleDefinitions);
     SensEcriture = 1;
     const EtatTaille avant = LireEtatTaille();
     Etiqueter(false);

@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "ImpressionTexte.h"
+#include "files/DocumentDefinitions.h"
 #include "platform/MessageDlg.h"
 #include "platform/PrintDialog.h"
 #include "platform/RichEdit.h"
@@ -16,5 +17,5 @@ void TForm1::ToolButton5Click(TObject *)
     // a file chosen there for the output is kept, and the job below writes it.
     if (!PrintDialog1->Execute())
         return;
-    ImprimerTexte(Printer(), Memo->Text(), Memo->font());
+    ImprimerTexte(Printer(), Definitions->Texte(), Memo->font());
 }

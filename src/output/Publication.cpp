@@ -4,6 +4,7 @@
 #include "AnalyseDefinitions.h"
 #include "DialogueExport.h"
 #include "ExportPublication.h"
+#include "files/DocumentDefinitions.h"
 #include "Ipuz.h"
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
@@ -66,7 +67,7 @@ void TForm1::ChiffresRomainsClick(TObject *)
 
 void TForm1::VerifierDefinitionsClick(TObject *)
 {
-    const QStringList constats = ::VerifierDefinitions(LireCases(), Memo->Text());
+    const QStringList constats = ::VerifierDefinitions(LireCases(), Definitions->Texte());
     if (constats.isEmpty()) {
         MessageDlg(QStringLiteral("Les définitions correspondent à la grille : une par mot, aucune à écrire."),
                    TMsgDlgType::mtInformation, mbOK);
@@ -102,7 +103,7 @@ void TForm1::ExporterFichierClick(TObject *)
     if (!SaveDialogExport->Execute())
         return;
     DialogueExport->Memoriser();
-    ExporterPublication(SaveDialogExport->FileName, LireCases(), Memo->Text(), DialogueExport->Options(),
+    ExporterPublication(SaveDialogExport->FileName, LireCases(), Definitions->Texte(), DialogueExport->Options(),
                         DialogueExport->Resolution->value());
 }
 

@@ -1,7 +1,5 @@
 #include "Memo.h"
 
-#include "core/Fichier.h"
-
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -133,16 +131,4 @@ void TMemo::keyPressEvent(QKeyEvent *event)
         }
     }
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void TMemo::LoadFromText(const TexteLu &lu)
-{
-    SetText(lu.texte);
-    m_encoding = lu.encodage;
-}
-
-void TMemo::SaveToFile(const QString &path)
-{
-    // Only a read changes the remembered encoding: a save that needed UTF-8 is that save's alone.
-    EcrireFichier(path, EcrireTexte(Text(), m_encoding).octets);
 }

@@ -4,18 +4,16 @@
 //   outil_sauvegarde [--arret] fichier|definitions|grille CIBLE SOURCE
 //
 // SOURCE holds what is to be saved: the bytes themselves ("fichier", written with EcrireFichier),
-// or a clue file or a grid file, read and saved as the program does it (the clue editor's
-// SaveToFile; the grid file's bytes made from the grid as "Sauve Mot" makes them). Exit status 0
+// or a clue file or a grid file, read and saved as the program does it (the clue text's document;
+// the grid file's bytes made from the grid as "Sauve Mot" makes them). Exit status 0
 // when the save reported success; 1 with the French message on the error output when it raised
 // the program's error. With --arret the process stops itself (SIGSTOP) just
 // before the save, so that a tracer attached then sees the save's system calls and nothing else.
+#include "files/DocumentDefinitions.h"
 #include "files/FormatGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
-#include "platform/RichEdit.h"
 #include "core/TexteFichier.h"
-
-#include <QApplication>
 
 #include <csignal>
 #include <cstdio>
@@ -57,19 +55,16 @@ int main(int argc, char **argv)
 
     if (mode == "fichier")
         return Sauver([&] { EcrireFichier(cible, octets); }, arret);
-    // The grid file is made from the grid by the logic alone, with no window system to start.
+    // Both files are made by the logic alone, with no window system to start.
+    if (mode == "definitions") {
+        DocumentDefinitions document;
+        document.Lire(DecoderTexte(octets));
+        return Sauver([&] { document.Enregistrer(cible); }, arret);
+    }
     if (mode == "grille") {
         const GrilleLue lu = LireOctetsGrille(octets);
         const GrilleEcrite fichier = OctetsGrille(lu.grille.Cellules(), lu.encodage);
         return Sauver([&] { EcrireFichier(cible, fichier.octets); }, arret);
-    }
-
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (mode == "definitions") {
-        TRichEdit memo;
-        memo.LoadFromText(DecoderTexte(octets));
-        return Sauver([&] { memo.SaveToFile(cible); }, arret);
     }
     std::fprintf(stderr, "unknown mode %s\n", mode.constData());
     return 64;

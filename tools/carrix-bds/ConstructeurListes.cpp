@@ -24,7 +24,7 @@ struct Mot
     int longueur = 0;
 
     // False once the word is too long to be kept.
-    bool ajouter(char lettre)
+    bool Ajouter(char lettre)
     {
         if (longueur == ConstructeurListes::LongueurMax)
             return false;
@@ -32,10 +32,10 @@ struct Mot
         return true;
     }
 
-    bool ajouter(const char *texte)
+    bool Ajouter(const char *texte)
     {
         for (; *texte; ++texte) {
-            if (!ajouter(*texte))
+            if (!Ajouter(*texte))
                 return false;
         }
         return true;
@@ -51,7 +51,7 @@ struct Casse
     bool minuscule = false;
     int lettres = 0;
 
-    void lettre(bool majuscule)
+    void Lettre(bool majuscule)
     {
         if (majuscule) {
             if (lettres == 0)
@@ -64,7 +64,7 @@ struct Casse
         ++lettres;
     }
 
-    ConstructeurListes::Liste liste() const
+    ConstructeurListes::Liste Liste() const
     {
         if (!point && !premiereMajuscule && !majusculeApres)
             return ConstructeurListes::Principale;
@@ -76,7 +76,7 @@ struct Casse
 
 // Letters that compatibility decomposition keeps whole: ligatures and letters
 // whose stroke is part of the character.
-const char *sansDiacritique(char16_t c)
+const char *SansDiacritique(char16_t c)
 {
     switch (c) {
     case u'Œ': case u'œ': return "OE";
@@ -90,15 +90,15 @@ const char *sansDiacritique(char16_t c)
 }
 
 // Adds an ASCII character as a capital; false if it is neither a letter nor a dot.
-bool ajouterAscii(Mot &mot, Casse &casse, char c)
+bool AjouterAscii(Mot &mot, Casse &casse, char c)
 {
     if (c >= 'a' && c <= 'z') {
-        casse.lettre(false);
-        return mot.ajouter(char(c - 'a' + 'A'));
+        casse.Lettre(false);
+        return mot.Ajouter(char(c - 'a' + 'A'));
     }
     if (c >= 'A' && c <= 'Z') {
-        casse.lettre(true);
-        return mot.ajouter(c);
+        casse.Lettre(true);
+        return mot.Ajouter(c);
     }
     if (c == '.') {
         casse.point = true;
@@ -110,19 +110,19 @@ bool ajouterAscii(Mot &mot, Casse &casse, char c)
 // Slow path, for a form holding at least one byte above 0x7F: decompose, drop the
 // combining marks, spell out the ligatures. The form kept is the composed one, with
 // typographic ligatures (ﬁ) and other compatibility characters replaced.
-bool normaliserUnicode(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
+bool NormaliserUnicode(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
 {
     const QString texte = QString::fromUtf8(ligne);
     const QString compose = texte.normalized(QString::NormalizationForm_KC);
     for (const QChar c : compose.normalized(QString::NormalizationForm_KD)) {
         if (c.unicode() < 0x80) {
-            if (!ajouterAscii(mot, casse, char(c.unicode())))
+            if (!AjouterAscii(mot, casse, char(c.unicode())))
                 return false;
         } else if (!c.isMark()) {
-            const char *lettres = sansDiacritique(c.unicode());
-            if (!lettres || !mot.ajouter(lettres))
+            const char *lettres = SansDiacritique(c.unicode());
+            if (!lettres || !mot.Ajouter(lettres))
                 return false;
-            casse.lettre(c.isUpper());
+            casse.Lettre(c.isUpper());
         }
     }
     forme = compose.toStdString();
@@ -130,15 +130,15 @@ bool normaliserUnicode(QByteArrayView ligne, Mot &mot, Casse &casse, std::string
 }
 
 // The capitals of a form, or false if it is not a word to keep.
-bool normaliser(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
+bool Normaliser(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme)
 {
     for (const char c : ligne) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             mot = Mot();
             casse = Casse();
-            return normaliserUnicode(ligne, mot, casse, forme);
+            return NormaliserUnicode(ligne, mot, casse, forme);
         }
-        if (!ajouterAscii(mot, casse, c))
+        if (!AjouterAscii(mot, casse, c))
             return false;
     }
     if (casse.point || casse.premiereMajuscule || casse.majusculeApres)
@@ -146,7 +146,7 @@ bool normaliser(QByteArrayView ligne, Mot &mot, Casse &casse, std::string &forme
     return true;
 }
 
-std::string minuscules(const char *mot, int longueur)
+std::string Minuscules(const char *mot, int longueur)
 {
     std::string texte(mot, size_t(longueur));
     for (char &c : texte)
@@ -156,33 +156,33 @@ std::string minuscules(const char *mot, int longueur)
 
 } // namespace
 
-void ConstructeurListes::ajouterForme(QByteArrayView ligne, bool symbole)
+void ConstructeurListes::AjouterForme(QByteArrayView ligne, bool symbole)
 {
     Mot mot;
     Casse casse;
     std::string forme;
-    if (!normaliser(ligne, mot, casse, forme) || mot.longueur < LongueurMin)
+    if (!Normaliser(ligne, mot, casse, forme) || mot.longueur < LongueurMin)
         return;
     Entree entree;
     std::memcpy(entree.mot, mot.lettres, size_t(mot.longueur));
     entree.longueur = static_cast<unsigned char>(mot.longueur);
-    entree.liste = symbole ? Abreviations : casse.liste();
+    entree.liste = symbole ? Abreviations : casse.Liste();
     entree.ordre = static_cast<unsigned>(m_entrees.size());
-    if (forme != minuscules(mot.lettres, mot.longueur))
+    if (forme != Minuscules(mot.lettres, mot.longueur))
         entree.forme = std::move(forme);
     m_entrees.push_back(std::move(entree));
 }
 
-void ConstructeurListes::ajouterSource(const QString &chemin, const Progression &progression)
+void ConstructeurListes::AjouterSource(const QString &chemin, const Progression &progression)
 {
     if (chemin.endsWith(QLatin1String(".dic"))) {
         // Asking the dictionary is the slow part: forms the earlier sources gave are words already.
         std::unordered_set<std::string> connues;
         connues.reserve(m_entrees.size());
         for (const Entree &entree : m_entrees)
-            connues.insert(entree.forme.empty() ? minuscules(entree.mot, entree.longueur) : entree.forme);
+            connues.insert(entree.forme.empty() ? Minuscules(entree.mot, entree.longueur) : entree.forme);
         FormesHunspell::Lire(
-            chemin, connues, [this](QByteArrayView forme, bool symbole) { ajouterForme(forme, symbole); },
+            chemin, connues, [this](QByteArrayView forme, bool symbole) { AjouterForme(forme, symbole); },
             progression);
         return;
     }
@@ -193,7 +193,7 @@ void ConstructeurListes::ajouterSource(const QString &chemin, const Progression 
     QByteArrayView ligne;
     while (lecteur.suivante(ligne)) {
         minuscule = minuscule || std::any_of(ligne.begin(), ligne.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-        ajouterForme(ligne);
+        AjouterForme(ligne);
     }
     if (minuscule)
         return;
@@ -206,13 +206,13 @@ void ConstructeurListes::ajouterSource(const QString &chemin, const Progression 
         entree.liste = Principale;
         if (!entree.forme.empty()) {
             entree.forme = QString::fromStdString(entree.forme).toLower().toStdString();
-            if (entree.forme == minuscules(entree.mot, entree.longueur))
+            if (entree.forme == Minuscules(entree.mot, entree.longueur))
                 entree.forme.clear();
         }
     }
 }
 
-void ConstructeurListes::terminer()
+void ConstructeurListes::Terminer()
 {
     std::sort(m_entrees.begin(), m_entrees.end(), [](const Entree &a, const Entree &b) {
         const int ordre = std::memcmp(a.mot, b.mot, std::min(a.longueur, b.longueur));
@@ -234,12 +234,12 @@ void ConstructeurListes::terminer()
                && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0;
              ++fin) {
             liste = std::min(liste, fin->liste);
-            const std::string forme = fin->forme.empty() ? minuscules(fin->mot, fin->longueur) : fin->forme;
+            const std::string forme = fin->forme.empty() ? Minuscules(fin->mot, fin->longueur) : fin->forme;
             if (std::find(formes.begin(), formes.end(), forme) == formes.end())
                 formes.push_back(forme);
         }
         mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
-        if (formes.size() > 1 || formes.front() != minuscules(debut->mot, debut->longueur)) {
+        if (formes.size() > 1 || formes.front() != Minuscules(debut->mot, debut->longueur)) {
             m_formes.append(debut->mot, debut->longueur);
             char separateur = '\t';
             for (const std::string &forme : formes) {
@@ -283,32 +283,32 @@ void ConstructeurListes::terminer()
                             .arg(LongueurMax));
 }
 
-const QByteArray &ConstructeurListes::contenu(int longueur) const
+const QByteArray &ConstructeurListes::Contenu(int longueur) const
 {
     Q_ASSERT(longueur >= LongueurMin && longueur <= LongueurMax);
     return m_contenus[longueur - LongueurMin];
 }
 
-qsizetype ConstructeurListes::nombreMots(int longueur) const
+qsizetype ConstructeurListes::NombreMots(int longueur) const
 {
-    return contenu(longueur).size() / (longueur + 2);
+    return Contenu(longueur).size() / (longueur + 2);
 }
 
-QString ConstructeurListes::nomFichier(int longueur)
+QString ConstructeurListes::NomFichier(int longueur)
 {
     return QStringLiteral("Bds/%1.bd").arg(longueur);
 }
 
-void ConstructeurListes::ecrire(const QString &dossier) const
+void ConstructeurListes::Ecrire(const QString &dossier) const
 {
     const QDir destination(dossier);
     errno = 0;
     if (!destination.mkpath(QStringLiteral("Bds"))) {
         const int raison = errno ? errno : EACCES;
-        throw EFCreateError(destination.filePath(nomFichier(LongueurMin)), raison);
+        throw EFCreateError(destination.filePath(NomFichier(LongueurMin)), raison);
     }
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
-        EcrireFichier(destination.filePath(nomFichier(longueur)), contenu(longueur));
+        EcrireFichier(destination.filePath(NomFichier(longueur)), Contenu(longueur));
     EcrireFichier(destination.filePath(QStringLiteral("Bds/formes.txt")), m_formes);
     EcrireFichier(destination.filePath(QStringLiteral("Bds/noms-propres.txt")), m_autres[NomsPropres]);
     EcrireFichier(destination.filePath(QStringLiteral("Bds/abreviations.txt")), m_autres[Abreviations]);

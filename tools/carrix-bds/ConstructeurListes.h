@@ -32,29 +32,29 @@ public:
 
     // Raises the file-open error, or a French error naming the file when it is not a
     // regular file or not UTF-8 text.
-    void ajouterSource(const QString &chemin, const Progression &progression = {});
+    void AjouterSource(const QString &chemin, const Progression &progression = {});
     // One written form, as a line of a word list (UTF-8), classed by its case unless it is
     // a symbol, which is an abbreviation whatever its case (kg).
-    void ajouterForme(QByteArrayView forme, bool symbole = false);
+    void AjouterForme(QByteArrayView forme, bool symbole = false);
 
     // Sorts and merges what the sources gave; raises an error if no word came for the main lists.
-    void terminer();
+    void Terminer();
 
     // The bytes of the main list of that length: its words, each followed by CR LF.
-    const QByteArray &contenu(int longueur) const;
-    qsizetype nombreMots(int longueur) const;
+    const QByteArray &Contenu(int longueur) const;
+    qsizetype NombreMots(int longueur) const;
     // formes.txt, noms-propres.txt, abreviations.txt (UTF-8, LF).
-    const QByteArray &formes() const { return m_formes; }
-    const QByteArray &liste(Liste liste) const { return m_autres[liste]; }
-    qsizetype nombre(Liste liste) const { return m_nombres[liste]; }
+    const QByteArray &Formes() const { return m_formes; }
+    const QByteArray &ListeAnnexe(Liste liste) const { return m_autres[liste]; }
+    qsizetype NombreAnnexe(Liste liste) const { return m_nombres[liste]; }
 
     // "Bds/N.bd", relative to the destination folder.
-    static QString nomFichier(int longueur);
+    static QString NomFichier(int longueur);
 
     // Writes the fourteen lists and the three side files under dossier/Bds, creating it if
     // needed. Each file is replaced whole or not at all; raises the file-create error at the
     // first file that cannot be written.
-    void ecrire(const QString &dossier) const;
+    void Ecrire(const QString &dossier) const;
 
 private:
     struct Entree

@@ -55,19 +55,19 @@ int main(int argc, char *argv[])
     try {
         ConstructeurListes listes;
         for (const QString &source : arguments.mid(1, arguments.size() - 2))
-            listes.ajouterSource(source, progression(source));
-        listes.terminer();
-        listes.ecrire(arguments.last());
+            listes.AjouterSource(source, progression(source));
+        listes.Terminer();
+        listes.Ecrire(arguments.last());
 
         qsizetype total = 0;
         for (int longueur = ConstructeurListes::LongueurMin; longueur <= ConstructeurListes::LongueurMax; ++longueur) {
-            const qsizetype nombre = listes.nombreMots(longueur);
+            const qsizetype nombre = listes.NombreMots(longueur);
             total += nombre;
-            afficher(stdout, ConstructeurListes::nomFichier(longueur) + QStringLiteral(" : ") + mots(nombre));
+            afficher(stdout, ConstructeurListes::NomFichier(longueur) + QStringLiteral(" : ") + mots(nombre));
         }
         afficher(stdout, QStringLiteral("Total : ") + mots(total));
-        afficher(stdout, QStringLiteral("Noms propres : ") + mots(listes.nombre(ConstructeurListes::NomsPropres)));
-        afficher(stdout, QStringLiteral("Abréviations : ") + mots(listes.nombre(ConstructeurListes::Abreviations)));
+        afficher(stdout, QStringLiteral("Noms propres : ") + mots(listes.NombreAnnexe(ConstructeurListes::NomsPropres)));
+        afficher(stdout, QStringLiteral("Abréviations : ") + mots(listes.NombreAnnexe(ConstructeurListes::Abreviations)));
     } catch (const Exception &erreur) {
         afficher(stderr, erreur.Message());
         return 1;
