@@ -8,7 +8,7 @@
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "dictionary/IndexMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 #include "grid/CaseNoire.h"
 
 #include <QCoreApplication>
@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     IndexMots index;
     ChargerListesPrincipales(arguments[1], index);
 
-    const FichierGrille fichier = FichierGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte);
+    const FormatGrille fichier = FormatGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte);
     CasesGrille g13(fichier.ColCount - 1, fichier.RowCount - 1);
     for (int l = 1; l < fichier.RowCount; ++l)
         for (int c = 1; c < fichier.ColCount; ++c)

@@ -7,7 +7,7 @@
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "dictionary/IndexMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     const qint64 tempsMax = qint64(arguments[3].toDouble() * 1000);
 
     for (const QString &chemin : arguments.mid(4)) {
-        const FichierGrille fichier = FichierGrille::Lire(DecoderTexte(LireFichier(chemin)).texte);
+        const FormatGrille fichier = FormatGrille::Lire(DecoderTexte(LireFichier(chemin)).texte);
         CasesGrille grille(fichier.ColCount - 1, fichier.RowCount - 1);
         for (int l = 1; l < fichier.RowCount; ++l)
             for (int c = 1; c < fichier.ColCount; ++c)

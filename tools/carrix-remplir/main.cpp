@@ -8,7 +8,7 @@
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "dictionary/IndexMots.h"
-#include "files/FichierGrille.h"
+#include "files/FormatGrille.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -80,8 +80,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     try {
         const Arguments arguments = Lire(application.arguments());
-        const TexteLu lu = DecoderTexte(LireFichier(arguments.grille, FichierGrille::TailleMaximale));
-        const FichierGrille fichier = FichierGrille::Lire(lu.texte);
+        const TexteLu lu = DecoderTexte(LireFichier(arguments.grille, FormatGrille::TailleMaximale));
+        const FormatGrille fichier = FormatGrille::Lire(lu.texte);
         CasesGrille grille(fichier.ColCount - 1, fichier.RowCount - 1);
         for (int l = 1; l < fichier.RowCount; ++l)
             for (int c = 1; c < fichier.ColCount; ++c)
@@ -104,7 +104,7 @@ int main(int argc, char *argv[])
             return NonRempli;
         }
 
-        const QString texte = FichierGrille::Ecrire(fichier.ColCount, fichier.RowCount,
+        const QString texte = FormatGrille::Ecrire(fichier.ColCount, fichier.RowCount,
                                                     [&](int c, int l) { return resultat.grille.Case(c, l); });
         const QByteArray octets = EncoderTexte(texte, EncodageDeSauvegarde(texte, lu.encodage));
         if (arguments.sortie.isEmpty()) {
