@@ -2,6 +2,7 @@
 // fill written as one undoable step; a fill that found nothing names and shows its worst place.
 #include "app/Unit1.h"
 
+#include "app/Centrage.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/NomEmplacement.h"
 #include "core/Exception.h"
@@ -13,6 +14,10 @@
 void TForm1::RemplirClick(TObject *)
 {
     DialogueRemplissage->Annoncer(QString());
+    if (!DialogueRemplissage->isVisible()) {
+        DialogueRemplissage->adjustSize();
+        DialogueRemplissage->move(PositionCentree(frameGeometry(), DialogueRemplissage->frameGeometry().size()));
+    }
     DialogueRemplissage->show();
     DialogueRemplissage->raise();
     DialogueRemplissage->activateWindow();
