@@ -162,7 +162,10 @@ void TestAssistant::doubleClickWritesOneUndoableWord()
     QCOMPARE(Rangee(form, 2), QStringLiteral("..."));
     // The analysis follows the word put in.
     QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  COR : 1 mot"));
-    QTest::mouseClick(form->Annuler, Qt::LeftButton);
+    // Ctrl+Z as the keyboard sends it, its control character included.
+    QTRY_VERIFY(form->Grille->hasFocus());
+    QTest::sendKeyEvent(QTest::Press, form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    QTest::sendKeyEvent(QTest::Release, form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
     QCOMPARE(Rangee(form, 1), QStringLiteral("..."));
     QVERIFY(f.Driver().Log().isEmpty());
 }

@@ -323,6 +323,8 @@ void TForm1::TableEvenements()
     });
     Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
         PlacerMot(emplacement, mot);
+        // Typing goes on in the grid.
+        activateWindow();
         Grille->setFocus();
     });
 
