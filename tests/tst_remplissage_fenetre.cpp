@@ -71,6 +71,7 @@ private Q_SLOTS:
     void fillIsOneUndoableStep();
     void stopChangesNothing();
     void noFillNamesItsPlace();
+    void optionsAreKept();
 
 private:
     QTemporaryDir m_reglages;
@@ -165,6 +166,35 @@ void TestRemplissageFenetre::noFillNamesItsPlace()
     // The next change of the grid takes the mark away.
     form->Grille->SetCell(3, 2, QString());
     QCOMPARE(form->Grille->grab().toImage().pixelColor(form->Grille->CellRect(1, 2).topLeft() + QPoint(4, 4)), blanc);
+}
+
+void TestRemplissageFenetre::optionsAreKept()
+{
+    {
+        CarrixFixture f;
+        TForm1 *form = Ouvrir(f, ListesCarEte, 3, 2);
+        QVERIFY(form);
+        QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
+        QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+        DialogueRemplir *d = form->DialogueRemplissage;
+        QVERIFY(d->UnMotUneFois->isChecked());
+        d->UnMotUneFois->setChecked(false);
+        d->Varier->setChecked(true);
+        d->Abreviations->setChecked(true);
+        d->ZoneMot->setChecked(true);
+        QTest::mouseClick(d->BoutonRemplir, Qt::LeftButton);
+        QTRY_VERIFY(d->LabelProgres->text().startsWith(QStringLiteral("Remplissage terminé")));
+    }
+    CarrixFixture f;
+    f.WriteLists(ListesCarEte);
+    f.CreateForms();
+    DialogueRemplir *d = f.Form1()->DialogueRemplissage;
+    QVERIFY(!d->UnMotUneFois->isChecked());
+    QVERIFY(d->Varier->isChecked());
+    QVERIFY(!d->NomsPropres->isChecked());
+    QVERIFY(d->Abreviations->isChecked());
+    QVERIFY(d->ZoneMot->isChecked());
+    QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
 }
 
 QTEST_MAIN(TestRemplissageFenetre)

@@ -26,6 +26,7 @@ void TForm1::RemplirClick(TObject *)
 void TForm1::LancerRemplissage()
 {
     RemplissageAttendu = false;
+    DialogueRemplissage->SauverOptions();
     const CasesGrille cases = LireCases();
     OptionsRemplissage options = DialogueRemplissage->Options();
     QList<bool> cellules;
@@ -58,7 +59,6 @@ void TForm1::LancerRemplissage()
     options.zone = cellules;
     if (DialogueRemplissage->Varier->isChecked())
         options.graine = QRandomGenerator::global()->generate64();
-    DialogueRemplissage->SauverOptions();
     EmplacementEchec.reset();
     MettreAJourFond();
 
