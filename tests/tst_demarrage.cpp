@@ -163,7 +163,7 @@ void TestDemarrage::toolbarCommands()
     }
     QCOMPARE(legendes, (QStringList{"Nouveau", "Ouvre ExMot", "Ouvre ExDéf", "Voir Défin.", "Ecrire H", "Ecrire V",
                                     "Sauve Mot", "Sauve Déf", "Sauve Img", "Imprime Déf", "Imprime Img", "Mini Aide",
-                                    "Annuler", "Rétablir", "Chercher", "Exporter"}));
+                                    "Annuler", "Rétablir", "Chercher", "Assistant", "Remplir", "Exporter"}));
     QCOMPARE(bulles[3], QStringLiteral(" Voir la page \ndes définitions"));
     QCOMPARE(bulles[0], QStringLiteral("Nouveau (Effacement)"));
     QCOMPARE(bulles[8], QStringLiteral("Sauve l'image du mots-Croisés"));

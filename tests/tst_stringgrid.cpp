@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void rendering_data();
     void rendering();
     void currentCellHighlight();
+    void rectangleSelection_data();
+    void rectangleSelection();
     void disabledPaintsLikeEnabled();
 };
 
@@ -133,7 +136,16 @@ void play(TStringGrid &grid, const QStringList &script)
             QCoreApplication::sendEvent(&grid, &e);
         } else if (name == QLatin1String("click"))
             QTest::mouseClick(&grid, Qt::LeftButton, {}, cellCentre());
-        else if (name == QLatin1String("dblclick"))
+        else if (name == QLatin1String("shiftclick"))
+            QTest::mouseClick(&grid, Qt::LeftButton, Qt::ShiftModifier, cellCentre());
+        else if (name == QLatin1String("drag")) {
+            const QPoint to = grid.CellRect(args.at(2).toInt(), args.at(3).toInt()).center();
+            QTest::mousePress(&grid, Qt::LeftButton, {}, cellCentre());
+            // Moves with the button held, as the window system reports them.
+            QMouseEvent move(QEvent::MouseMove, to, grid.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&grid, &move);
+            QTest::mouseRelease(&grid, Qt::LeftButton, {}, to);
+        } else if (name == QLatin1String("dblclick"))
             QTest::mouseDClick(&grid, Qt::LeftButton, {}, cellCentre());
         else if (name == QLatin1String("col"))
             grid.SetCol(args.at(0).toInt());
@@ -523,6 +535,36 @@ void TestStringGrid::disabledPaintsLikeEnabled()
     grid->setEnabled(false);
 
     QCOMPARE(grid->grab().toImage(), enabled);
+}
+
+void TestStringGrid::rectangleSelection_data()
+{
+    QTest::addColumn<QStringList>("script");
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("drag spans from the pressed cell") << QStringList{"<drag 3,2,2,1>"} << "2,1-3,2" << "3,2";
+    QTest::newRow("drag within one cell selects nothing") << QStringList{"<drag 2,2,2,2>"} << "none" << "2,2";
+    QTest::newRow("shift+click spans from the current cell, which stays")
+        << QStringList{"<shiftclick 3,2>"} << "1,1-3,2" << "1,1";
+    QTest::newRow("a plain click clears it") << QStringList{"<shiftclick 3,2>", "<click 2,1>"} << "none" << "2,1";
+    QTest::newRow("keys keep their moves and leave it")
+        << QStringList{"<drag 1,1,2,2>", "<Right>", "<Tab>"} << "1,1-2,2" << "3,1";
+}
+
+void TestStringGrid::rectangleSelection()
+{
+    QFETCH(QStringList, script);
+    QFETCH(QString, selection);
+    QFETCH(QString, end);
+    auto grid = makeGrid();
+    play(*grid, script);
+    const QRect r = grid->Selection();
+    QCOMPARE(r.isEmpty() ? QStringLiteral("none")
+                         : QStringLiteral("%1,%2-%3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom()),
+             selection);
+    QCOMPARE(cellName(*grid), end);
+    grid->ClearSelection();
+    QCOMPARE(grid->Selection(), QRect());
 }
 
 QTEST_MAIN(TestStringGrid)

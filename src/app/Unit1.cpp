@@ -5,6 +5,8 @@
 #include "platform/Application.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
+#include "assistant/DialogueRemplir.h"
+#include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
@@ -42,7 +44,7 @@ constexpr int LargeurSeparateur = 12;
 // The program's own commands after "Mini Aide" are narrower than the others, so that six of them
 // and their separator fit in the room the design width leaves.
 constexpr int LargeurCommande = 58;
-constexpr int NombreImagesBarre = 19;
+constexpr int NombreImagesBarre = 21;
 const QColor CouleurFenetre = CouleurStockee(7759954);
 } // namespace
 
@@ -75,6 +77,8 @@ TForm1::TForm1(QWidget *parent)
     CreerDialogues();
     CreerPublication();
     CreerAnnulations();
+    Assistant = new FenetreAssistant(this);
+    DialogueRemplissage = new DialogueRemplir(this);
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -162,6 +166,12 @@ void TForm1::CreerBarreOutils()
     Chercher = ToolBar1->AddButton(QStringLiteral("Chercher"),
                                    QStringLiteral("Chercher les mots de l'emplacement\r\nde la case courante (Ctrl+F)"), 17,
                                    LargeurCommande);
+    BoutonAssistant = ToolBar1->AddButton(QStringLiteral("Assistant"),
+                                          QStringLiteral("Assistant : les mots et les lettres encore possibles (F2)"), 19,
+                                          LargeurCommande);
+    BoutonRemplir = ToolBar1->AddButton(QStringLiteral("Remplir"),
+                                        QStringLiteral("Remplir la grille, le mot courant ou la sélection\r\navec les mots des listes"),
+                                        20, LargeurCommande);
     Exporter = ToolBar1->AddButton(QStringLiteral("Exporter"),
                                    QStringLiteral("Exporter la grille : page PDF, SVG ou PNG, fichier ipuz"), 18, LargeurCommande);
 }
@@ -294,6 +304,39 @@ void TForm1::TableEvenements()
     Lier(PC, &QTabWidget::currentChanged, this, [this] {
         if (PC->currentWidget() == TMC)
             Chargement->Lancer();
+    });
+
+    // Construction assistant
+    Lier(BoutonAssistant, &QToolButton::clicked, this, [this] { AssistantClick(BoutonAssistant); });
+    for (QWidget *cible : std::initializer_list<QWidget *>{Grille, Grille2, Grille3, Assistant})
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), cible), &TRaccourciClavier::Active, this,
+             [this] { AssistantClick(BoutonAssistant); });
+    Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { FermerAssistant(); });
+    Lier(Modele, &ModeleGrille::Modifie, this, [this] {
+        EmplacementEchec.reset();
+        MettreAJourFond();
+        AnalyserAssistant();
+    });
+    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { AnalyserAssistant(); });
+    Lier(Assistant, &FenetreAssistant::Analysee, this, [this] { AssistantAnalyse(); });
+    Lier(Grille, &TStringGrid::SelectCell, this, [this](int col, int row) {
+        if (Assistant->isVisible())
+            Assistant->Afficher(col, row);
+    });
+    Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
+        PlacerMot(emplacement, mot);
+        // Typing goes on in the grid.
+        activateWindow();
+        Grille->setFocus();
+    });
+
+    // Autofill
+    Lier(BoutonRemplir, &QToolButton::clicked, this, [this] { RemplirClick(BoutonRemplir); });
+    Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { LancerRemplissage(); });
+    Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
+    Lier(Chargement, &ChargementRecherche::Termine, this, [this] {
+        if (RemplissageAttendu)
+            LancerRemplissage();
     });
 
     // Pictures and printing

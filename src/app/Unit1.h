@@ -16,7 +16,9 @@
 #include <optional>
 
 class ChargementRecherche;
+class DialogueRemplir;
 class DocumentDefinitions;
+class FenetreAssistant;
 class ModeleResultats;
 class QCheckBox;
 class QModelIndex;
@@ -89,6 +91,8 @@ public:
     TToolButton *Annuler = nullptr;
     TToolButton *Retablir = nullptr;
     TToolButton *Chercher = nullptr;
+    TToolButton *BoutonAssistant = nullptr;
+    TToolButton *BoutonRemplir = nullptr;
     TToolButton *Exporter = nullptr;
 
     // Pages
@@ -153,6 +157,15 @@ public:
     TListeResultats *ListeResultats = nullptr;
     ModeleResultats *Resultats = nullptr;
     ChargementRecherche *Chargement = nullptr;
+
+    // The construction assistant's tool window, hidden until asked for
+    FenetreAssistant *Assistant = nullptr;
+    DialogueRemplir *DialogueRemplissage = nullptr;
+    // The place a fill that found nothing ran out of words in most often, shown in the grid until
+    // the next change.
+    std::optional<Emplacement> EmplacementEchec;
+    // A fill asked for while the lists were still loading, started once they are.
+    bool RemplissageAttendu = false;
 
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;
@@ -249,6 +262,20 @@ public:
     // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
     // does not fit raises the error and changes nothing.
     void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
+
+    // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
+    // starts a new analysis and the grid tints the cells it finds short of letters.
+    void AssistantClick(TObject *Sender);
+    void FermerAssistant();
+    void AnalyserAssistant();
+    void AssistantAnalyse();
+    void MettreAJourFond();
+    QColor FondGrille(int colonne, int ligne) const;
+
+    // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step.
+    void RemplirClick(TObject *Sender);
+    void LancerRemplissage();
+    void RemplissageTermine();
 
     // Grid picture and printing
     void ToolButton7Click(TObject *Sender);

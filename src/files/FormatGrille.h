@@ -24,8 +24,6 @@ struct FormatGrille
 
     // The cell's text as the grid gets it; col and row from 1.
     QString Case(int col, int row) const;
-    // Every playable cell as the grid gets it.
-    CasesGrille Grille() const;
 
     // The text of a grid of these counts, each cell given by `cellule(col, row)`. The counts follow
     // the work memo's rule for adding a line, so a grid without playable cells ends with a line break.

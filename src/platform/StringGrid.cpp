@@ -18,6 +18,15 @@ const QColor LineColor = Qt::black;
 const QColor CurrentFill(0xcc, 0xe0, 0xff);
 const QColor CurrentFrame(0x1e, 0x5c, 0xc8);
 const int CurrentFrameWidth = 2;
+const QColor SelectionTint(0x1e, 0x5c, 0xc8, 0x40);
+
+// The cells between two corners, whichever way round (QRect::normalized() keeps a rect whose
+// corners are one cell apart the wrong way as an empty one).
+QRect Rectangle(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
 
 // Text that a key press types, as opposed to a command: Ctrl or Alt alone
 // make a shortcut, while both together are AltGr on some systems.
@@ -508,8 +517,46 @@ void TStringGrid::mousePressEvent(QMouseEvent *e)
     if (e->button() != Qt::LeftButton || !CaseSous(e->position().toPoint(), &col, &row)
         || !EstJouable(col, row))
         return;
+    if (e->modifiers() & Qt::ShiftModifier) {
+        // Shift+click spans from the current cell, which stays current.
+        Selectionner(Rectangle(QPoint(m_col, m_row), QPoint(col, row)));
+        return;
+    }
+    Selectionner({});
+    m_ancre = QPoint(col, row);
     m_editorOpen = false;
     DeplacerCourante(col, row);
+}
+
+void TStringGrid::mouseMoveEvent(QMouseEvent *e)
+{
+    int col;
+    int row;
+    if (m_ancre.isNull() || !(e->buttons() & Qt::LeftButton) || !CaseSous(e->position().toPoint(), &col, &row)
+        || !EstJouable(col, row))
+        return;
+    const QPoint fin(col, row);
+    Selectionner(fin == m_ancre ? QRect() : Rectangle(m_ancre, fin));
+}
+
+void TStringGrid::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        m_ancre = QPoint();
+}
+
+void TStringGrid::ClearSelection()
+{
+    Selectionner({});
+}
+
+void TStringGrid::Selectionner(const QRect &selection)
+{
+    if (selection == m_selection)
+        return;
+    m_selection = selection;
+    update();
+    Q_EMIT SelectionChanged();
 }
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
@@ -522,6 +569,12 @@ void TStringGrid::mouseDoubleClickEvent(QMouseEvent *e)
     m_editorOpen = false;
     DeplacerCourante(col, row);
     Q_EMIT DblClick();
+}
+
+void TStringGrid::SetBackground(Background background)
+{
+    m_background = std::move(background);
+    update();
 }
 
 void TStringGrid::resizeEvent(QResizeEvent *)
@@ -572,8 +625,17 @@ void TStringGrid::PeindreCase(QPainter &p, int col, int row, const QRect &pitchR
     if (solid) {
         p.fillRect(cell, Qt::black);
     } else {
-        if (playable)
-            p.fillRect(cell, current ? CurrentFill : m_cellColor);
+        if (playable) {
+            QColor fond = current ? CurrentFill : m_cellColor;
+            if (!current && m_background) {
+                const QColor choisi = m_background(col, row);
+                if (choisi.isValid())
+                    fond = choisi;
+            }
+            p.fillRect(cell, fond);
+            if (!current && m_selection.contains(col, row))
+                p.fillRect(cell, SelectionTint);
+        }
         if (!text.isEmpty()) {
             p.setPen(m_textColor);
             p.drawText(cell, Qt::AlignCenter, text);

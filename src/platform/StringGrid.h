@@ -77,6 +77,17 @@ public:
     void SetSolidChar(QChar c);               // a cell holding just c is drawn solid black
     void SetFlat(bool classic);               // fixed cells flat, or shaded like headers
 
+    // The background of playable cells that are not current: an invalid colour keeps the cell
+    // colour. Empty (the default) paints every cell in the cell colour.
+    using Background = std::function<QColor(int col, int row)>;
+    void SetBackground(Background background);
+
+    // A rectangle of playable cells chosen by dragging the mouse from a cell or by Shift+click from
+    // the current cell, in (column, row) cells; empty when none. A plain click clears it; keys
+    // leave it as it is.
+    QRect Selection() const { return m_selection; }
+    void ClearSelection();
+
     // Where a cell is drawn in widget coordinates; empty when scrolled out
     // of view or outside the counts.
     QRect CellRect(int col, int row) const;
@@ -86,6 +97,7 @@ Q_SIGNALS:
     void KeyUp(int key, Qt::KeyboardModifiers shift);   // Qt key code; once per held key
     void DblClick();
     void TopLeftChanged();                              // LeftCol or TopRow changed
+    void SelectionChanged();
 
 protected:
     bool event(QEvent *e) override;
@@ -97,6 +109,8 @@ protected:
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
     struct Axis;
@@ -108,6 +122,7 @@ private:
     bool CaseSous(const QPoint &pos, int *col, int *row) const;
 
     void DeplacerCourante(int col, int row);
+    void Selectionner(const QRect &selection);
     void DeplacerDe(int dCol, int dRow);
     void Tabuler(bool forward);
     void TaperTexte(const QString &text);
@@ -121,6 +136,9 @@ private:
 
     ModeleGrille *m_modele = nullptr;
     Writer m_writer;
+    Background m_background;
+    QRect m_selection;
+    QPoint m_ancre;                           // where a drag began; null when no drag
     QMetaObject::Connection m_cellConnection;
     QMetaObject::Connection m_countConnection;
     int m_fixedCols = 1;

@@ -1,0 +1,75 @@
+// The construction assistant in the main window: shown and hidden from the toolbar or F2, fed a
+// snapshot of the grid at every change, its findings shown for the current cell and as tints of
+// the grid's cells, and a chosen word written into its place.
+#include "app/Unit1.h"
+
+#include "assistant/FenetreAssistant.h"
+#include "dictionary/ChargementRecherche.h"
+#include "platform/StringGrid.h"
+
+namespace {
+const QColor FondEchec(196, 160, 255);
+
+bool Contient(const Emplacement &place, int colonne, int ligne)
+{
+    for (int i = 0; i < place.longueur; ++i)
+        if (place.Colonne(i) == colonne && place.Ligne(i) == ligne)
+            return true;
+    return false;
+}
+} // namespace
+
+void TForm1::AssistantClick(TObject *)
+{
+    if (Assistant->isVisible()) {
+        FermerAssistant();
+        return;
+    }
+    Assistant->show();
+    MettreAJourFond();
+    AnalyserAssistant();
+}
+
+void TForm1::FermerAssistant()
+{
+    Assistant->hide();
+    MettreAJourFond();
+}
+
+void TForm1::AnalyserAssistant()
+{
+    if (!Assistant->isVisible())
+        return;
+    if (!Chargement->Pret()) {
+        Chargement->Lancer();
+        Assistant->Annoncer(QStringLiteral("Chargement des listes…"));
+        return;
+    }
+    if (!Chargement->Dictionnaire()) {
+        Assistant->Annoncer(QStringLiteral("Mémoire insuffisante pour charger les listes"));
+        return;
+    }
+    Assistant->Analyser(LireCases(), Chargement->Dictionnaire());
+}
+
+void TForm1::AssistantAnalyse()
+{
+    Grille->update();
+    Assistant->Afficher(Grille->Col(), Grille->Row());
+}
+
+// The grid paints as it always did unless the assistant is shown or a failed fill points at a place.
+void TForm1::MettreAJourFond()
+{
+    if (Assistant->isVisible() || EmplacementEchec)
+        Grille->SetBackground([this](int colonne, int ligne) { return FondGrille(colonne, ligne); });
+    else
+        Grille->SetBackground({});
+}
+
+QColor TForm1::FondGrille(int colonne, int ligne) const
+{
+    if (EmplacementEchec && Contient(*EmplacementEchec, colonne, ligne))
+        return FondEchec;
+    return Assistant->isVisible() ? Assistant->Fond(colonne, ligne) : QColor();
+}

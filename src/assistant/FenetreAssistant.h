@@ -1,0 +1,84 @@
+#pragma once
+
+#include "assistant/AnalyseGrille.h"
+#include "core/CasesGrille.h"
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+class DictionnaireRecherche;
+class QListWidget;
+class QListWidgetItem;
+class TLabel;
+class TPanel;
+class TSpeedButton;
+
+// The construction assistant: a movable tool window in the look of the definitions window that
+// shows, for the grid's current cell, the words still possible in its two word places and the
+// letters still possible in the cell. The analysis runs on another thread on a snapshot of the
+// grid; a new snapshot cancels the one under way, so typing never waits for it.
+class FenetreAssistant : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FenetreAssistant(QWidget *parent = nullptr);
+    ~FenetreAssistant() override;
+
+    // One finished analysis, with the snapshot and the lists it was made from.
+    struct Resultat
+    {
+        CasesGrille cases;
+        std::shared_ptr<const DictionnaireRecherche> dictionnaire;
+        std::optional<AnalyseGrille> analyse;
+    };
+
+    // Starts an analysis of `cases`, stopping the one under way.
+    void Analyser(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire);
+    // The last finished analysis, or null.
+    const Resultat *Dernier() const { return m_dernier.get(); }
+    // Shows the word places through a cell from the last analysis.
+    void Afficher(int colonne, int ligne);
+    // The tint of a cell from the last analysis: red where no letter fits, orange for a free cell
+    // where only one or two do; invalid (no tint) otherwise.
+    QColor Fond(int colonne, int ligne) const;
+    // Shows a message in place of the analysis (lists being loaded, out of memory).
+    void Annoncer(const QString &texte);
+
+    TSpeedButton *BDE1 = nullptr;
+    TLabel *Titre = nullptr;
+    TPanel *PanQ = nullptr;
+    TSpeedButton *BB3 = nullptr;
+    TLabel *LabelHorizontal = nullptr;
+    QListWidget *ListeHorizontale = nullptr;
+    TLabel *LabelVertical = nullptr;
+    QListWidget *ListeVerticale = nullptr;
+    TLabel *LabelLettres = nullptr;
+    TLabel *LabelSansMot = nullptr;
+
+    // Largest number of words listed per place; the count says how many there are.
+    static constexpr int MotsAffiches = 500;
+
+Q_SIGNALS:
+    // A finished analysis, now Dernier().
+    void Analysee();
+    // A word of a list double-clicked, for its place.
+    void MotChoisi(const Emplacement &emplacement, const QByteArray &mot);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void AfficherPlace(int colonne, int ligne, Sens sens, TLabel *label, QListWidget *liste);
+    void Choisir(QListWidgetItem *element);
+
+    QFutureWatcher<std::shared_ptr<Resultat>> m_veilleur;
+    std::shared_ptr<std::atomic<bool>> m_arret;
+    std::shared_ptr<const Resultat> m_dernier;
+    bool m_placee = false;
+};

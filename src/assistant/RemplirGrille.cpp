@@ -1,0 +1,109 @@
+// Autofill from the main window: the dialog, the zone it names taken from the grid, and a complete
+// fill written as one undoable step; a fill that found nothing names and shows its worst place.
+#include "app/Unit1.h"
+
+#include "app/Centrage.h"
+#include "assistant/DialogueRemplir.h"
+#include "assistant/NomEmplacement.h"
+#include "core/Exception.h"
+#include "dictionary/ChargementRecherche.h"
+#include "platform/StringGrid.h"
+
+#include <QRandomGenerator>
+
+void TForm1::RemplirClick(TObject *)
+{
+    DialogueRemplissage->Annoncer(QString());
+    if (!DialogueRemplissage->isVisible()) {
+        DialogueRemplissage->adjustSize();
+        DialogueRemplissage->move(PositionCentree(frameGeometry(), DialogueRemplissage->frameGeometry().size()));
+    }
+    DialogueRemplissage->show();
+    DialogueRemplissage->raise();
+    DialogueRemplissage->activateWindow();
+}
+
+void TForm1::LancerRemplissage()
+{
+    RemplissageAttendu = false;
+    DialogueRemplissage->SauverOptions();
+    const CasesGrille cases = LireCases();
+    OptionsRemplissage options = DialogueRemplissage->Options();
+    QList<bool> cellules;
+    switch (DialogueRemplissage->ZoneChoisie()) {
+    case DialogueRemplir::Zone::Grille:
+        break;
+    case DialogueRemplir::Zone::Mot: {
+        const Sens sens = SensEcriture == 1 ? Sens::Horizontal : Sens::Vertical;
+        const std::optional<Emplacement> place = cases.EmplacementPar(Grille->Col(), Grille->Row(), sens);
+        if (!place)
+            throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : rien à remplir")
+                                .arg(sens == Sens::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical")));
+        cellules.fill(false, cases.Colonnes() * cases.Lignes());
+        for (int i = 0; i < place->longueur; ++i)
+            cellules[(place->Ligne(i) - 1) * cases.Colonnes() + place->Colonne(i) - 1] = true;
+        break;
+    }
+    case DialogueRemplir::Zone::Selection: {
+        const QRect selection = Grille->Selection();
+        if (selection.isEmpty())
+            throw Exception(QStringLiteral("Aucun rectangle sélectionné : faites glisser la souris sur la grille, ou "
+                                           "Maj+clic depuis la case courante"));
+        cellules.fill(false, cases.Colonnes() * cases.Lignes());
+        for (int l = selection.top(); l <= selection.bottom() && l <= cases.Lignes(); ++l)
+            for (int c = selection.left(); c <= selection.right() && c <= cases.Colonnes(); ++c)
+                cellules[(l - 1) * cases.Colonnes() + c - 1] = true;
+        break;
+    }
+    }
+    options.zone = cellules;
+    if (DialogueRemplissage->Varier->isChecked())
+        options.graine = QRandomGenerator::global()->generate64();
+    EmplacementEchec.reset();
+    MettreAJourFond();
+
+    if (!Chargement->Pret()) {
+        RemplissageAttendu = true;
+        Chargement->Lancer();
+        DialogueRemplissage->Annoncer(QStringLiteral("Chargement des listes…"));
+        return;
+    }
+    if (!Chargement->Dictionnaire())
+        throw Exception(QStringLiteral("Mémoire insuffisante pour charger les listes : rien n'est rempli"));
+    DialogueRemplissage->Lancer(cases, Chargement->Dictionnaire(), options);
+}
+
+void TForm1::RemplissageTermine()
+{
+    const ResultatRemplissage resultat = DialogueRemplissage->Resultat();
+    const CasesGrille &avant = DialogueRemplissage->Avant();
+    switch (resultat.issue) {
+    case ResultatRemplissage::Rempli: {
+        QList<ChangementCase> changements;
+        for (int l = 1; l <= avant.Lignes(); ++l)
+            for (int c = 1; c <= avant.Colonnes(); ++c)
+                if (resultat.grille.Case(c, l) != avant.Case(c, l))
+                    changements.append({c, l, resultat.grille.Case(c, l)});
+        if (!changements.isEmpty())
+            AppliquerCases(changements, QStringLiteral("Remplissage"));
+        DialogueRemplissage->Annoncer(QStringLiteral("Remplissage terminé : %1 cases écrites, %2 retours en arrière")
+                                          .arg(changements.size())
+                                          .arg(resultat.retours));
+        return;
+    }
+    case ResultatRemplissage::Arrete:
+        DialogueRemplissage->Annoncer(QStringLiteral("Arrêté : la grille n'a pas changé"));
+        return;
+    case ResultatRemplissage::Impossible:
+    case ResultatRemplissage::TempsEcoule:
+        break;
+    }
+    DialogueRemplissage->Annoncer(QStringLiteral("Aucun remplissage trouvé : la grille n'a pas changé"));
+    if (!resultat.echec)
+        throw Exception(QStringLiteral("Aucun remplissage possible avec les listes choisies"));
+    EmplacementEchec = resultat.echec;
+    MettreAJourFond();
+    throw Exception(QStringLiteral("Aucun remplissage possible : l'emplacement %1, en couleur dans la grille, est celui "
+                                   "qui a manqué de mots le plus souvent")
+                        .arg(NomEmplacement(*resultat.echec)));
+}

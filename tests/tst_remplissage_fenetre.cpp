@@ -1,0 +1,201 @@
+// Autofill from the window: the "Remplir" dialog, a fill written as one undoable step, "Arrêter",
+// and a fill that finds nothing naming its place.
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
+#include "assistant/DialogueRemplir.h"
+#include "grid/CaseNoire.h"
+#include "platform/Edit.h"
+#include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+
+TForm1 *Ouvrir(CarrixFixture &f, const QMap<int, QByteArray> &listes, int colonnes, int lignes)
+{
+    f.WriteLists(listes);
+    f.CreateForms();
+    TForm1 *form = f.Form1();
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form))
+        return nullptr;
+    form->Hor->SetText(QString::number(colonnes));
+    form->Ver->SetText(QString::number(lignes));
+    QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+    return form;
+}
+
+QStringList Rangees(TForm1 *form, int colonnes, int lignes)
+{
+    QStringList rangees;
+    for (int l = 1; l <= lignes; ++l) {
+        QString texte;
+        for (int c = 1; c <= colonnes; ++c) {
+            const QString cell = form->Grille->Cell(c, l);
+            texte += cell == CaseNoire ? QStringLiteral("#") : cell.isEmpty() ? QStringLiteral(".") : cell;
+        }
+        rangees << texte;
+    }
+    return rangees;
+}
+
+// The whole grid, whatever the options kept from an earlier run say.
+void Remplir(TForm1 *form)
+{
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    QVERIFY(form->DialogueRemplissage->isVisible());
+    form->DialogueRemplissage->ZoneGrille->setChecked(true);
+    QTest::mouseClick(form->DialogueRemplissage->BoutonRemplir, Qt::LeftButton);
+}
+
+// A 3 × 2 grid whose only fill is CAR over ETE: the columns CE, AT, RE.
+const QMap<int, QByteArray> ListesCarEte = {{2, "CE\r\nAT\r\nRE\r\n"}, {3, "CAR\r\nCOR\r\nETE\r\nOUI\r\n"}};
+
+} // namespace
+
+class TestRemplissageFenetre : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fillIsOneUndoableStep_data();
+    void fillIsOneUndoableStep();
+    void stopChangesNothing();
+    void noFillNamesItsPlace();
+    void optionsAreKept();
+
+private:
+    QTemporaryDir m_reglages;
+};
+
+void TestRemplissageFenetre::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_reglages.path().toLocal8Bit());
+}
+
+void TestRemplissageFenetre::fillIsOneUndoableStep_data()
+{
+    QTest::addColumn<int>("zone");
+    QTest::addColumn<QString>("rangeeA");   // typed before the fill
+    QTest::addColumn<QStringList>("apres");
+    QTest::newRow("whole grid") << int(DialogueRemplir::Zone::Grille) << "..." << QStringList{"CAR", "ETE"};
+    QTest::newRow("typed letter kept as typed") << int(DialogueRemplir::Zone::Grille) << ".a." << QStringList{"CaR", "ETE"};
+    // The cursor's row alone is written, chosen so that its crossings can still be completed:
+    // COR would leave the middle column without a word.
+    QTest::newRow("word at the cursor") << int(DialogueRemplir::Zone::Mot) << "..." << QStringList{"CAR", "..."};
+}
+
+void TestRemplissageFenetre::fillIsOneUndoableStep()
+{
+    QFETCH(int, zone);
+    QFETCH(QString, rangeeA);
+    QFETCH(QStringList, apres);
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, ListesCarEte, 3, 2);
+    QVERIFY(form);
+    for (int c = 0; c < 3; ++c)
+        if (rangeeA[c] != u'.')
+            form->Grille->SetCell(c + 1, 1, rangeeA.mid(c, 1));
+    form->BH->click();
+    QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
+    const QStringList avant = Rangees(form, 3, 2);
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    DialogueRemplir *d = form->DialogueRemplissage;
+    (zone == int(DialogueRemplir::Zone::Mot) ? d->ZoneMot : d->ZoneGrille)->setChecked(true);
+    QTest::mouseClick(d->BoutonRemplir, Qt::LeftButton);
+    QTRY_VERIFY(d->LabelProgres->text().startsWith(QStringLiteral("Remplissage terminé")));
+    QCOMPARE(Rangees(form, 3, 2), apres);
+    QTest::mouseClick(d->BoutonFermer, Qt::LeftButton);
+    QVERIFY(!d->isVisible());
+    QTest::mouseClick(form->Annuler, Qt::LeftButton);
+    QCOMPARE(Rangees(form, 3, 2), avant);
+    QVERIFY(f.Driver().Log().isEmpty());
+}
+
+void TestRemplissageFenetre::stopChangesNothing()
+{
+    // Random words leave an empty 7 × 7 square with an immense search and no fill.
+    QRandomGenerator hasard(14);
+    QByteArray mots;
+    for (int i = 0; i < 4000; ++i) {
+        for (int k = 0; k < 7; ++k)
+            mots += char('A' + hasard.bounded(26));
+        mots += "\r\n";
+    }
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, {{7, mots}}, 7, 7);
+    QVERIFY(form);
+    const QStringList avant = Rangees(form, 7, 7);
+    Remplir(form);
+    DialogueRemplir *d = form->DialogueRemplissage;
+    QTRY_VERIFY(d->BoutonArreter->isEnabled());
+    QTest::qWait(300);
+    QVERIFY(d->EnCours());
+    QTest::mouseClick(d->BoutonArreter, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d->LabelProgres->text(), QStringLiteral("Arrêté : la grille n'a pas changé"), 1000);
+    QCOMPARE(Rangees(form, 7, 7), avant);
+    QVERIFY(f.Driver().Log().isEmpty());
+}
+
+void TestRemplissageFenetre::noFillNamesItsPlace()
+{
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, ListesCarEte, 3, 2);
+    QVERIFY(form);
+    const QRect cellule = form->Grille->CellRect(3, 2);
+    const QColor blanc = form->Grille->grab().toImage().pixelColor(cellule.topLeft() + QPoint(4, 4));
+    // No three-letter word ends in X: the bottom row is the dead end.
+    form->Grille->SetCell(3, 2, QStringLiteral("X"));
+    Remplir(form);
+    QTRY_COMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
+    QCOMPARE(f.Driver().Log().front().text,
+             QStringLiteral("Aucun remplissage possible : l'emplacement B 1-3, en couleur dans la grille, est celui qui a "
+                            "manqué de mots le plus souvent."));
+    QCOMPARE(Rangees(form, 3, 2), (QStringList{"...", "..X"}));
+    const QColor marque = form->Grille->grab().toImage().pixelColor(form->Grille->CellRect(1, 2).topLeft() + QPoint(4, 4));
+    QVERIFY(marque != blanc);
+    // The next change of the grid takes the mark away.
+    form->Grille->SetCell(3, 2, QString());
+    QCOMPARE(form->Grille->grab().toImage().pixelColor(form->Grille->CellRect(1, 2).topLeft() + QPoint(4, 4)), blanc);
+}
+
+void TestRemplissageFenetre::optionsAreKept()
+{
+    {
+        CarrixFixture f;
+        TForm1 *form = Ouvrir(f, ListesCarEte, 3, 2);
+        QVERIFY(form);
+        QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
+        QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+        DialogueRemplir *d = form->DialogueRemplissage;
+        QVERIFY(d->UnMotUneFois->isChecked());
+        d->UnMotUneFois->setChecked(false);
+        d->Varier->setChecked(true);
+        d->Abreviations->setChecked(true);
+        d->ZoneMot->setChecked(true);
+        QTest::mouseClick(d->BoutonRemplir, Qt::LeftButton);
+        QTRY_VERIFY(d->LabelProgres->text().startsWith(QStringLiteral("Remplissage terminé")));
+    }
+    CarrixFixture f;
+    f.WriteLists(ListesCarEte);
+    f.CreateForms();
+    DialogueRemplir *d = f.Form1()->DialogueRemplissage;
+    QVERIFY(!d->UnMotUneFois->isChecked());
+    QVERIFY(d->Varier->isChecked());
+    QVERIFY(!d->NomsPropres->isChecked());
+    QVERIFY(d->Abreviations->isChecked());
+    QVERIFY(d->ZoneMot->isChecked());
+    QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
+}
+
+QTEST_MAIN(TestRemplissageFenetre)
+#include "tst_remplissage_fenetre.moc"
