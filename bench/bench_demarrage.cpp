@@ -1,6 +1,8 @@
 // Start-up speed: the whole program, from its launch to its window mapped on the X server, with
 // the fourteen default French lists in its working folder, beside a bare frameless Qt window
-// launched the same way in the same run. Needs an X display: run it under `xvfb-run -a`.
+// launched the same way in the same run. Needs an X display: run it under `xvfb-run -a`, inside
+// `dbus-run-session --` to measure as in a desktop session: without a session bus, the first label
+// makes Qt's accessibility bridge wait for a bus launch that fails, which no desktop pays.
 #include "ListesFrancaises.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,8 @@
 
 namespace {
 
-constexpr int Tours = 15;
+// Many rounds: the machines are shared and a launch varies by tens of milliseconds.
+constexpr int Tours = 41;
 constexpr int Echauffements = 2;
 constexpr qint64 DelaiMaximalNs = 20'000'000'000;
 

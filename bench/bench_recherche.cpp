@@ -80,7 +80,7 @@ int main(int argc, char *argv[])
     ChargerListesMots();
     std::array<QByteArray, 14> listes;
     for (int k = 0; k < 14; ++k)
-        listes[k] = ListesMots[k]->Donnees;
+        listes[k] = ListeMots(k)->Donnees;
 
     // Index: build time and memory.
     std::vector<qint64> constructions;

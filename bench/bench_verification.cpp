@@ -109,7 +109,7 @@ qint64 MesurerCas(TForm1 *form, const QByteArray &liste, const Cas &cas, Compteu
 
 void MesurerListe(TForm1 *form, const char *titre, const QByteArray &liste, CompteurPeintures &compteur)
 {
-    ListesMots[LongueurTest - LongueurMinimale]->Donnees = liste;
+    ListeMots(LongueurTest - LongueurMinimale)->Donnees = liste;
     const QByteArray premier = liste.left(LongueurTest);
     const QByteArray dernier = liste.right(LongueurTest + 2).left(LongueurTest);
     QByteArray absent(LongueurTest, 'Z');
@@ -121,10 +121,10 @@ void MesurerListe(TForm1 *form, const char *titre, const QByteArray &liste, Comp
     // the list at other addresses are new lists.
     std::vector<qint64> premieres;
     for (int i = 0; i < 7; ++i) {
-        ListesMots[LongueurTest - LongueurMinimale]->Donnees = QByteArray(liste.constData(), liste.size());
+        ListeMots(LongueurTest - LongueurMinimale)->Donnees = QByteArray(liste.constData(), liste.size());
         premieres.push_back(Verifier(form, DepuisAnsi(absent)));
     }
-    ListesMots[LongueurTest - LongueurMinimale]->Donnees = liste;
+    ListeMots(LongueurTest - LongueurMinimale)->Donnees = liste;
     qint64 pire = *std::max_element(premieres.begin(), premieres.end());
     std::printf("  %-34s median %7.3f ms  max %7.3f ms\n", "first check of a list", Ms(bench::Mediane(premieres)),
                 Ms(pire));

@@ -11,13 +11,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    if (!ListesMots[0])
+    if (!ListeMots(0))
         CreerListesMots();
     // The first byte gives the word length, the next bytes the word, the rest is the list.
     const int longueur = LongueurMinimale + data[0] % (LongueurMaximale - LongueurMinimale + 1);
     const QByteArray entree(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1);
     const QByteArray mot = entree.left(longueur);
-    TMemoryStream &tampon = *ListesMots[longueur - LongueurMinimale];
+    TMemoryStream &tampon = *ListeMots(longueur - LongueurMinimale);
     tampon.Donnees = entree.mid(mot.size());
     tampon.Position = 0;
 

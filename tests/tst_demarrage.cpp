@@ -17,6 +17,7 @@
 #include "platform/ToolBar.h"
 #include "platform/WindowMoveLoop.h"
 
+#include <QDir>
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -47,6 +48,7 @@ class TestDemarrage : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void normalStartLoadsEveryList_data();
     void normalStartLoadsEveryList();
     void missingListStopsLoadingThere_data();
     void missingListStopsLoadingThere();
@@ -70,17 +72,30 @@ private Q_SLOTS:
     void windowFollowsThePointerWithoutSystemMove();
 };
 
+void TestDemarrage::normalStartLoadsEveryList_data()
+{
+    QTest::addColumn<bool>("enFond");
+    QTest::newRow("read at the first use") << false;
+    // The files opened at start-up are the ones read, even removed in the meantime.
+    QTest::newRow("read beside the program, files removed since") << true;
+}
+
 void TestDemarrage::normalStartLoadsEveryList()
 {
+    QFETCH(bool, enFond);
     CarrixFixture f;
     const QMap<int, QByteArray> listes = ListesDeTest();
     f.WriteLists(listes);
     f.CreateForms();
+    if (enFond) {
+        LireListesMotsEnFond();
+        QVERIFY(QDir(f.Path(QStringLiteral("Bds"))).removeRecursively());
+    }
 
     QVERIFY(f.Driver().Log().isEmpty());
     for (int k = 0; k < NombreListesMots; ++k) {
-        QCOMPARE(ListesMots[k]->Donnees, listes[k + 2]);
-        QCOMPARE(ListesMots[k]->Position, 0);
+        QCOMPARE(ListeMots(k)->Donnees, listes[k + 2]);
+        QCOMPARE(ListeMots(k)->Position, 0);
     }
     TForm1 *form = f.Form1();
     QCOMPARE(form->PC->ActivePage(), form->Mot);
@@ -118,7 +133,7 @@ void TestDemarrage::missingListStopsLoadingThere()
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("error")});
     QCOMPARE(f.Driver().Log()[0].text, MessageAbsent(f, manquante));
     for (int n = LongueurMinimale; n <= LongueurMaximale; ++n)
-        QCOMPARE(ListesMots[n - 2]->Donnees, n < manquante ? listes[n] : QByteArray());
+        QCOMPARE(ListeMots(n - 2)->Donnees, n < manquante ? listes[n] : QByteArray());
     // The rest of the start-up did not run, and the program still works.
     QCOMPARE(f.Form1()->SensEcriture, quint8(0));
     f.Form1()->MiniAideClick(nullptr);
@@ -261,8 +276,8 @@ void TestDemarrage::closeButtonReleasesListsAndCloses()
     f.Form1()->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
     QTest::mouseClick(f.Form1()->BB3, Qt::LeftButton);
-    for (const auto &liste : ListesMots)
-        QVERIFY(!liste);
+    for (int k = 0; k < NombreListesMots; ++k)
+        QVERIFY(!ListeMots(k));
     QVERIFY(!f.Form1()->isVisible());
 }
 

@@ -223,7 +223,7 @@ void TestVerification::focusAfterAMatchAndTypingThere()
     // Keys then go to the hidden working list: the match is replaced there, never in the buffer.
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("XY"));
     QCOMPARE(form->RichEdit2->AnsiText(), QByteArray("ABRIS\r\nXY\r\nabcde\r\nESSAI\r\n"));
-    QCOMPARE(ListesMots[3]->Donnees, Liste5);
+    QCOMPARE(ListeMots(3)->Donnees, Liste5);
 
     form->Verif->click();
     QCOMPARE(form->RichEdit2->AnsiText(), Liste5);
@@ -238,10 +238,10 @@ void TestVerification::listsAreSharedNotCopied()
     TForm1 *form = f.Form1();
 
     Verifier(form, QStringLiteral("POMME"));
-    const char *liste = ListesMots[3]->Donnees.constData();
+    const char *liste = ListeMots(3)->Donnees.constData();
     QCOMPARE(form->RichEdit2->AnsiText().constData(), liste);
     QCOMPARE(form->RichEdit1->AnsiText().constData(), liste);
-    QCOMPARE(ListesMots[3]->Position, Liste5.size());
+    QCOMPARE(ListeMots(3)->Position, Liste5.size());
 }
 
 void TestVerification::controlsOfThePage_data()

@@ -2,6 +2,7 @@
 #include "dictionary/ListesMots.h"
 #include "files/Unit2.h"
 #include "platform/Application.h"
+#include "platform/Apparence.h"
 #include "core/Exception.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ int main(int argc, char *argv[])
         app.installTranslator(&traductionQt);
     QIcon icone;
     for (const char *taille : {"16", "32", "48", "256"})
-        icone.addFile(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille)));
+        icone.addPixmap(ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille))));
     app.setWindowIcon(icone);
     app.setDesktopFileName(QStringLiteral("carrix"));
 
@@ -35,6 +36,8 @@ int main(int argc, char *argv[])
         new TForm1;
         new TForm2;
         Form1->show();
+        // The window is on the screen before the word lists are in memory.
+        LireListesMotsEnFond();
         QTimer::singleShot(0, Form1, [] { Application->Executer([] { Form1->DemarrerRecuperation(); }); });
         app.exec();
         Form1->TerminerRecuperation();

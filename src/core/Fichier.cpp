@@ -16,6 +16,7 @@
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,7 @@ public:
     Descripteur(const Descripteur &) = delete;
     Descripteur &operator=(const Descripteur &) = delete;
     int fd() const { return m_fd; }
+    int Lacher() { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd;
@@ -75,54 +77,6 @@ QString RaisonDeRefus(const struct stat &etat, int raisonDossier)
     if (!S_ISREG(etat.st_mode))
         return RaisonPasFichierOrdinaire();
     return {};
-}
-
-// Reads at most `limite` bytes; a larger file raises the "file too large" open error. The path
-// is examined before it is opened, and what was opened is examined again, since the name may
-// have been given to something else in between; the open itself never waits.
-QByteArray Lire(const QString &chemin, qint64 limite)
-{
-    const QByteArray nom = QFile::encodeName(chemin);
-    struct stat etat {};
-    if (::stat(nom.constData(), &etat) != 0)
-        throw EFOpenError(chemin, errno);
-    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
-        throw EFOpenError(chemin, refus);
-    Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    if (fichier.fd() < 0)
-        throw EFOpenError(chemin, errno);
-    if (::fstat(fichier.fd(), &etat) != 0)
-        throw EFOpenError(chemin, errno);
-    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
-        throw EFOpenError(chemin, refus);
-    const Exception tropGrand = EFOpenError(chemin, EFBIG);
-    if (etat.st_size > limite)
-        throw tropGrand;
-
-    QByteArray octets;
-    octets.resize(static_cast<qsizetype>(etat.st_size));
-    qsizetype lus = 0;
-    // One read fills the buffer; the loop only guards against short reads and files that say
-    // they are smaller than they are (growing ones, or those of /proc). It never holds more than
-    // the limit and one byte.
-    while (true) {
-        if (lus == octets.size()) {
-            if (octets.size() > limite)
-                throw tropGrand;
-            octets.resize(octets.size() + std::min<qint64>(65536, limite + 1 - octets.size()));
-        }
-        const ssize_t n = ::read(fichier.fd(), octets.data() + lus, size_t(octets.size() - lus));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throw EFOpenError(chemin, errno);
-        }
-        if (n == 0)
-            break;
-        lus += n;
-    }
-    octets.truncate(lus);
-    return octets;
 }
 
 // Forces a file's bytes to the disk. EINVAL and EROFS only say that this file cannot be synced.
@@ -261,14 +215,79 @@ bool EnPlace(const QByteArray &nom, const struct stat &etat)
 
 } // namespace
 
+// The path is examined before it is opened, and what was opened is examined again, since the
+// name may have been given to something else in between; the open itself never waits.
+FichierEnLecture::FichierEnLecture(const QString &chemin, qint64 tailleMaximale)
+    : m_chemin(chemin), m_limite(tailleMaximale)
+{
+    const QByteArray nom = QFile::encodeName(chemin);
+    struct stat etat {};
+    if (::stat(nom.constData(), &etat) != 0)
+        throw EFOpenError(chemin, errno);
+    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
+        throw EFOpenError(chemin, refus);
+    Descripteur fichier(::open(nom.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fichier.fd() < 0)
+        throw EFOpenError(chemin, errno);
+    if (::fstat(fichier.fd(), &etat) != 0)
+        throw EFOpenError(chemin, errno);
+    if (const QString refus = RaisonDeRefus(etat, EISDIR); !refus.isEmpty())
+        throw EFOpenError(chemin, refus);
+    if (etat.st_size > m_limite)
+        throw EFOpenError(chemin, EFBIG);
+    m_taille = etat.st_size;
+    m_fd = fichier.Lacher();
+}
+
+FichierEnLecture::FichierEnLecture(FichierEnLecture &&autre) noexcept
+    : m_chemin(std::move(autre.m_chemin)), m_limite(autre.m_limite), m_taille(autre.m_taille),
+      m_fd(std::exchange(autre.m_fd, -1))
+{
+}
+
+FichierEnLecture::~FichierEnLecture()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+QByteArray FichierEnLecture::Lire()
+{
+    const Exception tropGrand = EFOpenError(m_chemin, EFBIG);
+    QByteArray octets;
+    octets.resize(static_cast<qsizetype>(m_taille));
+    qsizetype lus = 0;
+    // One read fills the buffer; the loop only guards against short reads and files that say
+    // they are smaller than they are (growing ones, or those of /proc). It never holds more than
+    // the limit and one byte.
+    while (true) {
+        if (lus == octets.size()) {
+            if (octets.size() > m_limite)
+                throw tropGrand;
+            octets.resize(octets.size() + std::min<qint64>(65536, m_limite + 1 - octets.size()));
+        }
+        const ssize_t n = ::read(m_fd, octets.data() + lus, size_t(octets.size() - lus));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EFOpenError(m_chemin, errno);
+        }
+        if (n == 0)
+            break;
+        lus += n;
+    }
+    octets.truncate(lus);
+    return octets;
+}
+
 QByteArray LireFichier(const QString &chemin)
 {
-    return Lire(chemin, std::numeric_limits<int>::max() / 2);
+    return FichierEnLecture(chemin).Lire();
 }
 
 QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale)
 {
-    return Lire(chemin, tailleMaximale);
+    return FichierEnLecture(chemin, tailleMaximale).Lire();
 }
 
 void EcrireFichier(const QString &chemin, const QByteArray &octets)

@@ -3,7 +3,30 @@
 #include <QByteArray>
 #include <QString>
 
+#include <limits>
+
 // Whole-file reads and safe whole-file writes, with the program's French errors.
+
+// A file opened for reading and examined, whose bytes are read later, on any thread: the errors
+// of the open come at once, from the constructor, with the same checks as LireFichier.
+class FichierEnLecture
+{
+public:
+    explicit FichierEnLecture(const QString &chemin,
+                              qint64 tailleMaximale = std::numeric_limits<int>::max() / 2);
+    FichierEnLecture(FichierEnLecture &&autre) noexcept;
+    FichierEnLecture &operator=(FichierEnLecture &&) = delete;
+    ~FichierEnLecture();
+
+    // The whole file, once; raises the file-open error of a failed or too long read.
+    QByteArray Lire();
+
+private:
+    QString m_chemin;
+    qint64 m_limite = 0;
+    qint64 m_taille = 0;
+    int m_fd = -1;
+};
 
 // Reads the whole file in one piece into a buffer sized first. Only a regular file is read, and
 // opening it never waits (a pipe, a device, a socket are refused at once).

@@ -30,8 +30,8 @@ void ChargementRecherche::Lancer()
     // The bytes are shared with the buffers, not copied; the buffers never change during a run.
     std::array<QByteArray, NombreListesMots> listes;
     for (int k = 0; k < NombreListesMots; ++k)
-        if (ListesMots[k])
-            listes[k] = ListesMots[k]->Donnees;
+        if (const TMemoryStream *liste = ListeMots(k))
+            listes[k] = liste->Donnees;
     const QString dossier = QDir::current().filePath(QStringLiteral("Bds"));
     m_veilleur.setFuture(QtConcurrent::run([listes, dossier, arret = &m_arret]() -> std::shared_ptr<const DictionnaireRecherche> {
         try {

@@ -4,7 +4,7 @@
 
 QByteArray LireListeMots(int longueur)
 {
-    TMemoryStream *liste = ListesMots[longueur - LongueurMinimale].get();
+    TMemoryStream *liste = ListeMots(longueur - LongueurMinimale);
     if (!liste)
         return {};
     liste->Position = liste->Donnees.size();

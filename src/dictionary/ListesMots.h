@@ -16,14 +16,19 @@ constexpr int NombreListesMots = 14;
 constexpr int LongueurMinimale = 2;   // buffer 0 holds the two-letter words
 constexpr int LongueurMaximale = 15;  // buffer 13 the fifteen-letter words
 
-// The fourteen word lists, read once at start-up and kept for the whole run.
-extern std::array<std::unique_ptr<TMemoryStream>, NombreListesMots> ListesMots;
+// The fourteen word lists, read once at start-up and kept for the whole run: the buffer of
+// index k holds the words of k + 2 letters. Their bytes are put there at the first use after a
+// load, which raises then the error of a read that failed; null once released.
+TMemoryStream *ListeMots(int indice);
 
 // Fourteen empty buffers, in index order.
 void CreerListesMots();
-// "Bds/2.bd" … "Bds/15.bd" from the working directory, in order of length; the first file
-// that cannot be read raises its error and ends the loading there.
+// Opens "Bds/2.bd" … "Bds/15.bd" from the working directory, in order of length; the first file
+// that cannot be opened raises its error and ends the loading there. The bytes of the files
+// opened are read at the first use, or on a thread of their own once LireListesMotsEnFond asks.
 void ChargerListesMots();
+// Starts reading what the last load opened, beside the program.
+void LireListesMotsEnFond();
 // Releases the fourteen buffers, in index order.
 void LibererListesMots();
 

@@ -1,5 +1,7 @@
 #include "Apparence.h"
 
+#include <QImageReader>
+
 static QString Substitut(const QString &nom)
 {
     if (nom == u"Terminal")
@@ -20,4 +22,11 @@ QFont Police(const QString &nom, int hauteurPixels, Graisse graisse, Pente pente
     police.setBold(graisse == Graisse::Grasse || nom == u"Terminal");
     police.setItalic(pente == Pente::Italique);
     return police;
+}
+
+QPixmap ImagePng(const QString &chemin)
+{
+    QImageReader lecteur(chemin, "png");
+    lecteur.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(lecteur.read());
 }

@@ -1,12 +1,23 @@
 #include "ImageList.h"
 
-TImageList::TImageList(const QString &folder, int count)
+#include "Apparence.h"
+
+TImageList::TImageList(const QString &folder, int count) : m_folder(folder), m_pictures(count)
 {
-    for (int i = 0; i < count; ++i)
-        m_pictures << QPixmap(QStringLiteral("%1/%2.png").arg(folder).arg(i, 2, 10, QChar(u'0')));
+}
+
+QString TImageList::Path(int index) const
+{
+    if (index < 0 || index >= m_pictures.size())
+        return {};
+    return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QChar(u'0'));
 }
 
 QPixmap TImageList::Picture(int index) const
 {
-    return index >= 0 && index < m_pictures.size() ? m_pictures[index] : QPixmap();
+    if (index < 0 || index >= m_pictures.size())
+        return {};
+    if (m_pictures[index].isNull())
+        m_pictures[index] = ImagePng(Path(index));
+    return m_pictures[index];
 }

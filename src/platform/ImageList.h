@@ -4,7 +4,8 @@
 #include <QString>
 #include <QVector>
 
-// A numbered list of pictures of one size, loaded from a resource folder ("00.png", "01.png"…).
+// A numbered list of pictures of one size, in a resource folder ("00.png", "01.png"…). A picture
+// is read the first time it is asked for: most hover pictures never are.
 class TImageList
 {
 public:
@@ -12,7 +13,10 @@ public:
 
     int Count() const { return int(m_pictures.size()); }
     QPixmap Picture(int index) const;
+    // Where the picture is, or an empty text outside the list.
+    QString Path(int index) const;
 
 private:
-    QVector<QPixmap> m_pictures;
+    QString m_folder;
+    mutable QVector<QPixmap> m_pictures;
 };

@@ -1,5 +1,7 @@
 #include "SpeedButton.h"
 
+#include "Apparence.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -9,7 +11,7 @@ TSpeedButton::TSpeedButton(const QString &picture, const QString &hint, QWidget 
 {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
-    const QPixmap image(picture);
+    const QPixmap image = ImagePng(picture);
     setIcon(QIcon(image));
     setIconSize(image.size());
     setToolTip(hint);

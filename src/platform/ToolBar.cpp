@@ -1,5 +1,6 @@
 #include "ToolBar.h"
 
+#include "Apparence.h"
 #include "ImageList.h"
 
 #include <QHBoxLayout>
@@ -11,8 +12,8 @@ constexpr int HauteurBouton = 41;
 } // namespace
 
 TToolButton::TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
-                         const QPixmap &hoverPicture, int width, QWidget *parent)
-    : QToolButton(parent), m_picture(picture), m_hoverPicture(hoverPicture), m_width(width)
+                         const QString &hoverPicture, int width, QWidget *parent)
+    : QToolButton(parent), m_picture(picture), m_hoverPath(hoverPicture), m_width(width)
 {
     setText(caption);
     // Hints are written with Windows line breaks; the tooltip breaks on "\n" alone.
@@ -33,6 +34,8 @@ QSize TToolButton::sizeHint() const
 
 void TToolButton::enterEvent(QEnterEvent *event)
 {
+    if (m_hoverPicture.isNull())
+        m_hoverPicture = QIcon(ImagePng(m_hoverPath));
     setIcon(m_hoverPicture);
     QToolButton::enterEvent(event);
 }
@@ -55,7 +58,7 @@ TToolBar::TToolBar(const TImageList &pictures, const TImageList &hoverPictures, 
 TToolButton *TToolBar::AddButton(const QString &caption, const QString &hint, int imageIndex, int width)
 {
     auto *bouton = new TToolButton(caption, hint, m_pictures.Picture(imageIndex),
-                                   m_hoverPictures.Picture(imageIndex), width, this);
+                                   m_hoverPictures.Path(imageIndex), width, this);
     m_layout->insertWidget(m_layout->count() - 1, bouton);
     return bouton;
 }

@@ -12,8 +12,9 @@ class TToolButton : public QToolButton
 {
     Q_OBJECT
 public:
+    // The hover picture is read from its file the first time the mouse comes over the button.
     TToolButton(const QString &caption, const QString &hint, const QPixmap &picture,
-                const QPixmap &hoverPicture, int width, QWidget *parent = nullptr);
+                const QString &hoverPicture, int width, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -23,6 +24,7 @@ protected:
 
 private:
     QIcon m_picture;
+    QString m_hoverPath;
     QIcon m_hoverPicture;
     int m_width;
 };
