@@ -204,6 +204,7 @@ void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
     })");
     f.Driver().AnswerFile(QStringLiteral("import.ipuz"));
     f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
     QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("message")}));
     QCOMPARE(f.Driver().Log()[1].text,
@@ -229,6 +230,7 @@ void TestPublicationFenetre::badIpuzChangesNothing()
     f.WriteFile(QStringLiteral("rebus.ipuz"), R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
       "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["A", "BE"]]})");
     f.Driver().AnswerFile(QStringLiteral("rebus.ipuz"));
+    QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
     QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
     QVERIFY(f.Driver().Log()[1].text.contains(QStringLiteral("rebus non pris en charge")));

@@ -188,6 +188,7 @@ void TestRemplissageFenetre::optionsAreKept()
     CarrixFixture f;
     f.WriteLists(ListesCarEte);
     f.CreateForms();
+    QTest::mouseClick(f.Form1()->BoutonRemplir, Qt::LeftButton);
     DialogueRemplir *d = f.Form1()->DialogueRemplissage;
     QVERIFY(!d->UnMotUneFois->isChecked());
     QVERIFY(d->Varier->isChecked());

@@ -77,8 +77,6 @@ TForm1::TForm1(QWidget *parent)
     CreerDialogues();
     CreerPublication();
     CreerAnnulations();
-    Assistant = new FenetreAssistant(this);
-    DialogueRemplissage = new DialogueRemplir(this);
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -308,32 +306,22 @@ void TForm1::TableEvenements()
 
     // Construction assistant
     Lier(BoutonAssistant, &QToolButton::clicked, this, [this] { AssistantClick(BoutonAssistant); });
-    for (QWidget *cible : std::initializer_list<QWidget *>{Grille, Grille2, Grille3, Assistant})
+    for (QWidget *cible : std::initializer_list<QWidget *>{Grille, Grille2, Grille3})
         Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), cible), &TRaccourciClavier::Active, this,
              [this] { AssistantClick(BoutonAssistant); });
-    Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { FermerAssistant(); });
     Lier(Modele, &ModeleGrille::Modifie, this, [this] {
         EmplacementEchec.reset();
         MettreAJourFond();
         AnalyserAssistant();
     });
     Lier(Chargement, &ChargementRecherche::Termine, this, [this] { AnalyserAssistant(); });
-    Lier(Assistant, &FenetreAssistant::Analysee, this, [this] { AssistantAnalyse(); });
     Lier(Grille, &TStringGrid::SelectCell, this, [this](int col, int row) {
-        if (Assistant->isVisible())
+        if (AssistantVisible())
             Assistant->Afficher(col, row);
-    });
-    Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
-        PlacerMot(emplacement, mot);
-        // Typing goes on in the grid.
-        activateWindow();
-        Grille->setFocus();
     });
 
     // Autofill
     Lier(BoutonRemplir, &QToolButton::clicked, this, [this] { RemplirClick(BoutonRemplir); });
-    Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { LancerRemplissage(); });
-    Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
     Lier(Chargement, &ChargementRecherche::Termine, this, [this] {
         if (RemplissageAttendu)
             LancerRemplissage();
@@ -366,8 +354,4 @@ void TForm1::TableEvenements()
     Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
     Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
     Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });
-    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
-         [this] { ExporterFichierClick(DialogueExport->BoutonExporter); });
-    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
-         [this] { ImporterClick(DialogueExport->BoutonImporter); });
 }

@@ -158,7 +158,7 @@ public:
     ModeleResultats *Resultats = nullptr;
     ChargementRecherche *Chargement = nullptr;
 
-    // The construction assistant's tool window, hidden until asked for
+    // The construction assistant's tool window and the fill dialog, made when first asked for
     FenetreAssistant *Assistant = nullptr;
     DialogueRemplir *DialogueRemplissage = nullptr;
     // The place a fill that found nothing ran out of words in most often, shown in the grid until
@@ -177,6 +177,7 @@ public:
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
     std::unique_ptr<TSaveDialog> SaveDialogExport;
     std::unique_ptr<TOpenDialog> OpenDialogIpuz;
+    // Made when first asked for
     TDialogueExport *DialogueExport = nullptr;
 
     // State
@@ -266,6 +267,8 @@ public:
     // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
     // starts a new analysis and the grid tints the cells it finds short of letters.
     void AssistantClick(TObject *Sender);
+    void CreerAssistant();
+    bool AssistantVisible() const;
     void FermerAssistant();
     void AnalyserAssistant();
     void AssistantAnalyse();
@@ -274,6 +277,7 @@ public:
 
     // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step.
     void RemplirClick(TObject *Sender);
+    void CreerDialogueRemplir();
     void LancerRemplissage();
     void RemplissageTermine();
 
@@ -287,6 +291,7 @@ public:
     void ChiffresRomainsClick(TObject *Sender);
     void VerifierDefinitionsClick(TObject *Sender);
     void ExporterClick(TObject *Sender);
+    void CreerDialogueExport();
     void ExporterFichierClick(TObject *Sender);
     void ImporterClick(TObject *Sender);
 

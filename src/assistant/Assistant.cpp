@@ -5,6 +5,10 @@
 
 #include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
+#include "platform/Evenements.h"
+#include "platform/RaccourciClavier.h"
+#include "platform/SpeedButton.h"
+#include "platform/ToolBar.h"
 #include "platform/StringGrid.h"
 
 namespace {
@@ -21,13 +25,37 @@ bool Contient(const Emplacement &place, int colonne, int ligne)
 
 void TForm1::AssistantClick(TObject *)
 {
-    if (Assistant->isVisible()) {
+    if (AssistantVisible()) {
         FermerAssistant();
         return;
     }
+    CreerAssistant();
     Assistant->show();
     MettreAJourFond();
     AnalyserAssistant();
+}
+
+// Made at the first opening, which keeps it out of the start-up.
+void TForm1::CreerAssistant()
+{
+    if (Assistant)
+        return;
+    Assistant = new FenetreAssistant(this);
+    Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), Assistant), &TRaccourciClavier::Active, this,
+         [this] { AssistantClick(BoutonAssistant); });
+    Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { FermerAssistant(); });
+    Lier(Assistant, &FenetreAssistant::Analysee, this, [this] { AssistantAnalyse(); });
+    Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
+        PlacerMot(emplacement, mot);
+        // Typing goes on in the grid.
+        activateWindow();
+        Grille->setFocus();
+    });
+}
+
+bool TForm1::AssistantVisible() const
+{
+    return Assistant && Assistant->isVisible();
 }
 
 void TForm1::FermerAssistant()
@@ -38,7 +66,7 @@ void TForm1::FermerAssistant()
 
 void TForm1::AnalyserAssistant()
 {
-    if (!Assistant->isVisible())
+    if (!AssistantVisible())
         return;
     if (!Chargement->Pret()) {
         Chargement->Lancer();
@@ -61,7 +89,7 @@ void TForm1::AssistantAnalyse()
 // The grid paints as it always did unless the assistant is shown or a failed fill points at a place.
 void TForm1::MettreAJourFond()
 {
-    if (Assistant->isVisible() || EmplacementEchec)
+    if (AssistantVisible() || EmplacementEchec)
         Grille->SetBackground([this](int colonne, int ligne) { return FondGrille(colonne, ligne); });
     else
         Grille->SetBackground({});
@@ -71,5 +99,5 @@ QColor TForm1::FondGrille(int colonne, int ligne) const
 {
     if (EmplacementEchec && Contient(*EmplacementEchec, colonne, ligne))
         return FondEchec;
-    return Assistant->isVisible() ? Assistant->Fond(colonne, ligne) : QColor();
+    return AssistantVisible() ? Assistant->Fond(colonne, ligne) : QColor();
 }

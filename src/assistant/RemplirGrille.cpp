@@ -7,12 +7,14 @@
 #include "assistant/NomEmplacement.h"
 #include "core/Exception.h"
 #include "dictionary/ChargementRecherche.h"
+#include "platform/Evenements.h"
 #include "platform/StringGrid.h"
 
 #include <QRandomGenerator>
 
 void TForm1::RemplirClick(TObject *)
 {
+    CreerDialogueRemplir();
     DialogueRemplissage->Annoncer(QString());
     if (!DialogueRemplissage->isVisible()) {
         DialogueRemplissage->adjustSize();
@@ -21,6 +23,16 @@ void TForm1::RemplirClick(TObject *)
     DialogueRemplissage->show();
     DialogueRemplissage->raise();
     DialogueRemplissage->activateWindow();
+}
+
+// Made at the first opening, which keeps it out of the start-up.
+void TForm1::CreerDialogueRemplir()
+{
+    if (DialogueRemplissage)
+        return;
+    DialogueRemplissage = new DialogueRemplir(this);
+    Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { LancerRemplissage(); });
+    Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
 }
 
 void TForm1::LancerRemplissage()

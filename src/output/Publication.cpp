@@ -10,6 +10,7 @@
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "files/FormatGrille.h"
+#include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
@@ -46,9 +47,6 @@ void TForm1::CreerPublication()
     OpenDialogIpuz->Title = QStringLiteral("Importer une grille ipuz");
     OpenDialogIpuz->Filter = QStringLiteral("Grille ipuz (*.ipuz)|*.ipuz");
     OpenDialogIpuz->DefaultExt = QStringLiteral("ipuz");
-
-    DialogueExport = new TDialogueExport(this);
-    DialogueExport->setWindowFlag(Qt::Window);
 }
 
 void TForm1::BoutonModeleClick(TObject *)
@@ -79,8 +77,22 @@ void TForm1::VerifierDefinitionsClick(TObject *)
     MessageDlg(QStringLiteral("Vérification des définitions :\n") + lignes.join(u'\n'), TMsgDlgType::mtInformation, mbOK);
 }
 
+// Made at the first opening, which keeps it out of the start-up.
+void TForm1::CreerDialogueExport()
+{
+    if (DialogueExport)
+        return;
+    DialogueExport = new TDialogueExport(this);
+    DialogueExport->setWindowFlag(Qt::Window);
+    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
+         [this] { ExporterFichierClick(DialogueExport->BoutonExporter); });
+    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
+         [this] { ImporterClick(DialogueExport->BoutonImporter); });
+}
+
 void TForm1::ExporterClick(TObject *)
 {
+    CreerDialogueExport();
     // A title typed in the open window stays; a new opening proposes the grid file's name.
     if (!DialogueExport->isVisible()) {
         DialogueExport->Titre->setText(CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
