@@ -2,6 +2,7 @@
 // model and its undo step, beside the grid control alone on its own model; then 10,000 undo steps,
 // the memory they add and the time to undo them all, beside the same writes made without steps.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
 #include "CompteurPeintures.h"
 #include "ListesFrancaises.h"
 #include "Mesures.h"
@@ -64,10 +65,7 @@ void Afficher(const char *nom, const std::vector<qint64> &mesures, qint64 refere
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir dossier;
     bench::EcrireListes(dossier.path(), bench::Listes{});

@@ -3,6 +3,7 @@
 // window), beside the same keystroke in the initial clue text. The goal is 50 ms at the limits.
 // Also the time of a 1 MB single-line paste and of a keystroke after it. Runs offscreen unless
 // QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
 #include "Mesures.h"
 
 #include "app/Unit1.h"
@@ -80,11 +81,8 @@ public:
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
-    application.SetDriver(std::make_unique<DriverMuet>());
+    bench::ApplicationFenetres fenetres(argc, argv);
+    fenetres.application.SetDriver(std::make_unique<DriverMuet>());
 
     QTemporaryDir dossier;
     QDir(dossier.path()).mkpath(QStringLiteral("Bds"));

@@ -4,6 +4,7 @@
 // Usage: bench_recherche [FOLDER] — FOLDER holds Bds/ as the list builder writes it (with
 // formes.txt and the other lists if it made them); without it the lists are made here from the
 // system's French word list. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
 #include "ListesFrancaises.h"
 #include "Mesures.h"
 
@@ -56,10 +57,7 @@ volatile qsizetype Puits = 0;
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir temporaire;
     QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporaire.path();

@@ -1,6 +1,7 @@
 // Word check speed: one check from the click to the result painted, on the ten-letter French
 // list and on a synthetic list of a million lines, beside a plain byte search of the same bytes.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
 #include "CompteurPeintures.h"
 #include "ListesFrancaises.h"
 #include "Mesures.h"
@@ -143,10 +144,7 @@ void MesurerReference(const QByteArray &liste)
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir dossier;
     const bench::Listes listes = bench::ListesFrancaises();
