@@ -10,7 +10,6 @@
 #include "platform/Bureau.h"
 #include "platform/Evenements.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
 #include <QGuiApplication>
