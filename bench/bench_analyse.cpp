@@ -2,6 +2,7 @@
 // a 13 × 13 grid (empty, then half typed from a fill) and on a 45 × 26 grid, against the time of a
 // frame (16 ms) and the larger grid's 100 ms.
 //   bench_analyse DOSSIER_LISTES GRILLE_13x13
+#include "GrilleDiagonale.h"
 #include "Mesures.h"
 
 #include "assistant/AnalyseGrille.h"
@@ -10,7 +11,6 @@
 #include "core/Fichier.h"
 #include "dictionary/IndexMots.h"
 #include "files/FormatGrille.h"
-#include "grid/CaseNoire.h"
 
 #include <QCoreApplication>
 
@@ -60,12 +60,7 @@ int main(int argc, char *argv[])
     if (rempli.issue == ResultatRemplissage::Rempli)
         Mesurer("13 × 13 à moitié tapée", AMoitie(g13, rempli.grille), index, 16);
 
-    // Black cells on a diagonal pattern: words of 2 to 7 letters both ways.
-    CasesGrille g45(45, 26);
-    for (int l = 1; l <= 26; ++l)
-        for (int c = 1; c <= 45; ++c)
-            if ((c + 3 * l) % 8 == 0)
-                g45.FixerCase(c, l, CaseNoire);
+    const CasesGrille g45 = bench::GrilleDiagonale();
     Mesurer("45 × 26 vide", g45, index, 100);
     OptionsRemplissage options;
     options.tempsMaxMs = 20000;

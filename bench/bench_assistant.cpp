@@ -3,6 +3,7 @@
 // and on a 45 × 26 grid, beside the bare analysis of the same grids in the same run and the goals
 // (16 ms, 100 ms). Also the longest the user-interface thread spent on one change.
 //   bench_assistant DOSSIER_LISTES GRILLE_13x13
+#include "GrilleDiagonale.h"
 #include "Mesures.h"
 
 #include "assistant/AnalyseGrille.h"
@@ -97,12 +98,7 @@ int main(int argc, char *argv[])
     const CasesGrille g13 = FormatGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte).Cellules();
     Mesurer("13 × 13", g13, dictionnaire, 16);
 
-    // Black cells on a diagonal pattern: words of 2 to 7 letters both ways.
-    CasesGrille g45(45, 26);
-    for (int l = 1; l <= 26; ++l)
-        for (int c = 1; c <= 45; ++c)
-            if ((c + 3 * l) % 8 == 0)
-                g45.FixerCase(c, l, CaseNoire);
+    const CasesGrille g45 = bench::GrilleDiagonale();
     Mesurer("45 × 26", g45, dictionnaire, 100);
     return 0;
 }
