@@ -80,10 +80,4 @@ inline void EcrireListes(const QString &dossier, const Listes &listes)
     }
 }
 
-inline qint64 Mediane(std::vector<qint64> valeurs)
-{
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs.empty() ? 0 : valeurs[valeurs.size() / 2];
-}
-
 } // namespace bench

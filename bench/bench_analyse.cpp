@@ -2,18 +2,18 @@
 // a 13 × 13 grid (empty, then half typed from a fill) and on a 45 × 26 grid, against the time of a
 // frame (16 ms) and the larger grid's 100 ms.
 //   bench_analyse DOSSIER_LISTES GRILLE_13x13
+#include "GrilleDiagonale.h"
+#include "Mesures.h"
+
 #include "assistant/AnalyseGrille.h"
 #include "assistant/ChargementListes.h"
 #include "assistant/Remplissage.h"
 #include "core/Fichier.h"
 #include "dictionary/IndexMots.h"
 #include "files/FormatGrille.h"
-#include "grid/CaseNoire.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -21,18 +21,13 @@ namespace {
 
 void Mesurer(const char *nom, const CasesGrille &grille, const IndexMots &index, double objectif)
 {
-    std::vector<double> temps;
     int sansMot = 0;
-    for (int n = 0; n < 31; ++n) {
-        QElapsedTimer chrono;
-        chrono.start();
-        const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(grille, index);
-        temps.push_back(chrono.nsecsElapsed() / 1e6);
-        sansMot = int(a->SansMot().size());
-    }
-    std::sort(temps.begin(), temps.end());
+    const std::vector<qint64> temps = bench::Repeter(31, [&] {
+        sansMot = int(AnalyseGrille::Analyser(grille, index)->SansMot().size());
+    });
+    const double mediane = bench::Ms(bench::Mediane(temps));
     std::printf("%-32s médiane %6.2f ms, pire %6.2f ms (objectif %3.0f ms, %.1f × sous l'objectif), %d sans mot\n",
-                nom, temps[15], temps.back(), objectif, objectif / temps[15], sansMot);
+                nom, mediane, bench::Ms(bench::Max(temps)), objectif, objectif / mediane, sansMot);
 }
 
 // Every other free cell given the fill's letter, as a setter half-way through.
@@ -65,12 +60,7 @@ int main(int argc, char *argv[])
     if (rempli.issue == ResultatRemplissage::Rempli)
         Mesurer("13 × 13 à moitié tapée", AMoitie(g13, rempli.grille), index, 16);
 
-    // Black cells on a diagonal pattern: words of 2 to 7 letters both ways.
-    CasesGrille g45(45, 26);
-    for (int l = 1; l <= 26; ++l)
-        for (int c = 1; c <= 45; ++c)
-            if ((c + 3 * l) % 8 == 0)
-                g45.FixerCase(c, l, CaseNoire);
+    const CasesGrille g45 = bench::GrilleDiagonale();
     Mesurer("45 × 26 vide", g45, index, 100);
     OptionsRemplissage options;
     options.tempsMaxMs = 20000;

@@ -2,7 +2,10 @@
 // model and its undo step, beside the grid control alone on its own model; then 10,000 undo steps,
 // the memory they add and the time to undo them all, beside the same writes made without steps.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
+#include "CompteurPeintures.h"
 #include "ListesFrancaises.h"
+#include "Mesures.h"
 
 #include "app/Unit1.h"
 #include "core/ModeleGrille.h"
@@ -13,52 +16,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
 constexpr int Frappes = 2001;
 constexpr int Pas = 10000;
 
-// Notes when the watched widget has painted since the last reset.
-class Peinture : public QObject
-{
-public:
-    bool peint = false;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            peint = true;
-        return false;
-    }
-};
-
-qint64 MemoireResidenteKo()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> champs = statm.readAll().split(' ');
-    return champs.size() > 1 ? champs[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
-}
-
-double Ms(qint64 ns)
-{
-    return double(ns) / 1e6;
-}
-
 // Letters typed across the grid: each press writes the cell, then the release is timed until the
 // grid has painted (the release rule writes the capital and moves on).
-std::vector<qint64> Taper(TStringGrid *grille, Peinture &peinture)
+std::vector<qint64> Taper(TStringGrid *grille, bench::CompteurPeintures &peinture)
 {
     std::vector<qint64> mesures;
     for (int i = 0; i < Frappes; ++i) {
@@ -67,12 +39,12 @@ std::vector<qint64> Taper(TStringGrid *grille, Peinture &peinture)
         QKeyEvent appui(QEvent::KeyPress, code, Qt::NoModifier, QString(lettre));
         QCoreApplication::sendEvent(grille, &appui);
         QCoreApplication::processEvents();
-        peinture.peint = false;
+        peinture.peintures = 0;
         QElapsedTimer chrono;
         chrono.start();
         QKeyEvent relache(QEvent::KeyRelease, code, Qt::NoModifier, QString(lettre));
         QCoreApplication::sendEvent(grille, &relache);
-        while (!peinture.peint)
+        while (peinture.peintures == 0)
             QCoreApplication::processEvents();
         mesures.push_back(chrono.nsecsElapsed());
         // Back to the start of the row at its end, so that the cells stay in view.
@@ -82,21 +54,18 @@ std::vector<qint64> Taper(TStringGrid *grille, Peinture &peinture)
     return mesures;
 }
 
-void Afficher(const char *nom, std::vector<qint64> mesures, qint64 reference)
+void Afficher(const char *nom, const std::vector<qint64> &mesures, qint64 reference)
 {
     const qint64 mediane = bench::Mediane(mesures);
-    std::printf("  %-44s median %7.3f ms  max %7.3f ms  ratio to the bare grid %5.2f\n", nom, Ms(mediane),
-                Ms(*std::max_element(mesures.begin(), mesures.end())), double(mediane) / double(std::max<qint64>(reference, 1)));
+    std::printf("  %-44s median %7.3f ms  max %7.3f ms  ratio to the bare grid %5.2f\n", nom, bench::Ms(mediane),
+                bench::Ms(bench::Max(mesures)), double(mediane) / double(std::max<qint64>(reference, 1)));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir dossier;
     bench::EcrireListes(dossier.path(), bench::Listes{});
@@ -120,7 +89,7 @@ int main(int argc, char *argv[])
     nue.show();
     QCoreApplication::processEvents();
 
-    Peinture peinture;
+    bench::CompteurPeintures peinture;
     form->Grille->installEventFilter(&peinture);
     nue.installEventFilter(&peinture);
     // The bare grid repaints on its press only; its release is timed the same way, on a change made
@@ -141,13 +110,13 @@ int main(int argc, char *argv[])
     // 10,000 steps of one cell each, as typing makes them.
     form->Annulations->clear();
     QCoreApplication::processEvents();
-    const qint64 avant = MemoireResidenteKo();
+    const qint64 avant = bench::MemoireResidenteKo();
     QElapsedTimer chrono;
     chrono.start();
     for (int i = 0; i < Pas; ++i)
         form->AppliquerCases({{1 + i % 45, 1 + i / 45 % 26, QString(QChar(u'A' + i % 26))}}, QStringLiteral("Saisie"));
     const qint64 empiler = chrono.nsecsElapsed();
-    const qint64 memoire = MemoireResidenteKo() - avant;
+    const qint64 memoire = bench::MemoireResidenteKo() - avant;
     chrono.restart();
     while (form->Annulations->canUndo())
         form->Annulations->undo();
@@ -159,9 +128,9 @@ int main(int argc, char *argv[])
         seul.FixerCase(1 + i % 45, 1 + i / 45 % 26, QString(QChar(u'A' + i % 26)));
     const qint64 ecritures = chrono.nsecsElapsed();
     std::printf("%d undo steps:\n", Pas);
-    std::printf("  %-44s %7.1f ms\n", "made (steps pushed, cells written)", Ms(empiler));
-    std::printf("  %-44s %7.1f ms\n", "all undone", Ms(annuler));
-    std::printf("  %-44s %7.1f ms\n", "reference: the same writes, no step", Ms(ecritures));
+    std::printf("  %-44s %7.1f ms\n", "made (steps pushed, cells written)", bench::Ms(empiler));
+    std::printf("  %-44s %7.1f ms\n", "all undone", bench::Ms(annuler));
+    std::printf("  %-44s %7.1f ms\n", "reference: the same writes, no step", bench::Ms(ecritures));
     std::printf("  %-44s %+lld KiB (%.0f bytes a step)\n", "memory added", qlonglong(memoire),
                 double(memoire) * 1024.0 / Pas);
 

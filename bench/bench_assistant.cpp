@@ -3,6 +3,9 @@
 // and on a 45 × 26 grid, beside the bare analysis of the same grids in the same run and the goals
 // (16 ms, 100 ms). Also the longest the user-interface thread spent on one change.
 //   bench_assistant DOSSIER_LISTES GRILLE_13x13
+#include "GrilleDiagonale.h"
+#include "Mesures.h"
+
 #include "assistant/AnalyseGrille.h"
 #include "assistant/FenetreAssistant.h"
 #include "core/Fichier.h"
@@ -17,17 +20,10 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
-
-double Mediane(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 void Mesurer(const char *nom, CasesGrille grille, const std::shared_ptr<const DictionnaireRecherche> &dictionnaire,
              double objectif)
@@ -61,29 +57,25 @@ void Mesurer(const char *nom, CasesGrille grille, const std::shared_ptr<const Di
         QElapsedTimer chrono;
         chrono.start();
         assistant.Analyser(grille, dictionnaire);
-        double surFil = chrono.nsecsElapsed() / 1e6;
+        double surFil = bench::Ms(chrono.nsecsElapsed());
         QEventLoop boucle;
         QObject::connect(&assistant, &FenetreAssistant::Analysee, &boucle, [&] {
-            QElapsedTimer affichage;
-            affichage.start();
-            assistant.Afficher(colonne, ligne);
-            vue.repaint();
-            surFil += affichage.nsecsElapsed() / 1e6;
+            surFil += bench::Ms(bench::Chrono([&] {
+                assistant.Afficher(colonne, ligne);
+                vue.repaint();
+            }));
             boucle.quit();
         });
         boucle.exec();
-        changements.push_back(chrono.nsecsElapsed() / 1e6);
+        changements.push_back(bench::Ms(chrono.nsecsElapsed()));
         fil.push_back(surFil);
 
-        QElapsedTimer nue;
-        nue.start();
-        AnalyseGrille::Analyser(grille, dictionnaire->Index());
-        analyses.push_back(nue.nsecsElapsed() / 1e6);
+        analyses.push_back(bench::Ms(bench::Chrono([&] { AnalyseGrille::Analyser(grille, dictionnaire->Index()); })));
     }
     std::printf("%-14s changement → teintes : médiane %6.2f ms, pire %6.2f ms (objectif %3.0f ms) ; "
                 "analyse seule : médiane %6.2f ms ; fil de l'interface : pire %5.2f ms\n",
-                nom, Mediane(changements), *std::max_element(changements.begin(), changements.end()), objectif,
-                Mediane(analyses), *std::max_element(fil.begin(), fil.end()));
+                nom, bench::Mediane(changements), bench::Max(changements), objectif, bench::Mediane(analyses),
+                bench::Max(fil));
 }
 
 } // namespace
@@ -106,12 +98,7 @@ int main(int argc, char *argv[])
     const CasesGrille g13 = FormatGrille::Lire(DecoderTexte(LireFichier(arguments[2])).texte).Cellules();
     Mesurer("13 × 13", g13, dictionnaire, 16);
 
-    // Black cells on a diagonal pattern: words of 2 to 7 letters both ways.
-    CasesGrille g45(45, 26);
-    for (int l = 1; l <= 26; ++l)
-        for (int c = 1; c <= 45; ++c)
-            if ((c + 3 * l) % 8 == 0)
-                g45.FixerCase(c, l, CaseNoire);
+    const CasesGrille g45 = bench::GrilleDiagonale();
     Mesurer("45 × 26", g45, dictionnaire, 100);
     return 0;
 }

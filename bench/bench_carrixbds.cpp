@@ -1,6 +1,8 @@
 // Times carrix-bds on a large word list against plain I/O of the same file, and the default
 // lists (the word list and the French dictionary, whose forms are checked) beside them.
 // Usage: bench_carrixbds [CARRIX_BDS [SOURCE [DICTIONARY]]]
+#include "Mesures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,12 +22,6 @@ namespace {
 constexpr int Tours = 7;
 // The dictionary's forms take seconds to check: fewer runs.
 constexpr int ToursDictionnaire = 3;
-
-double mediane(std::vector<double> valeurs)
-{
-    std::sort(valeurs.begin(), valeurs.end());
-    return valeurs[valeurs.size() / 2];
-}
 
 // User and system time of the finished child processes, in milliseconds.
 double tempsProcesseurEnfantsMs()
@@ -53,10 +49,10 @@ Mesure mesurer(const std::function<bool()> &tour, int tours = Tours)
         chrono.start();
         if (!tour())
             return {};
-        murales.push_back(chrono.nsecsElapsed() / 1e6);
+        murales.push_back(bench::Ms(chrono.nsecsElapsed()));
         processeur.push_back(tempsProcesseurEnfantsMs() - avant);
     }
-    return {mediane(murales), mediane(processeur)};
+    return {bench::Mediane(murales), bench::Mediane(processeur)};
 }
 
 bool copier(const QString &source, const QString &destination)

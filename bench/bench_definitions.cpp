@@ -3,6 +3,9 @@
 // window), beside the same keystroke in the initial clue text. The goal is 50 ms at the limits.
 // Also the time of a 1 MB single-line paste and of a keystroke after it. Runs offscreen unless
 // QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
+#include "Mesures.h"
+
 #include "app/Unit1.h"
 #include "dictionary/ListesMots.h"
 #include "files/TexteDefinitions.h"
@@ -14,37 +17,29 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
+using bench::Ms;
+
 constexpr int Frappes = 15;
 
-double Ms(qint64 ns)
-{
-    return double(ns) / 1e6;
-}
-
 // One key typed where the cursor is, until the editor has painted it.
-qint64 Frappe(TRichEdit *editeur)
+void Frappe(TRichEdit *editeur)
 {
-    QElapsedTimer chrono;
-    chrono.start();
     QKeyEvent appui(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(editeur, &appui);
     QKeyEvent relache(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
     QApplication::sendEvent(editeur, &relache);
     QCoreApplication::processEvents();
     editeur->viewport()->repaint();
-    return chrono.nsecsElapsed();
 }
 
 // Median of the keystrokes, the cursor in the middle of the text's longest line.
@@ -58,11 +53,7 @@ double MedianeFrappes(TRichEdit *editeur, const QString &texte)
     curseur.setPosition(curseur.block().position() + curseur.block().length() / 2);
     editeur->setTextCursor(curseur);
     editeur->ensureCursorVisible();
-    std::vector<qint64> mesures;
-    for (int i = 0; i < Frappes; ++i)
-        mesures.push_back(Frappe(editeur));
-    std::sort(mesures.begin(), mesures.end());
-    return Ms(mesures[mesures.size() / 2]);
+    return Ms(bench::Mediane(bench::Repeter(Frappes, [editeur] { Frappe(editeur); })));
 }
 
 QString Lignes(qsizetype longueur, qsizetype total)
@@ -90,11 +81,8 @@ public:
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
-    application.SetDriver(std::make_unique<DriverMuet>());
+    bench::ApplicationFenetres fenetres(argc, argv);
+    fenetres.application.SetDriver(std::make_unique<DriverMuet>());
 
     QTemporaryDir dossier;
     QDir(dossier.path()).mkpath(QStringLiteral("Bds"));
@@ -137,18 +125,14 @@ int main(int argc, char *argv[])
     // The paste of the report: 1 MB on one line, into the main window's editor.
     form->Memo->SetText(QString());
     QGuiApplication::clipboard()->setText(QString(1024 * 1024, u'b'));
-    QElapsedTimer chrono;
-    chrono.start();
-    form->Memo->paste();
-    QCoreApplication::processEvents();
-    form->Memo->viewport()->repaint();
-    const double collage = Ms(chrono.nsecsElapsed());
-    std::vector<qint64> apres;
-    for (int i = 0; i < Frappes; ++i)
-        apres.push_back(Frappe(form->Memo));
-    std::sort(apres.begin(), apres.end());
+    const double collage = Ms(bench::Chrono([form] {
+        form->Memo->paste();
+        QCoreApplication::processEvents();
+        form->Memo->viewport()->repaint();
+    }));
+    const qint64 apres = bench::Mediane(bench::Repeter(Frappes, [form] { Frappe(form->Memo); }));
     std::printf("1 MB single-line paste: %.1f ms (%lld lines kept), then a keystroke %.2f ms\n", collage,
-                qlonglong(form->Memo->document()->blockCount()), Ms(apres[apres.size() / 2]));
+                qlonglong(form->Memo->document()->blockCount()), Ms(apres));
 
     delete fenetre2;
     delete form;

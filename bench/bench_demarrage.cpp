@@ -4,6 +4,7 @@
 // `dbus-run-session --` to measure as in a desktop session: without a session bus, the first label
 // makes Qt's accessibility bridge wait for a bus launch that fails, which no desktop pays.
 #include "ListesFrancaises.h"
+#include "Mesures.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -147,15 +148,14 @@ int main(int argc, char *argv[])
         nues.push_back(serveur.Demarrage(nue, travail));
         carrixs.push_back(serveur.Demarrage(carrix, travail));
     }
-    const auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     const qint64 medianeNue = bench::Mediane(nues);
     const qint64 medianeCarrix = bench::Mediane(carrixs);
     std::printf("Launch to window mapped, median of %d:\n", Tours);
-    std::printf("  bare frameless Qt window  %7.1f ms  (min %.1f, max %.1f)\n", ms(medianeNue),
-                ms(*std::min_element(nues.begin(), nues.end())), ms(*std::max_element(nues.begin(), nues.end())));
-    std::printf("  carrix                    %7.1f ms  (min %.1f, max %.1f)\n", ms(medianeCarrix),
-                ms(*std::min_element(carrixs.begin(), carrixs.end())),
-                ms(*std::max_element(carrixs.begin(), carrixs.end())));
+    std::printf("  bare frameless Qt window  %7.1f ms  (min %.1f, max %.1f)\n", bench::Ms(medianeNue),
+                bench::Ms(*std::min_element(nues.begin(), nues.end())), bench::Ms(bench::Max(nues)));
+    std::printf("  carrix                    %7.1f ms  (min %.1f, max %.1f)\n", bench::Ms(medianeCarrix),
+                bench::Ms(*std::min_element(carrixs.begin(), carrixs.end())),
+                bench::Ms(bench::Max(carrixs)));
     std::printf("  ratio                     %7.2f\n", double(medianeCarrix) / double(medianeNue));
     return 0;
 }

@@ -1,15 +1,15 @@
 // Publication speed: the clue template of a 200 × 200 grid beside the slot finding it is built on,
 // and the newspaper page of a 45 × 26 grid with its clues as a PDF beside the same page without clues.
 // Goals: template ≤ 5 ms, PDF with clues ≤ 200 ms. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "Mesures.h"
+
 #include "core/CasesGrille.h"
 #include "grid/CaseNoire.h"
 #include "output/ExportPublication.h"
 #include "output/ModeleDefinitions.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -30,15 +30,7 @@ CasesGrille GrilleType(int colonnes, int lignes)
 
 double MedianeMs(const std::function<void()> &travail)
 {
-    std::vector<double> durees;
-    for (int i = 0; i < Repetitions; ++i) {
-        QElapsedTimer chrono;
-        chrono.start();
-        travail();
-        durees.push_back(double(chrono.nsecsElapsed()) / 1e6);
-    }
-    std::sort(durees.begin(), durees.end());
-    return durees[durees.size() / 2];
+    return bench::Ms(bench::Mediane(bench::Repeter(Repetitions, travail)));
 }
 
 volatile qsizetype Puits = 0;

@@ -4,7 +4,9 @@
 // Usage: bench_recherche [FOLDER] — FOLDER holds Bds/ as the list builder writes it (with
 // formes.txt and the other lists if it made them); without it the lists are made here from the
 // system's French word list. Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
 #include "ListesFrancaises.h"
+#include "Mesures.h"
 
 #include "app/Unit1.h"
 #include "dictionary/ChargementRecherche.h"
@@ -20,7 +22,6 @@
 #include "platform/PageControl.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,12 +30,10 @@
 
 namespace {
 
-constexpr int Repetitions = 21;
+using bench::Chrono;
+using bench::Ms;
 
-double Ms(qint64 ns)
-{
-    return double(ns) / 1e6;
-}
+constexpr int Repetitions = 21;
 
 // What a pattern means as a regular expression over one word.
 QString Expression(const QString &motif)
@@ -52,24 +51,13 @@ QString Expression(const QString &motif)
     return e + u'$';
 }
 
-qint64 Chrono(const std::function<void()> &travail)
-{
-    QElapsedTimer chrono;
-    chrono.start();
-    travail();
-    return chrono.nsecsElapsed();
-}
-
 volatile qsizetype Puits = 0;
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir temporaire;
     QString dossier = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporaire.path();
@@ -83,10 +71,9 @@ int main(int argc, char *argv[])
         listes[k] = ListeMots(k)->Donnees;
 
     // Index: build time and memory.
-    std::vector<qint64> constructions;
     std::shared_ptr<const DictionnaireRecherche> dictionnaire;
-    for (int i = 0; i < 5; ++i)
-        constructions.push_back(Chrono([&] { dictionnaire = DictionnaireRecherche::Construire(listes, QStringLiteral("Bds")); }));
+    const std::vector<qint64> constructions =
+        bench::Repeter(5, [&] { dictionnaire = DictionnaireRecherche::Construire(listes, QStringLiteral("Bds")); });
     const IndexMots &index = dictionnaire->Index();
     qsizetype octetsListes = 0;
     for (const QByteArray &l : listes)
@@ -110,43 +97,37 @@ int main(int argc, char *argv[])
     qint64 pire = 0;
     for (const char *texte : motifs) {
         const Motif motif = Motif::Lire(QString::fromLatin1(texte));
-        std::vector<qint64> temps;
         qsizetype trouves = 0;
-        for (int i = 0; i < Repetitions; ++i)
-            temps.push_back(Chrono([&] { trouves = RechercheMots::ParMotif(index, motif, {true, true}).size(); }));
+        const std::vector<qint64> temps =
+            bench::Repeter(Repetitions, [&] { trouves = RechercheMots::ParMotif(index, motif, {true, true}).size(); });
         const QRegularExpression expression(Expression(QString::fromLatin1(texte)));
-        std::vector<qint64> tempsRegex;
-        for (int i = 0; i < 3; ++i)
-            tempsRegex.push_back(Chrono([&] {
-                qsizetype n = 0;
-                for (const QString &mot : tous)
-                    n += expression.match(mot).hasMatch();
-                Puits = n;
-            }));
+        const std::vector<qint64> tempsRegex = bench::Repeter(3, [&] {
+            qsizetype n = 0;
+            for (const QString &mot : tous)
+                n += expression.match(mot).hasMatch();
+            Puits = n;
+        });
         if (Puits != trouves)
             std::printf("  !! %s: regex finds %lld, index %lld\n", texte, qlonglong(Puits), qlonglong(trouves));
         const qint64 m = bench::Mediane(temps), r = bench::Mediane(tempsRegex);
-        const qint64 w = *std::max_element(temps.begin(), temps.end());
+        const qint64 w = bench::Max(temps);
         pire = std::max(pire, w);
         medianes.push_back(m);
         regex.push_back(r);
         ratios.push_back(double(r) / double(std::max<qint64>(m, 1)));
         std::printf("%-16s %9lld %9.3f %12.3f %9.2f %8.0f\n", texte, qlonglong(trouves), Ms(m), Ms(w), Ms(r), ratios.back());
     }
-    std::sort(ratios.begin(), ratios.end());
     std::printf("Patterns: median of medians %.3f ms, worst %.3f ms; regex median %.2f ms; ratio on the median pattern %.0f x\n",
-                Ms(bench::Mediane(medianes)), Ms(pire), Ms(bench::Mediane(regex)), ratios[ratios.size() / 2]);
+                Ms(bench::Mediane(medianes)), Ms(pire), Ms(bench::Mediane(regex)), bench::Mediane(ratios));
 
     const char *tirages[] = {"ECRITURE", "CHAT?", "AEIRST", "??ESSAI", "ORANGES", "MOTS?CROISE", "????"};
     std::vector<qint64> anagrammes;
     qint64 pireAnagramme = 0;
     for (const char *texte : tirages) {
         const Tirage tirage = Tirage::Lire(QString::fromLatin1(texte));
-        std::vector<qint64> temps;
         qsizetype trouves = 0;
-        for (int i = 0; i < Repetitions; ++i)
-            temps.push_back(Chrono([&] { trouves = RechercheMots::ParAnagramme(index, tirage, {true, true}).size(); }));
-        const qint64 m = bench::Mediane(temps);
+        const qint64 m = bench::Mediane(
+            bench::Repeter(Repetitions, [&] { trouves = RechercheMots::ParAnagramme(index, tirage, {true, true}).size(); }));
         pireAnagramme = std::max(pireAnagramme, m);
         anagrammes.push_back(m);
         std::printf("anagram %-12s %7lld words  %7.3f ms\n", texte, qlonglong(trouves), Ms(m));
@@ -160,30 +141,31 @@ int main(int argc, char *argv[])
     while (!form->Chargement->Pret())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
+    // One character typed into the search box, until the result list has painted.
+    const auto frappe = [form](const QString &caractere) {
+        return Chrono([&] {
+            QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caractere);
+            QApplication::sendEvent(form->EditRecherche, &touche);
+            form->ListeResultats->viewport()->repaint();
+        });
+    };
+    const auto effacer = [form] {
+        form->EditRecherche->clear();
+        QCoreApplication::processEvents();
+    };
     std::vector<qint64> frappes;
     const QString sequence = QStringLiteral("C?A?E*");
     for (int tour = 0; tour < 5; ++tour) {
-        form->EditRecherche->clear();
-        QCoreApplication::processEvents();
-        for (QChar c : sequence) {
-            frappes.push_back(Chrono([&] {
-                QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-                QApplication::sendEvent(form->EditRecherche, &touche);
-                form->ListeResultats->viewport()->repaint();
-            }));
-        }
+        effacer();
+        for (QChar c : sequence)
+            frappes.push_back(frappe(QString(c)));
     }
     std::printf("Keystroke to painted results (\"%s\" typed 5 times): median %.3f ms, worst %.3f ms\n",
-                qPrintable(sequence), Ms(bench::Mediane(frappes)), Ms(*std::max_element(frappes.begin(), frappes.end())));
+                qPrintable(sequence), Ms(bench::Mediane(frappes)), Ms(bench::Max(frappes)));
     std::vector<qint64> tout;
     for (int i = 0; i < 5; ++i) {
-        form->EditRecherche->clear();
-        QCoreApplication::processEvents();
-        tout.push_back(Chrono([&] {
-            QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("*"));
-            QApplication::sendEvent(form->EditRecherche, &touche);
-            form->ListeResultats->viewport()->repaint();
-        }));
+        effacer();
+        tout.push_back(frappe(QStringLiteral("*")));
     }
     std::printf("\"*\" (%lld results) typed to painted: median %.3f ms\n", qlonglong(form->Resultats->Nombre()),
                 Ms(bench::Mediane(tout)));

@@ -2,6 +2,8 @@
 // backtracks and restarts, then the median and the worst; then how long "Arrêter" takes to stop
 // a long fill (a 15 × 15 grid without black cells), against its 100 ms.
 //   bench_remplissage DOSSIER_LISTES SEMENCES TEMPS_MAX_S GRILLE…
+#include "Mesures.h"
+
 #include "assistant/ChargementListes.h"
 #include "assistant/Remplissage.h"
 #include "core/Fichier.h"
@@ -31,7 +33,7 @@ int main(int argc, char *argv[])
     IndexMots index;
     ChargerListesPrincipales(arguments[1], index);
     std::printf("listes : %lld mots, %.0f ms, index %.1f Mo\n", (long long)index.NombreTotal(),
-                chrono.nsecsElapsed() / 1e6, index.Memoire() / 1048576.0);
+                bench::Ms(chrono.nsecsElapsed()), index.Memoire() / 1048576.0);
     const int semences = arguments[2].toInt();
     const qint64 tempsMax = qint64(arguments[3].toDouble() * 1000);
 
@@ -45,16 +47,15 @@ int main(int argc, char *argv[])
             options.tempsMaxMs = tempsMax;
             chrono.restart();
             const ResultatRemplissage r = Remplir(grille, index, options);
-            temps.push_back(chrono.nsecsElapsed() / 1e6);
+            temps.push_back(bench::Ms(chrono.nsecsElapsed()));
             remplis += r.issue == ResultatRemplissage::Rempli;
             std::printf("  %s graine %2d : %8.1f ms  %s  retours %lld  relances %d\n",
                         qPrintable(QFileInfo(chemin).baseName()), graine, temps.back(),
                         r.issue == ResultatRemplissage::Rempli ? "rempli" : "ÉCHEC ", r.retours, r.relances);
             std::fflush(stdout);
         }
-        std::sort(temps.begin(), temps.end());
         std::printf("%s : médiane %.1f ms, pire %.1f ms, %d/%d remplies\n", qPrintable(QFileInfo(chemin).baseName()),
-                    temps[temps.size() / 2], temps.back(), remplis, semences);
+                    bench::Mediane(temps), bench::Max(temps), remplis, semences);
     }
 
     std::vector<double> arrets;
@@ -76,9 +77,8 @@ int main(int argc, char *argv[])
         if (r.issue == ResultatRemplissage::Arrete)
             arrets.push_back(ms);
     }
-    std::sort(arrets.begin(), arrets.end());
     if (!arrets.empty())
-        std::printf("Arrêter : arrêt en %.1f ms (médiane), %.1f ms au pire, objectif 100 ms\n", arrets[arrets.size() / 2],
-                    arrets.back());
+        std::printf("Arrêter : arrêt en %.1f ms (médiane), %.1f ms au pire, objectif 100 ms\n", bench::Mediane(arrets),
+                    bench::Max(arrets));
     return 0;
 }

@@ -1,7 +1,10 @@
 // Word check speed: one check from the click to the result painted, on the ten-letter French
 // list and on a synthetic list of a million lines, beside a plain byte search of the same bytes.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include "ApplicationFenetres.h"
+#include "CompteurPeintures.h"
 #include "ListesFrancaises.h"
+#include "Mesures.h"
 
 #include "app/Unit1.h"
 #include "dictionary/ListesMots.h"
@@ -12,8 +15,6 @@
 #include "platform/PageControl.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -21,62 +22,29 @@
 
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 constexpr int Repetitions = 51;
 constexpr int LongueurTest = 10;
 
-class CompteurPeintures : public QObject
-{
-public:
-    int peintures = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++peintures;
-        return false;
-    }
-};
-
-qint64 MemoireResidenteKo()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> champs = statm.readAll().split(' ');
-    return champs.size() > 1 ? champs[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
-}
-
 // Where the plain search's result goes, so that the search is not optimised away.
 const void *volatile Puits = nullptr;
-
-double Ms(qint64 ns)
-{
-    return double(ns) / 1e6;
-}
 
 // One check as the user makes it: the word in Edit3, a click on the button, then the events
 // handled until the result is painted.
 qint64 Verifier(TForm1 *form, const QString &mot)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    form->Edit3->SetText(mot);
-    form->Verif->click();
-    QCoreApplication::processEvents();
-    return chrono.nsecsElapsed();
+    return bench::Chrono([&] {
+        form->Edit3->SetText(mot);
+        form->Verif->click();
+        QCoreApplication::processEvents();
+    });
 }
 
 qint64 RechercheSimple(const QByteArray &octets, const QByteArray &mot)
 {
-    QElapsedTimer chrono;
-    chrono.start();
-    Puits = memmem(octets.constData(), size_t(octets.size()), mot.constData(), size_t(mot.size()));
-    return chrono.nsecsElapsed();
+    return bench::Chrono([&] { Puits = memmem(octets.constData(), size_t(octets.size()), mot.constData(), size_t(mot.size())); });
 }
 
 struct Cas
@@ -85,7 +53,7 @@ struct Cas
     QByteArray mot;
 };
 
-qint64 MesurerCas(TForm1 *form, const QByteArray &liste, const Cas &cas, CompteurPeintures &compteur,
+qint64 MesurerCas(TForm1 *form, const QByteArray &liste, const Cas &cas, bench::CompteurPeintures &compteur,
                   qint64 &pire)
 {
     std::vector<qint64> verifications, recherches;
@@ -101,13 +69,13 @@ qint64 MesurerCas(TForm1 *form, const QByteArray &liste, const Cas &cas, Compteu
     const qint64 mediane = bench::Mediane(verifications);
     const qint64 simple = bench::Mediane(recherches);
     std::printf("  %-34s median %7.3f ms  max %7.3f ms  | plain search %7.3f ms  ratio %8.1f  | %s, result list painted %s\n",
-                cas.nom, Ms(mediane), Ms(*std::max_element(verifications.begin(), verifications.end())), Ms(simple),
+                cas.nom, bench::Ms(mediane), bench::Ms(bench::Max(verifications)), bench::Ms(simple),
                 double(mediane) / double(std::max<qint64>(simple, 1)), qPrintable(form->Edit1->Text()),
                 peinturesMin > 0 ? "every time" : "NOT every time");
     return mediane;
 }
 
-void MesurerListe(TForm1 *form, const char *titre, const QByteArray &liste, CompteurPeintures &compteur)
+void MesurerListe(TForm1 *form, const char *titre, const QByteArray &liste, bench::CompteurPeintures &compteur)
 {
     ListeMots(LongueurTest - LongueurMinimale)->Donnees = liste;
     const QByteArray premier = liste.left(LongueurTest);
@@ -125,22 +93,22 @@ void MesurerListe(TForm1 *form, const char *titre, const QByteArray &liste, Comp
         premieres.push_back(Verifier(form, DepuisAnsi(absent)));
     }
     ListeMots(LongueurTest - LongueurMinimale)->Donnees = liste;
-    qint64 pire = *std::max_element(premieres.begin(), premieres.end());
-    std::printf("  %-34s median %7.3f ms  max %7.3f ms\n", "first check of a list", Ms(bench::Mediane(premieres)),
-                Ms(pire));
+    qint64 pire = bench::Max(premieres);
+    std::printf("  %-34s median %7.3f ms  max %7.3f ms\n", "first check of a list", bench::Ms(bench::Mediane(premieres)),
+                bench::Ms(pire));
     MesurerCas(form, liste, {"hit at the top", premier}, compteur, pire);
     MesurerCas(form, liste, {"hit at the bottom", dernier}, compteur, pire);
     MesurerCas(form, liste, {"miss, whole list shown", absent}, compteur, pire);
-    std::printf("  %-34s %7.3f ms\n", "longest check (interface frozen)", Ms(pire));
+    std::printf("  %-34s %7.3f ms\n", "longest check (interface frozen)", bench::Ms(pire));
 
-    const qint64 avant = MemoireResidenteKo();
+    const qint64 avant = bench::MemoireResidenteKo();
     for (int i = 0; i < 100; ++i) {
         Verifier(form, DepuisAnsi(absent));
         Verifier(form, DepuisAnsi(dernier));
         Verifier(form, QStringLiteral("A"));
     }
-    std::printf("  %-34s %+lld KiB after 300 more checks (resident %lld KiB)\n", "memory", qlonglong(MemoireResidenteKo() - avant),
-                qlonglong(MemoireResidenteKo()));
+    std::printf("  %-34s %+lld KiB after 300 more checks (resident %lld KiB)\n", "memory", qlonglong(bench::MemoireResidenteKo() - avant),
+                qlonglong(bench::MemoireResidenteKo()));
 }
 
 QByteArray ListeSynthetique(int lignes)
@@ -164,23 +132,19 @@ void MesurerReference(const QByteArray &liste)
         boite.resize(161, 665);
         boite.show();
         QCoreApplication::processEvents();
-        QElapsedTimer chrono;
-        chrono.start();
-        boite.setPlainText(DepuisAnsi(liste));
-        QCoreApplication::processEvents();
-        remplissages.push_back(chrono.nsecsElapsed());
+        remplissages.push_back(bench::Chrono([&] {
+            boite.setPlainText(DepuisAnsi(liste));
+            QCoreApplication::processEvents();
+        }));
     }
-    std::printf("  %-34s median %7.3f ms\n", "reference: QPlainTextEdit filled", Ms(bench::Mediane(remplissages)));
+    std::printf("  %-34s median %7.3f ms\n", "reference: QPlainTextEdit filled", bench::Ms(bench::Mediane(remplissages)));
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TApplication application;
+    bench::ApplicationFenetres fenetres(argc, argv);
 
     QTemporaryDir dossier;
     const bench::Listes listes = bench::ListesFrancaises();
@@ -192,7 +156,7 @@ int main(int argc, char *argv[])
     form->show();
     form->PC->SetActivePage(form->TMC);
     QCoreApplication::processEvents();
-    CompteurPeintures compteur;
+    bench::CompteurPeintures compteur;
     form->RichEdit1->viewport()->installEventFilter(&compteur);
 
     const QByteArray dixLettres = listes[LongueurTest - LongueurMinimale];

@@ -22,13 +22,16 @@
 
 namespace {
 
-void Listes(CarrixFixture &f)
+// The main window over a few lists, with their written forms and proper names.
+TForm1 *FenetreAvecListes(CarrixFixture &f)
 {
     f.WriteLists({{2, "ET\r\nOR\r\n"},
                   {4, "CHAT\r\nCHOU\r\nETRE\r\nMAIS\r\n"},
                   {5, "CHATS\r\nCOEUR\r\nSALON\r\n"}});
     f.WriteFile(QStringLiteral("Bds/formes.txt"), "COEUR\tcœur\nETRE\têtre\nMAIS\tmaïs mais\n");
     f.WriteFile(QStringLiteral("Bds/noms-propres.txt"), "ETNA\nPARIS\n");
+    f.CreateForms();
+    return f.Form1();
 }
 
 QStringList Lignes(TForm1 *form)
@@ -116,9 +119,7 @@ void TestChercheur::searchFollowsTyping()
     QFETCH(QString, nombre);
     QFETCH(QStringList, lignes);
     CarrixFixture f;
-    Listes(f);
-    f.CreateForms();
-    TForm1 *form = f.Form1();
+    TForm1 *form = FenetreAvecListes(f);
     form->PC->SetActivePage(form->TMC);
     (anagramme ? form->RadioAnagramme : form->RadioMotif)->setChecked(true);
     QTRY_VERIFY(form->Chargement->Pret());
@@ -132,9 +133,7 @@ void TestChercheur::optionsAreKept()
 {
     {
         CarrixFixture f;
-        Listes(f);
-        f.CreateForms();
-        TForm1 *form = f.Form1();
+        TForm1 *form = FenetreAvecListes(f);
         QVERIFY(!form->CaseNomsPropres->isChecked());
         QTRY_VERIFY((form->PC->SetActivePage(form->TMC), form->Chargement->Pret()));
         Taper(form->EditRecherche, QStringLiteral("ET??"));
@@ -144,8 +143,7 @@ void TestChercheur::optionsAreKept()
         form->RadioAnagramme->click();
     }
     CarrixFixture f;
-    Listes(f);
-    f.CreateForms();
+    FenetreAvecListes(f);
     QVERIFY(f.Form1()->CaseNomsPropres->isChecked());
     QVERIFY(!f.Form1()->CaseAbreviations->isChecked());
     QVERIFY(f.Form1()->RadioAnagramme->isChecked());
@@ -188,11 +186,9 @@ void TestChercheur::slotFromGrid()
     QFETCH(QString, motif);
     QFETCH(QString, erreur);
     CarrixFixture f;
-    Listes(f);
-    f.CreateForms();
-    f.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
-    TForm1 *form = f.Form1();
+    TForm1 *form = FenetreAvecListes(f);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
     Remplir(form, {QStringLiteral("C..#.#"), QStringLiteral("H....#"), QStringLiteral("#.T..#"), QStringLiteral("######")});
     (vertical ? form->BV : form->BH)->click();
     form->Grille->SetCol(colonne);
@@ -242,11 +238,9 @@ void TestChercheur::chosenWordGoesIntoGrid()
     QFETCH(QString, apres);
     QFETCH(QString, erreur);
     CarrixFixture f;
-    Listes(f);
-    f.CreateForms();
-    f.Form1()->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.Form1()));
-    TForm1 *form = f.Form1();
+    TForm1 *form = FenetreAvecListes(f);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
     Remplir(form, {ligne1});
     form->BH->click();
     form->Grille->SetCol(2);

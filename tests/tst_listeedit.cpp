@@ -2,27 +2,14 @@
 // model itself (search, selection, lines) is tested in logique/tst_texteliste.
 #include "platform/ListeEdit.h"
 
+#include "LignesNumerotees.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
-
-namespace {
-
-// n lines "Lnnnnn" ended by CR LF.
-QByteArray Lignes(int n)
-{
-    QByteArray texte;
-    for (int i = 0; i < n; ++i)
-        texte += "L" + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
-    return texte;
-}
-
-constexpr qsizetype LongueurLigne = 8;  // "Lnnnnn" and CR LF
-
-} // namespace
 
 class TestListeEdit : public QObject
 {

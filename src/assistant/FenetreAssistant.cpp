@@ -1,6 +1,7 @@
 #include "FenetreAssistant.h"
 
 #include "app/Couleurs.h"
+#include "app/EnteteFenetreOutil.h"
 #include "assistant/NomEmplacement.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/PlacementMot.h"
@@ -9,7 +10,6 @@
 #include "platform/Bureau.h"
 #include "platform/Evenements.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
 #include <QGuiApplication>
@@ -51,24 +51,12 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Assistant"));
     resize(Largeur, Hauteur);
-    setFont(Police(QStringLiteral("Tahoma"), 11));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, CouleurStockee(7759954));
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), this);
-    BDE1->setGeometry(8, 0, 45, 25);
-    Titre = new TLabel(QStringLiteral("ASSISTANT"), this);
-    Titre->setFont(Police(QStringLiteral("Only When I Do Fonts"), 13, Graisse::Grasse, Pente::Italique));
-    Titre->SetFontColor(Couleurs::clWhite);
-    Titre->move(64, 8);
-    Titre->adjustSize();
-    PanQ = new TPanel(this);
-    PanQ->setGeometry(Largeur - 53, 0, 45, 25);
-    PanQ->SetColor(CouleurStockee(8421631));
-    BB3 = new TSpeedButton(QStringLiteral(":/images/boutons/BB3.png"), QStringLiteral("Fermer"), PanQ);
-    BB3->setGeometry(0, 0, 45, 25);
+    const EnteteFenetreOutil entete =
+        EnteteFenetreOutil::Construire(this, QStringLiteral("ASSISTANT"), QPoint(64, 8), Largeur - 53);
+    BDE1 = entete.deplacement;
+    Titre = entete.titre;
+    PanQ = entete.panneauFermer;
+    BB3 = entete.fermer;
     Lier(BDE1, &TSpeedButton::MouseDown, this,
          [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { DeplacerFenetre(this, b); });
 

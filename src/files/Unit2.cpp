@@ -4,12 +4,11 @@
 #include "TexteDefinitions.h"
 #include "app/Unit1.h"
 #include "app/Couleurs.h"
+#include "app/EnteteFenetreOutil.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
 #include "platform/Evenements.h"
-#include "platform/Label.h"
 #include "platform/Bureau.h"
-#include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 
@@ -27,20 +26,13 @@ TForm2::TForm2(QWidget *parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Form2"));
     resize(844, 580);
-    setFont(Police(QStringLiteral("Tahoma"), 11));
-    QPalette p = palette();
-    p.setColor(QPalette::Window, CouleurStockee(7759954));
-    setPalette(p);
-    setAutoFillBackground(true);
-
-    BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), this);
-    BDE1->setGeometry(8, 0, 45, 25);
-
-    Label4 = new TLabel(QStringLiteral("VOS DEFINITIONS PEUVENT-ETRE ECRITENT ICI OU COMME SUR LA PAGE PRINCIPALE"), this);
-    Label4->setFont(Police(QStringLiteral("Only When I Do Fonts"), 13, Graisse::Grasse, Pente::Italique));
-    Label4->SetFontColor(Couleurs::clWhite);
-    Label4->move(112, 13);
-    Label4->adjustSize();
+    const EnteteFenetreOutil entete = EnteteFenetreOutil::Construire(
+        this, QStringLiteral("VOS DEFINITIONS PEUVENT-ETRE ECRITENT ICI OU COMME SUR LA PAGE PRINCIPALE"),
+        QPoint(112, 13), 792);
+    BDE1 = entete.deplacement;
+    Label4 = entete.titre;
+    PanQ = entete.panneauFermer;
+    BB3 = entete.fermer;
 
     Memo = new TRichEdit(this);
     Memo->setGeometry(8, 31, 829, 540);
@@ -51,12 +43,6 @@ TForm2::TForm2(QWidget *parent)
     pm.setColor(QPalette::Base, Couleurs::clAqua);
     Memo->setPalette(pm);
     Memo->setFrameStyle(QFrame::Panel | QFrame::Raised);
-
-    PanQ = new TPanel(this);
-    PanQ->setGeometry(792, 0, 45, 25);
-    PanQ->SetColor(CouleurStockee(8421631));
-    BB3 = new TSpeedButton(QStringLiteral(":/images/boutons/BB3.png"), QStringLiteral("Fermer"), PanQ);
-    BB3->setGeometry(0, 0, 45, 25);
 
     TableEvenements();
 }

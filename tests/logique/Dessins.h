@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Rows separated by '/', '#' a black cell, '.' an empty cell, any other character the cell's text.
 inline CasesGrille GrilleDessinee(const QString &dessin)
 {
@@ -43,4 +45,28 @@ inline IndexMots IndexDe(const QString &mots)
         index.Ajouter(mot.toLatin1(), IndexMots::Principale);
     index.Terminer();
     return index;
+}
+
+// What the logic knows of each cell, one group of text a cell: groups separated by ' ' in a row,
+// rows by '/'.
+inline QString DessinParCase(const CasesGrille &grille, const std::function<QString(int, int)> &groupe)
+{
+    QStringList lignes;
+    for (int l = 1; l <= grille.Lignes(); ++l) {
+        QStringList groupes;
+        for (int c = 1; c <= grille.Colonnes(); ++c)
+            groupes << groupe(c, l);
+        lignes << groupes.join(u' ');
+    }
+    return lignes.join(u'/');
+}
+
+// The letters of a mask of 26 bits (bit 0 for A), in alphabetical order.
+inline QString LettresDuMasque(quint32 masque)
+{
+    QString lettres;
+    for (int lettre = 0; lettre < 26; ++lettre)
+        if (masque >> lettre & 1)
+            lettres += QChar(u'A' + lettre);
+    return lettres;
 }

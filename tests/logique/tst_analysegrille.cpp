@@ -15,27 +15,15 @@ namespace {
 // cell in no word), with '?' after it when it is a typed letter flagged as forming no word.
 QString Lettres(const AnalyseGrille &a, const CasesGrille &grille)
 {
-    QStringList lignes;
-    for (int l = 1; l <= grille.Lignes(); ++l) {
-        QStringList groupes;
-        for (int c = 1; c <= grille.Colonnes(); ++c) {
-            const quint32 masque = a.Lettres(c, l);
-            QString groupe;
-            if (masque == (1u << 26) - 1)
-                groupe = QStringLiteral("*");
-            else if (masque == 0)
-                groupe = QStringLiteral("!");
-            else
-                for (int lettre = 0; lettre < 26; ++lettre)
-                    if (masque >> lettre & 1)
-                        groupe += QChar(u'A' + lettre);
-            if (a.LettreSansMot(c, l))
-                groupe += u'?';
-            groupes << groupe;
-        }
-        lignes << groupes.join(u' ');
-    }
-    return lignes.join(u'/');
+    return DessinParCase(grille, [&a](int c, int l) {
+        const quint32 masque = a.Lettres(c, l);
+        QString groupe = masque == (1u << 26) - 1 ? QStringLiteral("*")
+                       : masque == 0              ? QStringLiteral("!")
+                                                  : LettresDuMasque(masque);
+        if (a.LettreSansMot(c, l))
+            groupe += u'?';
+        return groupe;
+    });
 }
 
 } // namespace

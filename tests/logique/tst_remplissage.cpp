@@ -19,23 +19,12 @@ namespace {
 // black cell, '-' for a cell in no word.
 QString Lettres(const Propagation &p, const CasesGrille &grille)
 {
-    QStringList lignes;
-    for (int l = 1; l <= grille.Lignes(); ++l) {
-        QStringList groupes;
-        for (int c = 1; c <= grille.Colonnes(); ++c) {
-            const int k = p.CaseEn(c, l);
-            QString groupe = grille.EstNoire(c, l) ? QStringLiteral("#") : QStringLiteral("-");
-            if (k >= 0) {
-                groupe.clear();
-                for (int lettre = 0; lettre < 26; ++lettre)
-                    if (p.Masque(k) >> lettre & 1)
-                        groupe += QChar(u'A' + lettre);
-            }
-            groupes << groupe;
-        }
-        lignes << groupes.join(u' ');
-    }
-    return lignes.join(u'/');
+    return DessinParCase(grille, [&](int c, int l) {
+        const int k = p.CaseEn(c, l);
+        if (k >= 0)
+            return LettresDuMasque(p.Masque(k));
+        return grille.EstNoire(c, l) ? QStringLiteral("#") : QStringLiteral("-");
+    });
 }
 
 // What a fill must be, checked without the engine: black cells and typed text where they were, every

@@ -1,20 +1,10 @@
 // The text of a word-list box: search, selection, lines and their index, shared bytes.
+#include "LignesNumerotees.h"
 #include "core/TexteListe.h"
 
 #include <QTest>
 
 namespace {
-
-// n lines "Lnnnnn" ended by CR LF.
-QByteArray Lignes(int n)
-{
-    QByteArray texte;
-    for (int i = 0; i < n; ++i)
-        texte += "L" + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
-    return texte;
-}
-
-constexpr qsizetype LongueurLigne = 8;  // "Lnnnnn" and CR LF
 
 TexteListe Texte(const QByteArray &octets)
 {

@@ -326,6 +326,18 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
     Texte forme;
     Texte seconde;
     Texte croisee;
+    // The suffixes that a first affix's continuation flags allow on the form it made.
+    const auto suffixerSuite = [&](const Texte &base, const Drapeaux &suite) {
+        for (const Drapeau s : suite) {
+            const auto regle = regles.suffixes.find(s);
+            if (regle == regles.suffixes.end())
+                continue;
+            for (const Affixe &suffixe : regle->second) {
+                if (AppliqueSuffixe(suffixe, base, seconde) && seul(suffixe))
+                    ajouter(seconde);
+            }
+        }
+    };
     const auto prefixer = [&](const Texte &base, const Drapeaux &parmi, bool croiseSeulement) {
         for (const Drapeau p : parmi) {
             const auto regle = regles.prefixes.find(p);
@@ -348,15 +360,7 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
             if (seul(suffixe))
                 ajouter(forme);
             // A second suffix on the first, as its continuation flags allow.
-            for (const Drapeau s2 : suffixe.suite) {
-                const auto regle2 = regles.suffixes.find(s2);
-                if (regle2 == regles.suffixes.end())
-                    continue;
-                for (const Affixe &suffixe2 : regle2->second) {
-                    if (AppliqueSuffixe(suffixe2, forme, seconde) && seul(suffixe2))
-                        ajouter(seconde);
-                }
-            }
+            suffixerSuite(forme, suffixe.suite);
             if (suffixe.croise)
                 prefixer(forme, drapeaux, true);
             prefixer(forme, suffixe.suite, false);
@@ -371,15 +375,7 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
                 continue;
             if (seul(prefixe))
                 ajouter(forme);
-            for (const Drapeau s : prefixe.suite) {
-                const auto regle2 = regles.suffixes.find(s);
-                if (regle2 == regles.suffixes.end())
-                    continue;
-                for (const Affixe &suffixe : regle2->second) {
-                    if (AppliqueSuffixe(suffixe, forme, seconde) && seul(suffixe))
-                        ajouter(seconde);
-                }
-            }
+            suffixerSuite(forme, prefixe.suite);
         }
     }
 }
