@@ -12,11 +12,14 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <future>
+
 int main(int argc, char *argv[])
 {
     CreerListesMots();
 
     QApplication app(argc, argv);
+    const std::future<void> polices = ChargerPolicesEnFond();
     // Where QSettings keeps the options between runs; the application's name stays the program's
     // file name, which the window class is made of.
     QCoreApplication::setOrganizationName(QStringLiteral("Carrix"));

@@ -1,5 +1,6 @@
 #include "Apparence.h"
 
+#include <QFontDatabase>
 #include <QImageReader>
 
 static QString Substitut(const QString &nom)
@@ -29,4 +30,11 @@ QPixmap ImagePng(const QString &chemin)
     QImageReader lecteur(chemin, "png");
     lecteur.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(lecteur.read());
+}
+
+std::future<void> ChargerPolicesEnFond()
+{
+    // The font database is shared by all threads and filled once, under its own lock: the first
+    // text of the window finds it ready, or waits for it rather than filling it a second time.
+    return std::async(std::launch::async, [] { QFontDatabase::families(); });
 }
