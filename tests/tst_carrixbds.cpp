@@ -368,8 +368,12 @@ void TestCarrixBds::dossierProtegeGardeLesAnciennesListes()
                                                       | QFile::ReadOther | QFile::ExeOther));
     QVERIFY(QFile::setPermissions(bds, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
                                            | QFile::ReadOther | QFile::ExeOther));
+    // The source beside it, which the unprivileged run can read wherever the checkout lies.
+    const QString source = dossier.filePath(QStringLiteral("source.txt"));
+    QVERIFY(QFile::copy(Source, source));
+    QVERIFY(QFile::setPermissions(source, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
 
-    const Resultat resultat = lancer({Source, dossier.path()}, QString(), sansPrivilege());
+    const Resultat resultat = lancer({source, dossier.path()}, QString(), sansPrivilege());
     QCOMPARE(resultat.code, 1);
     QCOMPARE(QString::fromUtf8(resultat.erreurs),
              QStringLiteral("Impossible de créer le fichier \"%1/2.bd\". Accès refusé\n").arg(QDir(bds).canonicalPath()));
