@@ -6,7 +6,6 @@
 
 #include <exception>
 #include <future>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -79,9 +78,7 @@ void CreerListesMots()
 
 void ChargerListesMots()
 {
-    // What an earlier load left unread is dropped: this one replaces it.
-    if (LectureEnFond.valid())
-        LectureEnFond.wait();
+    // What an earlier load left unread is dropped (a read running is waited for): this one replaces it.
     LectureEnFond = {};
     Ouvertes.clear();
     for (int k = 0; k < NombreListesMots; ++k)

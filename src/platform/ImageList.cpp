@@ -2,22 +2,19 @@
 
 #include "Apparence.h"
 
-TImageList::TImageList(const QString &folder, int count) : m_folder(folder), m_pictures(count)
+TImageList::TImageList(const QString &folder, int count) : m_folder(folder), m_count(count)
 {
 }
 
 QString TImageList::Path(int index) const
 {
-    if (index < 0 || index >= m_pictures.size())
+    if (index < 0 || index >= m_count)
         return {};
     return QStringLiteral("%1/%2.png").arg(m_folder).arg(index, 2, 10, QChar(u'0'));
 }
 
 QPixmap TImageList::Picture(int index) const
 {
-    if (index < 0 || index >= m_pictures.size())
-        return {};
-    if (m_pictures[index].isNull())
-        m_pictures[index] = ImagePng(Path(index));
-    return m_pictures[index];
+    const QString chemin = Path(index);
+    return chemin.isEmpty() ? QPixmap() : ImagePng(chemin);
 }
