@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   cmake ninja-build g++ ccache
   wfrench hunspell-fr-comprehensive libhunspell-dev pkg-config fonts-dejavu-core fonts-liberation
   poppler-utils imagemagick xvfb xauth xdotool x11-utils xclip openbox

@@ -3,23 +3,34 @@
 #include "files/Unit2.h"
 #include "platform/Application.h"
 #include "platform/Apparence.h"
+#include "platform/BusSession.h"
+#include "platform/PremierAffichage.h"
 #include "core/Exception.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTimer>
 #include <QTranslator>
 
 #include <future>
 
+static QIcon IconeProgramme()
+{
+    QIcon icone;
+    for (const char *taille : {"16", "32", "48", "256"})
+        icone.addPixmap(ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille))));
+    return icone;
+}
+
 int main(int argc, char *argv[])
 {
+    std::future<void> configurationPolices = PreparerPolicesEnFond();
     CreerListesMots();
 
     QApplication app(argc, argv);
-    const std::future<void> polices = ChargerPolicesEnFond();
+    const std::future<void> polices = ChargerPolicesEnFond(std::move(configurationPolices));
+    const std::future<void> bus = ConnecterBusSessionEnFond();
     // Where QSettings keeps the options between runs; the application's name stays the program's
     // file name, which the window class is made of.
     QCoreApplication::setOrganizationName(QStringLiteral("Carrix"));
@@ -28,10 +39,6 @@ int main(int argc, char *argv[])
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traductionQt);
-    QIcon icone;
-    for (const char *taille : {"16", "32", "48", "256"})
-        icone.addPixmap(ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille))));
-    app.setWindowIcon(icone);
     app.setDesktopFileName(QStringLiteral("carrix"));
 
     TApplication application;
@@ -39,9 +46,14 @@ int main(int argc, char *argv[])
         new TForm1;
         new TForm2;
         Form1->show();
-        // The window is on the screen before the word lists are in memory.
+        // The window is on the screen before the word lists are in memory, and painted before its
+        // icon (read, converted and sent to the display: over ten milliseconds) and the question
+        // about unsaved work.
         LireListesMotsEnFond();
-        QTimer::singleShot(0, Form1, [] { Application->Executer([] { Form1->DemarrerRecuperation(); }); });
+        ApresPremierAffichage(Form1, [] {
+            QApplication::setWindowIcon(IconeProgramme());
+            Application->Executer([] { Form1->DemarrerRecuperation(); });
+        });
         app.exec();
         Form1->TerminerRecuperation();
     } catch (const Exception &e) {
