@@ -69,6 +69,7 @@ const QString Lanceur = QStringLiteral("bin/carrix-lanceur");
 
 // How long the launcher may take to show a window: it may have lists to make first.
 constexpr int DelaiFenetre = 60000;
+constexpr int DelaiIcone = 5000;
 
 const QByteArray MotsSource = QByteArrayLiteral("abricot\nété\nmûre\nzèbre\nîle\nœuvre\nor\nabracadabrantes\n");
 
@@ -150,10 +151,16 @@ TestInstallation::Demarrage TestInstallation::demarrer(const QString &lanceur,
                                      QFileInfo(proc + QStringLiteral("exe")).symLinkTarget());
             demarrage.fenetre.insert(QStringLiteral("titre"), m_session.Propriete(fenetre, QStringLiteral("_NET_WM_NAME")));
             demarrage.fenetre.insert(QStringLiteral("classe"), m_session.Propriete(fenetre, QStringLiteral("WM_CLASS")));
+            // The large size of the icon comes once the main window is painted, just after it
+            // appears; a message box keeps the small ones.
+            QString proprieteIcone;
+            QTest::qWaitFor([&] {
+                proprieteIcone = m_session.Propriete(fenetre, QStringLiteral("_NET_WM_ICON"));
+                return proprieteIcone.contains(QStringLiteral("Icon (256 x 256)"));
+            }, DelaiIcone);
             QStringList icones;
             const QRegularExpression icone(QStringLiteral("Icon \\(\\d+ x \\d+\\)"));
-            for (const QRegularExpressionMatch &trouvee :
-                 icone.globalMatch(m_session.Propriete(fenetre, QStringLiteral("_NET_WM_ICON"))))
+            for (const QRegularExpressionMatch &trouvee : icone.globalMatch(proprieteIcone))
                 icones << trouvee.captured();
             demarrage.fenetre.insert(QStringLiteral("icones"), icones.join(QLatin1Char(' ')));
             const QRect geometrie = m_session.Geometrie(fenetre);

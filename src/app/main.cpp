@@ -15,10 +15,10 @@
 
 #include <future>
 
-static QIcon IconeProgramme()
+static QIcon IconeProgramme(std::initializer_list<const char *> tailles)
 {
     QIcon icone;
-    for (const char *taille : {"16", "32", "48", "256"})
+    for (const char *taille : tailles)
         icone.addPixmap(ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille))));
     return icone;
 }
@@ -39,6 +39,10 @@ int main(int argc, char *argv[])
     if (traductionQt.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&traductionQt);
+    // Every window has the small sizes of the icon from the start, message boxes included; the
+    // large one (read, converted and sent to the display: about ten milliseconds) comes once the
+    // main window is painted.
+    app.setWindowIcon(IconeProgramme({"16", "32", "48"}));
     app.setDesktopFileName(QStringLiteral("carrix"));
 
     TApplication application;
@@ -46,12 +50,11 @@ int main(int argc, char *argv[])
         new TForm1;
         new TForm2;
         Form1->show();
-        // The window is on the screen before the word lists are in memory, and painted before its
-        // icon (read, converted and sent to the display: over ten milliseconds) and the question
-        // about unsaved work.
+        // The window is on the screen before the word lists are in memory, and painted before the
+        // large icon and the question about unsaved work.
         LireListesMotsEnFond();
         ApresPremierAffichage(Form1, [] {
-            QApplication::setWindowIcon(IconeProgramme());
+            QApplication::setWindowIcon(IconeProgramme({"16", "32", "48", "256"}));
             Application->Executer([] { Form1->DemarrerRecuperation(); });
         });
         app.exec();
