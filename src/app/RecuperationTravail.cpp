@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "files/DocumentDefinitions.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "grid/CommandeGrille.h"
 #include "platform/Edit.h"
@@ -24,8 +25,8 @@ Recuperation::Travail TForm1::TravailActuel() const
     Recuperation::Travail travail;
     travail.cases = LireCases();
     travail.definitions = Definitions->Texte();
-    if (Form2)
-        travail.definitionsFenetre = Form2->Memo->Text();
+    // A definitions window not made yet holds what it would have been made with.
+    travail.definitionsFenetre = Form2 ? Form2->Memo->Text() : TexteInitialDefinitions();
     return travail;
 }
 

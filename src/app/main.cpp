@@ -48,7 +48,6 @@ int main(int argc, char *argv[])
     TApplication application;
     try {
         new TForm1;
-        new TForm2;
         Form1->show();
         // The window is on the screen before the word lists are in memory, and painted before the
         // large icon and the question about unsaved work.

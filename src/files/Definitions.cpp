@@ -18,13 +18,15 @@ void TForm1::ToolButton2Click(TObject *)
         AppliquerDefinitions(DocumentDefinitions::Decoder(
             LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions), OpenDialog1->FileName));
     }
-    Form2->Memo->SetText(Definitions->Texte());
+    if (Form2)
+        Form2->Memo->SetText(Definitions->Texte());
 }
 
 void TForm1::AppliquerDefinitions(const TexteLu &lu)
 {
     Definitions->Lire(lu);
-    Form2->Memo->SetText(lu.texte);
+    if (Form2)
+        Form2->Memo->SetText(lu.texte);
     DefinitionsEnregistrees();
 }
 
@@ -40,8 +42,9 @@ void TForm1::ToolButton3Click(TObject *)
 
 void TForm1::ToolButton1Click(TObject *)
 {
-    Form2->Memo->SetText(Definitions->Texte());
-    Form2->show();
-    Form2->raise();
-    Form2->activateWindow();
+    TForm2 *fenetre = FenetreDefinitions();
+    fenetre->Memo->SetText(Definitions->Texte());
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
 }

@@ -18,6 +18,13 @@
 
 TForm2 *Form2 = nullptr;
 
+TForm2 *FenetreDefinitions()
+{
+    if (!Form2)
+        new TForm2;
+    return Form2;
+}
+
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {

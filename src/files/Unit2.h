@@ -39,3 +39,8 @@ private:
 };
 
 extern TForm2 *Form2;
+
+// The definitions window, made the first time it is shown: the start-up does not wait for a window
+// it does not show. Until then Form2 is null, and what would be given to its editor is given to it
+// when it is shown.
+TForm2 *FenetreDefinitions();
