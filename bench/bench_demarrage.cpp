@@ -1,8 +1,8 @@
 // Start-up speed: the whole program, from its launch to its window mapped on the X server, with
 // the fourteen default French lists in its working folder, beside a bare frameless Qt window
 // launched the same way in the same run. Needs an X display: run it under `xvfb-run -a`, inside
-// `dbus-run-session --` to measure as in a desktop session: without a session bus, the first label
-// makes Qt's accessibility bridge wait for a bus launch that fails, which no desktop pays.
+// `dbus-run-session --` to measure as in a desktop session: without a session bus, Qt's
+// accessibility bridge waits for a bus launch that fails, which no desktop pays.
 #include "ListesFrancaises.h"
 #include "Mesures.h"
 
