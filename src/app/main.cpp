@@ -15,12 +15,9 @@
 
 #include <future>
 
-static QIcon IconeProgramme(std::initializer_list<const char *> tailles)
+static QPixmap ImageIcone(int taille)
 {
-    QIcon icone;
-    for (const char *taille : tailles)
-        icone.addPixmap(ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(QLatin1String(taille))));
-    return icone;
+    return ImagePng(QStringLiteral(":/images/carrix-%1.png").arg(taille));
 }
 
 int main(int argc, char *argv[])
@@ -42,7 +39,10 @@ int main(int argc, char *argv[])
     // Every window has the small sizes of the icon from the start, message boxes included; the
     // large one (read, converted and sent to the display: about ten milliseconds) comes once the
     // main window is painted.
-    app.setWindowIcon(IconeProgramme({"16", "32", "48"}));
+    QIcon icone;
+    for (int taille : {16, 32, 48})
+        icone.addPixmap(ImageIcone(taille));
+    app.setWindowIcon(icone);
     app.setDesktopFileName(QStringLiteral("carrix"));
 
     TApplication application;
@@ -52,8 +52,9 @@ int main(int argc, char *argv[])
         // The window is on the screen before the word lists are in memory, and painted before the
         // large icon and the question about unsaved work.
         LireListesMotsEnFond();
-        ApresPremierAffichage(Form1, [] {
-            QApplication::setWindowIcon(IconeProgramme({"16", "32", "48", "256"}));
+        ApresPremierAffichage(Form1, [icone]() mutable {
+            icone.addPixmap(ImageIcone(256));
+            QApplication::setWindowIcon(icone);
             Application->Executer([] { Form1->DemarrerRecuperation(); });
         });
         app.exec();
