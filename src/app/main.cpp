@@ -28,6 +28,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const std::future<void> polices = ChargerPolicesEnFond(std::move(configurationPolices));
     const std::future<void> bus = ConnecterBusSessionEnFond();
+    // Without a bus address the first label has the bus library fork a helper to look for one:
+    // no thread of ours may be in the middle of its work then (the window waits for the fonts
+    // at its first text anyway).
+    if (!bus.valid())
+        polices.wait();
     // Where QSettings keeps the options between runs; the application's name stays the program's
     // file name, which the window class is made of.
     QCoreApplication::setOrganizationName(QStringLiteral("Carrix"));
