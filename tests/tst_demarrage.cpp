@@ -99,7 +99,7 @@ void TestDemarrage::normalStartLoadsEveryList()
     }
     TForm1 *form = f.Form1();
     QCOMPARE(form->PC->ActivePage(), form->Mot);
-    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(form->SensEcriture(), quint8(1));
     QCOMPARE(form->ColCourante, 0);
     QCOMPARE(form->LigneCourante, 0);
     QCOMPARE(form->pos(), QPoint(1, 1));
@@ -135,7 +135,7 @@ void TestDemarrage::missingListStopsLoadingThere()
     for (int n = LongueurMinimale; n <= LongueurMaximale; ++n)
         QCOMPARE(ListeMots(n - 2)->Donnees, n < manquante ? listes[n] : QByteArray());
     // The rest of the start-up did not run, and the program still works.
-    QCOMPARE(f.Form1()->SensEcriture, quint8(0));
+    QCOMPARE(f.Form1()->SensEcriture(), quint8(0));
     f.Form1()->MiniAideClick(nullptr);
     QCOMPARE(f.Driver().Log().size(), 2);
 }

@@ -337,13 +337,13 @@ void TestGrille::sizeApplied()
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
-    form->SensEcriture = 0;
+    form->BVClick(form);
     AppliquerTaille(form, texteHor, texteVer);
 
     QVERIFY(f.Driver().Log().isEmpty());
     QCOMPARE(form->NbColonnes, colonnes);
     QCOMPARE(form->NbLignes, lignes);
-    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(form->SensEcriture(), quint8(1));
     QCOMPARE(form->Grille->ColCount(), colonnes + 1);
     QCOMPARE(form->Grille->RowCount(), lignes + 1);
     QCOMPARE(form->Grille2->ColCount(), colonnes + 1);
@@ -443,7 +443,7 @@ void TestGrille::badSize()
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
-    form->SensEcriture = 0;
+    form->BVClick(form);
     const QPoint position = form->pos();
     AppliquerTaille(form, texteHor, texteVer);
 
@@ -452,7 +452,7 @@ void TestGrille::badSize()
     QCOMPARE(f.Driver().Log()[0].text, message);
     QCOMPARE(form->NbLignes, nbLignes);
     QCOMPARE(form->NbColonnes, 0);
-    QCOMPARE(form->SensEcriture, quint8(0));
+    QCOMPARE(form->SensEcriture(), quint8(0));
     QCOMPARE(form->Grille->ColCount(), 46);
     QCOMPARE(form->Grille->RowCount(), 27);
     QCOMPARE(form->Grille2->ColCount(), 46);
@@ -485,7 +485,7 @@ void TestGrille::nouveau()
     QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(2, 3).center());
     form->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA- Essai\n"));
     form->Memo1->SetText(QStringLiteral("tampon"));
-    form->SensEcriture = 0;
+    form->BVClick(form);
     form->PC->SetActivePage(form->LD);
     // A label spoilt on purpose: "Nouveau" labels the strips again.
     form->Grille3->SetCell(0, 1, QStringLiteral("?"));
@@ -504,7 +504,7 @@ void TestGrille::nouveau()
     QCOMPARE(form->Memo->Text(), QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-"));
     QCOMPARE(form->Memo->LineCount(), 5);
     QCOMPARE(form->Memo1->Text(), QString());
-    QCOMPARE(form->SensEcriture, quint8(1));
+    QCOMPARE(form->SensEcriture(), quint8(1));
     QCOMPARE(Numeros(form), NumerosAttendus(colonnes));
     QCOMPARE(Lettres(form), Alphabet.left(lignes));
     // Neither the page nor the current cell changes.

@@ -127,7 +127,7 @@ void TestSaisie::typing()
         QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
     }
     QTest::mouseClick(vertical ? form->BV : form->BH, Qt::LeftButton);
-    QCOMPARE(form->SensEcriture, quint8(vertical ? 0 : 1));
+    QCOMPARE(form->SensEcriture(), quint8(vertical ? 0 : 1));
     TStringGrid *grille = form->Grille;
     grille->setFocus();
     Cliquer(grille, depart.x(), depart.y());

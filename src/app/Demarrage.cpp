@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window.
 #include "Unit1.h"
 
+#include "core/ModeleGrille.h"
 #include "dictionary/ListesMots.h"
 #include "platform/ListeEdit.h"
 #include "platform/PageControl.h"
@@ -11,8 +12,8 @@ void TForm1::FormCreate(TObject *)
     ChargerListesMots();
     RichEdit1->Clear();
     PC->SetActivePage(Mot);
-    SensEcriture = 1;
-    Etiqueter(true);
+    Modele->FixerSens(Sens::Horizontal);
+    Etiqueter(true, Grille->ColCount(), Grille->RowCount());
     Grille->SetCol(0);
     Grille->SetRow(0);
     move(1, 1);

@@ -5,14 +5,10 @@
 #include "files/DocumentDefinitions.h"
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
-#include "grid/CommandeGrille.h"
-#include "platform/Edit.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
-#include "platform/StringGrid.h"
 
 #include <QTimer>
-#include <QUndoStack>
 #include <QtConcurrent>
 
 namespace {
@@ -32,28 +28,14 @@ Recuperation::Travail TForm1::TravailActuel() const
 
 void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
 {
-    const int colonnes = travail.cases.Colonnes();
-    const int lignes = travail.cases.Lignes();
     // Grid and size come back as one step: undone, the grid of the start is there again.
-    const EtatTaille avant = LireEtatTaille();
-    const QPoint curseur = Curseur();
-    NbColonnes = colonnes;
-    NbLignes = lignes;
-    Grille->SetColCount(colonnes + 1);
-    Grille->SetRowCount(lignes + 1);
-    Grille2->SetColCount(colonnes + 1);
-    Grille3->SetRowCount(lignes + 1);
-    Hor->SetText(QString::number(colonnes));
-    Ver->SetText(QString::number(lignes));
-    Etiqueter(false);
-    QList<ChangementCase> cases;
-    cases.reserve(qsizetype(colonnes) * lignes);
-    for (int ligne = 1; ligne <= lignes; ++ligne)
-        for (int colonne = 1; colonne <= colonnes; ++colonne)
-            cases.append({colonne, ligne, travail.cases.Case(colonne, ligne)});
-    auto *reprise = new CommandeGrille(this, QStringLiteral("Reprise du travail"), std::move(cases), curseur, Curseur());
-    reprise->FixerTaille(avant, LireEtatTaille());
-    Annulations->push(reprise);
+    RemplacerGrille(QStringLiteral("Reprise du travail"), [&](QUndoCommand &) {
+        const RemplacementGrille grille = RemplacementGrille::Depuis(travail.cases);
+        NbColonnes = travail.cases.Colonnes();
+        NbLignes = travail.cases.Lignes();
+        Etiqueter(false, grille.colCount, grille.rowCount);
+        return grille;
+    });
     Definitions->FixerTexte(travail.definitions);
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);

@@ -3,7 +3,6 @@
 #include "core/CasesGrille.h"
 #include "core/ModeleGrille.h"
 #include "core/Recuperation.h"
-#include "grid/EtatTaille.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,6 +11,7 @@
 #include <QSet>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +28,7 @@ class QTimer;
 class TDialogueExport;
 struct GrilleLue;
 struct TexteLu;
+class QUndoCommand;
 class QUndoStack;
 class TEdit;
 class TFileDialog;
@@ -186,7 +187,8 @@ public:
     qint32 LigneCourante = 0;
     qint32 NbLignes = 0;
     qint32 NbColonnes = 0;
-    quint8 SensEcriture = 0;
+    // The writing direction, held by the document: 1 horizontal, 0 vertical.
+    quint8 SensEcriture() const;
     // The grid's slot that the search was taken from, where a chosen word goes.
     std::optional<Emplacement> EmplacementCherche;
     QString CheminGrille;    // the grid file last loaded or saved, for the export's title
@@ -221,6 +223,9 @@ public:
     void AppliquerTaille();
     void TailleGrille1Click(TObject *Sender);
     void Nouveau1Click(TObject *Sender);
+    // What "Nouveau" does, within a step that may do more (a load): the buffer, the clue template,
+    // the direction and the labels; returns the grid emptied.
+    RemplacementGrille Effacer(QUndoCommand &etape);
 
     // Cell entry and cursor
     void GrilleSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
@@ -236,11 +241,11 @@ public:
     CasesGrille LireCases() const;
     // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
     void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
-    // What the undo steps read and restore besides the cells.
-    EtatTaille LireEtatTaille() const;
-    void RetablirEtatTaille(const EtatTaille &etat);
+    // The whole grid replaced as one undoable step named `libelle`. `preparer` runs first: it changes
+    // what the form keeps besides the document (NbColonnes, NbLignes, the labels), may add to the step,
+    // and gives the grid; an error there leaves no step.
+    void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
     QPoint Curseur() const;
-    void PlacerCurseur(QPoint curseur);
 
     // Grid file
     void SauverClick(TObject *Sender);
@@ -324,8 +329,10 @@ private:
     QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler.
     void TableEvenements();
-    // Column numbers and row letters for the grid's size; at start-up row 9 reads " I".
-    void Etiqueter(bool demarrage);
+    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
+    void Etiqueter(bool demarrage, int colCount, int rowCount);
+    // The label strips' counts and the size controls follow the document's counts.
+    void SuivreTaille();
 
     Recuperation::Travail TravailActuel() const;
     void RestaurerTravail(const Recuperation::Travail &travail);

@@ -46,7 +46,7 @@ void TForm1::LancerRemplissage()
     case DialogueRemplir::Zone::Grille:
         break;
     case DialogueRemplir::Zone::Mot: {
-        const Sens sens = SensEcriture == 1 ? Sens::Horizontal : Sens::Vertical;
+        const Sens sens = Modele->SensEcriture();
         const std::optional<Emplacement> place = cases.EmplacementPar(Grille->Col(), Grille->Row(), sens);
         if (!place)
             throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : rien à remplir")

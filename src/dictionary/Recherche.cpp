@@ -70,7 +70,7 @@ void TForm1::RechercherMots()
 void TForm1::ChercherClick(TObject *)
 {
     const CasesGrille cases = LireCases();
-    const Sens sens = SensEcriture == 1 ? Sens::Horizontal : Sens::Vertical;
+    const Sens sens = Modele->SensEcriture();
     const std::optional<Emplacement> emplacement = cases.EmplacementPar(Grille->Col(), Grille->Row(), sens);
     if (!emplacement)
         throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : c'est une case noire, "

@@ -4,15 +4,9 @@
 #include "FormatGrille.h"
 #include "core/Fichier.h"
 #include "core/ModeleGrille.h"
-#include "platform/Edit.h"
 #include "platform/FileDialog.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
-#include "grid/CommandeGrille.h"
-#include "platform/StringGrid.h"
-
-#include <QScopeGuard>
-#include <QUndoStack>
 
 void TForm1::SauverClick(TObject *Sender)
 {
@@ -46,31 +40,19 @@ void TForm1::AppliquerGrille(const GrilleLue &lu)
 {
     const FormatGrille &fichier = lu.grille;
     // "Nouveau" and the load make one step: undone, the previous grid comes back.
-    {
-        Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
-        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
-        Nouveau1Click(this);
+    RemplacerGrille(QStringLiteral("Ouverture de la grille"), [&](QUndoCommand &etape) {
+        RemplacementGrille grille = Effacer(etape);
         Memo1->SetText(lu.texte);
         Modele->FixerEncodageFichier(lu.encodage);
-        const EtatTaille avant = LireEtatTaille();
-        const QPoint curseur = Curseur();
-        Grille->SetColCount(fichier.ColCount);
-        Grille->SetRowCount(fichier.RowCount);
-        // The strips follow the size but keep their labels.
-        Grille2->SetColCount(fichier.ColCount);
-        Grille3->SetRowCount(fichier.RowCount);
-        Hor->SetText(QString::number(fichier.ColCount - 1));
-        Ver->SetText(QString::number(fichier.RowCount - 1));
-        QList<ChangementCase> cases;
-        cases.reserve(fichier.Cases.size());
+        // The new size keeps the labels "Nouveau" wrote.
+        grille.colCount = fichier.ColCount;
+        grille.rowCount = fichier.RowCount;
+        grille.cases.reserve(grille.cases.size() + fichier.Cases.size());
         for (int row = 1; row < fichier.RowCount; ++row)
             for (int col = 1; col < fichier.ColCount; ++col)
-                cases.append({col, row, fichier.Case(col, row)});
-        auto *charge =
-            new CommandeGrille(this, QStringLiteral("Ouverture de la grille"), std::move(cases), curseur, Curseur());
-        charge->FixerTaille(avant, LireEtatTaille());
-        Annulations->push(charge);
-    }
+                grille.cases.append({col, row, fichier.Case(col, row)});
+        return grille;
+    });
     GrilleEnregistree();
     PC->SetActivePage(Mot);
 }

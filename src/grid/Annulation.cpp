@@ -2,15 +2,16 @@
 // and restore on the form.
 #include "app/Unit1.h"
 
-#include "BornesGrille.h"
+#include "CommandeEtatTaille.h"
 #include "CommandeGrille.h"
 #include "core/ModeleGrille.h"
 #include "platform/Application.h"
-#include "platform/Edit.h"
 #include "platform/StringGrid.h"
 
 #include <QKeyEvent>
 #include <QUndoStack>
+
+#include <memory>
 
 namespace {
 
@@ -84,55 +85,30 @@ CasesGrille TForm1::LireCases() const
 
 void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle)
 {
-    Annulations->push(new CommandeGrille(this, libelle, changements, Curseur(), Curseur()));
+    Annulations->push(new CommandeGrille(*Modele, *Grille, libelle, changements, Curseur(), Curseur()));
 }
 
 // What the cell's editor types: one step per character, joined with the key-release rule that follows.
 void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
 {
-    auto *saisie = new CommandeGrille(this, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(), Curseur());
+    auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(),
+                                      Curseur());
     saisie->FixerSaisie(true);
     Annulations->push(saisie);
 }
 
-EtatTaille TForm1::LireEtatTaille() const
+void TForm1::RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer)
 {
-    EtatTaille etat;
-    etat.colCount = Grille->ColCount();
-    etat.rowCount = Grille->RowCount();
-    etat.hor = Hor->Text();
-    etat.ver = Ver->Text();
-    etat.nbColonnes = NbColonnes;
-    etat.nbLignes = NbLignes;
-    for (int colonne = 1; colonne <= ColonnesMaximum; ++colonne)
-        etat.numeros << Grille2->Cell(colonne, 0);
-    for (int ligne = 1; ligne <= LignesMaximum; ++ligne)
-        etat.lettres << Grille3->Cell(0, ligne);
-    return etat;
-}
-
-void TForm1::RetablirEtatTaille(const EtatTaille &etat)
-{
-    Modele->FixerTaille(etat.colCount, etat.rowCount);
-    Grille2->SetColCount(etat.colCount);
-    Grille3->SetRowCount(etat.rowCount);
-    Hor->SetText(etat.hor);
-    Ver->SetText(etat.ver);
-    NbColonnes = etat.nbColonnes;
-    NbLignes = etat.nbLignes;
-    for (int i = 0; i < etat.numeros.size(); ++i)
-        Grille2->SetCell(i + 1, 0, etat.numeros[i]);
-    for (int i = 0; i < etat.lettres.size(); ++i)
-        Grille3->SetCell(0, i + 1, etat.lettres[i]);
+    auto etape = std::make_unique<QUndoCommand>(libelle);
+    const QPoint curseur = Curseur();
+    // Takes the form's state before `preparer` changes it.
+    new CommandeEtatTaille(NbColonnes, NbLignes, *Grille2, *Grille3, etape.get());
+    const RemplacementGrille grille = preparer(*etape);
+    new CommandeGrille(*Modele, *Grille, grille, curseur, etape.get());
+    Annulations->push(etape.release());
 }
 
 QPoint TForm1::Curseur() const
 {
     return {Grille->Col(), Grille->Row()};
-}
-
-void TForm1::PlacerCurseur(QPoint curseur)
-{
-    Grille->SetCol(curseur.x());
-    Grille->SetRow(curseur.y());
 }

@@ -1,18 +1,20 @@
 #include "CommandeGrille.h"
 
-#include "app/Unit1.h"
+#include "platform/StringGrid.h"
 
-CommandeGrille::CommandeGrille(TForm1 *form, const QString &libelle, QList<ChangementCase> cases,
-                               QPoint curseurAvant, QPoint curseurApres)
-    : QUndoCommand(libelle), m_form(form), m_apres(std::move(cases)), m_curseurAvant(curseurAvant),
-      m_curseurApres(curseurApres)
+CommandeGrille::CommandeGrille(ModeleGrille &modele, TStringGrid &grille, const QString &libelle,
+                               QList<ChangementCase> cases, QPoint curseurAvant, std::optional<QPoint> curseurApres,
+                               QUndoCommand *parent)
+    : QUndoCommand(libelle, parent), m_modele(modele), m_grille(grille), m_apres{0, 0, std::move(cases)},
+      m_curseurAvant(curseurAvant), m_curseurApres(curseurApres)
 {
 }
 
-void CommandeGrille::FixerTaille(const EtatTaille &avant, const EtatTaille &apres)
+CommandeGrille::CommandeGrille(ModeleGrille &modele, TStringGrid &grille, RemplacementGrille remplacement,
+                               QPoint curseurAvant, QUndoCommand *parent)
+    : QUndoCommand(parent), m_modele(modele), m_grille(grille), m_apres(std::move(remplacement)),
+      m_remplacement(true), m_curseurAvant(curseurAvant)
 {
-    m_tailleAvant = avant;
-    m_tailleApres = apres;
 }
 
 void CommandeGrille::FixerSaisie(bool ouverte)
@@ -32,8 +34,8 @@ bool CommandeGrille::mergeWith(const QUndoCommand *autre)
     const auto *suite = static_cast<const CommandeGrille *>(autre);
     if (!m_ouverte || m_curseurApres != suite->m_curseurAvant)
         return false;
-    m_apres += suite->m_apres;
-    m_avant = suite->m_avant + m_avant;
+    m_apres.cases += suite->m_apres.cases;
+    m_avant.cases = suite->m_avant.cases + m_avant.cases;
     m_curseurApres = suite->m_curseurApres;
     m_ouverte = suite->m_ouverte;
     return true;
@@ -41,16 +43,27 @@ bool CommandeGrille::mergeWith(const QUndoCommand *autre)
 
 void CommandeGrille::redo()
 {
-    if (m_tailleApres)
-        m_form->RetablirEtatTaille(*m_tailleApres);
-    m_avant = m_form->Modele->Appliquer(m_apres);
-    m_form->PlacerCurseur(m_curseurApres);
+    if (m_remplacement)
+        m_avant = m_modele.Remplacer(m_apres);
+    else
+        m_avant.cases = m_modele.Appliquer(m_apres.cases);
+    if (m_curseurApres)
+        PlacerCurseur(*m_curseurApres);
+    else
+        m_curseurApres = QPoint(m_grille.Col(), m_grille.Row());
 }
 
 void CommandeGrille::undo()
 {
-    m_form->Modele->Appliquer(m_avant);
-    if (m_tailleAvant)
-        m_form->RetablirEtatTaille(*m_tailleAvant);
-    m_form->PlacerCurseur(m_curseurAvant);
+    if (m_remplacement)
+        m_modele.Remplacer(m_avant);
+    else
+        m_modele.Appliquer(m_avant.cases);
+    PlacerCurseur(m_curseurAvant);
+}
+
+void CommandeGrille::PlacerCurseur(QPoint curseur)
+{
+    m_grille.SetCol(curseur.x());
+    m_grille.SetRow(curseur.y());
 }

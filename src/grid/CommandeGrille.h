@@ -1,6 +1,5 @@
 #pragma once
 
-#include "EtatTaille.h"
 #include "core/ModeleGrille.h"
 
 #include <QPoint>
@@ -8,20 +7,23 @@
 
 #include <optional>
 
-class TForm1;
+class TStringGrid;
 
-// One undoable change of the grid: cell texts, and for "Nouveau", a size change or a load, the
-// size with its controls and labels; with the current cell before and after. The previous text of
-// each cell is taken when the change is applied, so a typed letter keeps two cells' texts, never
-// the grid.
+// One undoable change of the grid document: cell texts, or for "Nouveau", a size change, a load or
+// a recovered work the whole grid, counts included; with the grid control's current cell before
+// and after. The previous text of each cell is taken when the change is applied, so a typed letter
+// keeps two cells' texts, never the grid.
 class CommandeGrille : public QUndoCommand
 {
 public:
-    CommandeGrille(TForm1 *form, const QString &libelle, QList<ChangementCase> cases, QPoint curseurAvant,
-                   QPoint curseurApres);
+    // Cell texts. Without a cursor after, the one the change leaves is kept.
+    CommandeGrille(ModeleGrille &modele, TStringGrid &grille, const QString &libelle, QList<ChangementCase> cases,
+                   QPoint curseurAvant, std::optional<QPoint> curseurApres = std::nullopt,
+                   QUndoCommand *parent = nullptr);
+    // The whole grid; the current cell is where the grid control puts it within the new counts.
+    CommandeGrille(ModeleGrille &modele, TStringGrid &grille, RemplacementGrille remplacement, QPoint curseurAvant,
+                   QUndoCommand *parent);
 
-    // The size shown before and after; applied before the cells, restored after them.
-    void FixerTaille(const EtatTaille &avant, const EtatTaille &apres);
     // Typing: what the cell's editor writes leaves the step open, so that what follows on the same
     // cell (a second character, the key-release rule) joins it; the rule's write closes it.
     void FixerSaisie(bool ouverte);
@@ -34,13 +36,15 @@ public:
 private:
     static constexpr int IdSaisie = 1;
 
-    TForm1 *m_form;
-    QList<ChangementCase> m_apres;
-    QList<ChangementCase> m_avant;
-    std::optional<EtatTaille> m_tailleAvant;
-    std::optional<EtatTaille> m_tailleApres;
+    void PlacerCurseur(QPoint curseur);
+
+    ModeleGrille &m_modele;
+    TStringGrid &m_grille;
+    RemplacementGrille m_apres;
+    RemplacementGrille m_avant;
+    bool m_remplacement = false;
     QPoint m_curseurAvant;
-    QPoint m_curseurApres;
+    std::optional<QPoint> m_curseurApres;
     bool m_saisie = false;
     bool m_ouverte = false;
 };

@@ -3,17 +3,14 @@
 #include <QString>
 #include <QStringList>
 
-// What a size change shows besides the cells, so that undoing it shows all of it again: the grid's
-// counts (label column and row included), the texts of the size controls, the counts the form keeps,
-// and the texts of the label strips (the start-up labelling writes row 9 as " I", a later one "I").
+// What a size change, "Nouveau" or a load leave besides the grid document, which no count tells:
+// the counts last applied from the size controls (a load does not write them), and the texts of the
+// label strips (a load does not relabel; the start-up labelling writes row 9 as " I", a later one "I").
 struct EtatTaille
 {
-    int colCount = 0;
-    int rowCount = 0;
-    QString hor;
-    QString ver;
     qint32 nbColonnes = 0;
     qint32 nbLignes = 0;
     QStringList numeros;   // strip cells from column 1
     QStringList lettres;   // strip cells from row 1
+    bool operator==(const EtatTaille &) const = default;
 };

@@ -45,6 +45,8 @@ void TForm1::CreerPageMot()
 
     // The crossword itself is the document; the grid shows and edits it.
     Modele = new ModeleGrille(this);
+    // Vertical until the start-up makes it horizontal, as the form's fields start at 0.
+    Modele->FixerSens(Sens::Vertical);
     Grille = new TStringGrid(Mot);
     Grille->SetModel(Modele);
     Grille->setGeometry(3, 0, 1246, 733);
@@ -139,12 +141,28 @@ void TForm1::CreerControlesTaille()
     TailleGrille1 = new QPushButton(QStringLiteral("Validation de la nouvelle Taille"), Panel3);
     TailleGrille1->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
     TailleGrille1->setGeometry(8, 320, 229, 25);
+
+    connect(Modele, &ModeleGrille::TailleChangee, this, &TForm1::SuivreTaille);
 }
 
-void TForm1::Etiqueter(bool demarrage)
+void TForm1::SuivreTaille()
 {
-    for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
+    Grille2->SetColCount(Modele->ColCount());
+    Grille3->SetRowCount(Modele->RowCount());
+    // A typed number that reads as the count stays as typed ("+10", "010").
+    const auto afficher = [](TEdit *edit, int nombre) {
+        bool ok = false;
+        if (edit->Text().toInt(&ok) != nombre || !ok)
+            edit->SetText(QString::number(nombre));
+    };
+    afficher(Hor, Modele->ColCount() - 1);
+    afficher(Ver, Modele->RowCount() - 1);
+}
+
+void TForm1::Etiqueter(bool demarrage, int colCount, int rowCount)
+{
+    for (int colonne = 1; colonne < colCount; ++colonne)
         Grille2->SetCell(colonne, 0, NumeroColonne(colonne));
-    for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
+    for (int ligne = 1; ligne < rowCount; ++ligne)
         Grille3->SetCell(0, ligne, LettreLigne(ligne, demarrage));
 }

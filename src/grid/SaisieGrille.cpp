@@ -3,6 +3,7 @@
 
 #include "CommandeGrille.h"
 #include "EffetTouche.h"
+#include "core/ModeleGrille.h"
 #include "platform/StringGrid.h"
 
 #include <QUndoStack>
@@ -16,7 +17,7 @@ void TForm1::GrilleSelectCell(TObject *, int ACol, int ARow, bool &)
 
 void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
 {
-    const EffetTouche effet = RelacherTouche(Grille->Cell(ColCourante, LigneCourante), Key, SensEcriture,
+    const EffetTouche effet = RelacherTouche(Grille->Cell(ColCourante, LigneCourante), Key, SensEcriture(),
                                              ColCourante, LigneCourante, Grille->ColCount(), Grille->RowCount());
     // The rule writes at the recorded cell and moves the grid's cursor along one coordinate.
     const QPoint avant = Curseur();
@@ -37,7 +38,7 @@ void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
     if (effet.texte)
         cases.append({ColCourante, LigneCourante, *effet.texte});
     // One step with the characters typed into the cell, when there are some.
-    auto *saisie = new CommandeGrille(this, QStringLiteral("Saisie"), cases, avant, apres);
+    auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), cases, avant, apres);
     saisie->FixerSaisie(false);
     Annulations->push(saisie);
 }
@@ -45,16 +46,21 @@ void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
 void TForm1::GrilleDblClick(TObject *)
 {
     const QPoint ici(ColCourante, LigneCourante);
-    Annulations->push(new CommandeGrille(this, QStringLiteral("Effacement de la case"),
+    Annulations->push(new CommandeGrille(*Modele, *Grille, QStringLiteral("Effacement de la case"),
                                          {{ici.x(), ici.y(), QStringLiteral(" ")}}, ici, ici));
+}
+
+quint8 TForm1::SensEcriture() const
+{
+    return Modele->SensEcriture() == Sens::Horizontal ? 1 : 0;
 }
 
 void TForm1::BHClick(TObject *)
 {
-    SensEcriture = 1;
+    Modele->FixerSens(Sens::Horizontal);
 }
 
 void TForm1::BVClick(TObject *)
 {
-    SensEcriture = 0;
+    Modele->FixerSens(Sens::Vertical);
 }

@@ -2,18 +2,15 @@
 #include "app/Unit1.h"
 
 #include "BornesGrille.h"
-#include "CommandeGrille.h"
 #include "app/Centrage.h"
 #include "core/Conversions.h"
+#include "core/ModeleGrille.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
-#include "platform/RichEdit.h"
-#include "platform/StringGrid.h"
 
 #include <QScreen>
-#include <QUndoStack>
 
 namespace {
 
@@ -30,30 +27,18 @@ void CentrerSurEcran(QWidget *fenetre)
 
 void TForm1::AppliquerTaille()
 {
-    // Undone, the size controls show the size that was applied, not what was typed since.
-    EtatTaille avant = LireEtatTaille();
-    avant.hor = QString::number(avant.colCount - 1);
-    avant.ver = QString::number(avant.rowCount - 1);
-    const QPoint curseur = Curseur();
-
-    // Rows first: a bad Ver changes nothing, a bad Hor only NbLignes.
-    const int lignes = StrToInt(Ver->Text());
-    VerifierNombreLignes(lignes);
-    NbLignes = lignes;
-    const int colonnes = StrToInt(Hor->Text());
-    VerifierNombreColonnes(colonnes);
-    NbColonnes = colonnes;
-
-    SensEcriture = 1;
-    Grille->SetColCount(NbColonnes + 1);
-    Grille->SetRowCount(NbLignes + 1);
-    Grille2->SetColCount(NbColonnes + 1);
-    Grille3->SetRowCount(NbLignes + 1);
-    Etiqueter(false);
-
-    auto *taille = new CommandeGrille(this, QStringLiteral("Changement de taille"), {}, curseur, Curseur());
-    taille->FixerTaille(avant, LireEtatTaille());
-    Annulations->push(taille);
+    RemplacerGrille(QStringLiteral("Changement de taille"), [this](QUndoCommand &) {
+        // Rows first: a bad Ver changes nothing, a bad Hor only NbLignes.
+        const int lignes = StrToInt(Ver->Text());
+        VerifierNombreLignes(lignes);
+        NbLignes = lignes;
+        const int colonnes = StrToInt(Hor->Text());
+        VerifierNombreColonnes(colonnes);
+        NbColonnes = colonnes;
+        Modele->FixerSens(Sens::Horizontal);
+        Etiqueter(false, NbColonnes + 1, NbLignes + 1);
+        return RemplacementGrille{NbColonnes + 1, NbLignes + 1, {}};
+    });
 }
 
 void TForm1::TailleGrille1Click(TObject *)
@@ -65,17 +50,14 @@ void TForm1::TailleGrille1Click(TObject *)
 
 void TForm1::Nouveau1Click(TObject *)
 {
+    RemplacerGrille(QStringLiteral("Nouveau"), [this](QUndoCommand &etape) { return Effacer(etape); });
+}
+
+RemplacementGrille TForm1::Effacer(QUndoCommand &)
+{
     Memo1->SetText(QString());
     Definitions->FixerTexte(ModeleDefinitions);
-    SensEcriture = 1;
-    const EtatTaille avant = LireEtatTaille();
-    Etiqueter(false);
-    QList<ChangementCase> cases;
-    cases.reserve(qsizetype(Grille->ColCount()) * Grille->RowCount());
-    for (int colonne = 1; colonne < Grille->ColCount(); ++colonne)
-        for (int ligne = 1; ligne < Grille->RowCount(); ++ligne)
-            cases.append({colonne, ligne, QStringLiteral(" ")});
-    auto *nouveau = new CommandeGrille(this, QStringLiteral("Nouveau"), std::move(cases), Curseur(), Curseur());
-    nouveau->FixerTaille(avant, LireEtatTaille());
-    Annulations->push(nouveau);
+    Modele->FixerSens(Sens::Horizontal);
+    Etiqueter(false, Modele->ColCount(), Modele->RowCount());
+    return RemplacementGrille{Modele->ColCount(), Modele->RowCount(), Modele->Effacement()};
 }

@@ -4,11 +4,14 @@
 #include "core/ModeleGrille.h"
 #include "grid/CaseNoire.h"
 
+#include <QMap>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTest>
 
 Q_DECLARE_METATYPE(Sens)
 Q_DECLARE_METATYPE(std::optional<Emplacement>)
+Q_DECLARE_METATYPE(RemplacementGrille)
 
 namespace {
 
@@ -48,6 +51,10 @@ private Q_SLOTS:
     void textsSurviveSizeChanges();
     void changesAreAnnounced();
     void applyReturnsTheInverse();
+    void replaceReturnsTheInverse_data();
+    void replaceReturnsTheInverse();
+    void replaceAnnouncesOnce();
+    void directionIsNoChangeOfTheWork();
     void snapshotHoldsThePlayableCells();
 };
 
@@ -176,6 +183,97 @@ void TestModeleGrille::applyReturnsTheInverse()
     QCOMPARE(modele.Case(2, 1), QString());
     modele.Appliquer(inverses);
     QCOMPARE(modele.Cases(), avant);
+}
+
+namespace {
+
+// Every text in the 0..7 square, the label column and row and the cells past the counts included.
+QStringList Tout(const ModeleGrille &modele)
+{
+    QStringList textes{QStringLiteral("%1 x %2").arg(modele.ColCount()).arg(modele.RowCount())};
+    for (int ligne = 0; ligne < 8; ++ligne)
+        for (int colonne = 0; colonne < 8; ++colonne)
+            textes << modele.Case(colonne, ligne);
+    return textes;
+}
+
+} // namespace
+
+void TestModeleGrille::replaceReturnsTheInverse_data()
+{
+    QTest::addColumn<RemplacementGrille>("remplacement");
+    QTest::addColumn<QSize>("compte");   // the counts it leaves
+
+    QTest::newRow("same counts, emptied") << RemplacementGrille{5, 5, {{1, 1, QStringLiteral(" ")}, {4, 4, QStringLiteral(" ")}}}
+                                          << QSize(5, 5);
+    // A cell written past the old counts, where a text was waiting: undone, it waits again.
+    QTest::newRow("grows over a hidden text") << RemplacementGrille{8, 8, {{6, 6, QStringLiteral("N")}, {1, 1, QString()}}}
+                                              << QSize(8, 8);
+    QTest::newRow("shrinks, cells cut off stay") << RemplacementGrille{3, 2, {{1, 1, QStringLiteral("Z")}}} << QSize(3, 2);
+    QTest::newRow("a cell written twice") << RemplacementGrille{6, 6, {{2, 2, QStringLiteral("X")}, {2, 2, QStringLiteral("Y")}}}
+                                          << QSize(6, 6);
+    QTest::newRow("counts below 1") << RemplacementGrille{0, -4, {}} << QSize(1, 1);
+}
+
+void TestModeleGrille::replaceReturnsTheInverse()
+{
+    QFETCH(RemplacementGrille, remplacement);
+    QFETCH(QSize, compte);
+    ModeleGrille modele;
+    modele.FixerTaille(5, 5);
+    modele.FixerCase(1, 1, QStringLiteral("A"));
+    modele.FixerCase(2, 2, CaseNoire);
+    modele.FixerCase(6, 6, QStringLiteral("K"));   // past the counts
+    const QStringList avant = Tout(modele);
+
+    const RemplacementGrille inverse = modele.Remplacer(remplacement);
+    QCOMPARE(QSize(modele.ColCount(), modele.RowCount()), compte);
+    // A later write over an earlier one.
+    QMap<std::pair<int, int>, QString> ecrit;
+    for (const ChangementCase &c : remplacement.cases)
+        ecrit[{c.colonne, c.ligne}] = c.texte;
+    for (auto it = ecrit.cbegin(); it != ecrit.cend(); ++it)
+        QCOMPARE(modele.Case(it.key().first, it.key().second), it.value());
+    const QStringList apres = Tout(modele);
+    // Reverting, then reverting the revert: both ways exact.
+    const RemplacementGrille refait = modele.Remplacer(inverse);
+    QCOMPARE(Tout(modele), avant);
+    modele.Remplacer(refait);
+    QCOMPARE(Tout(modele), apres);
+}
+
+void TestModeleGrille::replaceAnnouncesOnce()
+{
+    ModeleGrille modele;
+    QSignalSpy taille(&modele, &ModeleGrille::TailleChangee);
+    QSignalSpy modifie(&modele, &ModeleGrille::Modifie);
+    // The counts are new before the first cell is announced, so a view finds each cell within them.
+    int colonnesVues = 0;
+    connect(&modele, &ModeleGrille::CaseChangee, &modele, [&] { colonnesVues = modele.ColCount(); });
+
+    modele.Remplacer({10, 4, {{9, 3, QStringLiteral("A")}, {1, 1, QStringLiteral(" ")}}});
+    QCOMPARE(taille.count(), 1);
+    QCOMPARE(modifie.count(), 1);
+    QCOMPARE(colonnesVues, 10);
+
+    modele.Remplacer({10, 4, {{9, 3, QStringLiteral("A")}}});   // nothing new
+    QCOMPARE(modifie.count(), 1);
+    modele.Remplacer({12, 4, {}});   // counts alone
+    QCOMPARE(taille.count(), 2);
+    QCOMPARE(modifie.count(), 2);
+}
+
+void TestModeleGrille::directionIsNoChangeOfTheWork()
+{
+    ModeleGrille modele;
+    QSignalSpy sens(&modele, &ModeleGrille::SensChange);
+    QSignalSpy modifie(&modele, &ModeleGrille::Modifie);
+    QCOMPARE(modele.SensEcriture(), Sens::Horizontal);
+    modele.FixerSens(Sens::Vertical);
+    modele.FixerSens(Sens::Vertical);
+    QCOMPARE(modele.SensEcriture(), Sens::Vertical);
+    QCOMPARE(sens.count(), 1);
+    QCOMPARE(modifie.count(), 0);
 }
 
 void TestModeleGrille::snapshotHoldsThePlayableCells()
