@@ -324,25 +324,40 @@ void TestDefinitions::sizeRuleBothWays_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("raison");   // "" when the text keeps the rule
+    QTest::addColumn<QString>("avis");     // for a text the load takes in with its lines broken: what it says
     const qsizetype L = LigneMaximaleDefinitions;
     QString plein;
     while (plein.size() + 61 <= CaracteresMaximumDefinitions)
         plein += QString(60, u'a') + u'\n';
     plein += QString(CaracteresMaximumDefinitions - plein.size(), u'b');
-    QTest::newRow("whole text at the limit") << plein << "";
-    QTest::newRow("one character more") << plein + u'c' << "Le texte dépasse 1 048 576 caractères";
-    QTest::newRow("line at the limit, last") << "A-\n" + QString(L, u'x') << "";
-    QTest::newRow("line one more, third") << "A-\n\n" + QString(L + 1, u'x') + "\nB-" << "La ligne 3 dépasse 10 000 caractères";
-    QTest::newRow("accented line at the limit") << QString(L, u'é') + u'\n' << "";
-    QTest::newRow("the report's paste: 1 MB on one line") << QString(1000 * 1000, u'z') << "La ligne 1 dépasse 10 000 caractères";
+    QTest::newRow("whole text at the limit") << plein << "" << "";
+    QTest::newRow("one character more") << plein + u'c' << "Le texte dépasse 1 048 576 caractères" << "";
+    QTest::newRow("line at the limit, last") << "A-\n" + QString(L, u'x') << "" << "";
+    QTest::newRow("line one more, third")
+        << "A-\n\n" + QString(L + 1, u'x') + "\nB-" << "La ligne 3 dépasse 10 000 caractères"
+        << "La ligne 3 dépassait 10 000 caractères : elle est coupée en lignes plus courtes, entre deux mots sauf là "
+           "où aucune espace ne le permettait.";
+    QTest::newRow("accented line at the limit") << QString(L, u'é') + u'\n' << "" << "";
+    QTest::newRow("the report's paste: 1 MB on one line")
+        << QString(1000 * 1000, u'z') << "La ligne 1 dépasse 10 000 caractères"
+        << "La ligne 1 dépassait 10 000 caractères : elle est coupée en lignes plus courtes, entre deux mots sauf là "
+           "où aucune espace ne le permettait.";
+    QString mots;
+    while (mots.size() < 3 * L)
+        mots += QStringLiteral("Île de beauté, ");
+    QTest::newRow("a clue of many words on one line")
+        << "A- " + mots << "La ligne 1 dépasse 10 000 caractères"
+        << "La ligne 1 dépassait 10 000 caractères : elle est coupée en lignes plus courtes, entre deux mots.";
 }
 
 // What "Sauve Déf" writes, "Ouvre ExDéf" reads back whole; what it would not read back is not
-// written, and the editors keep it.
+// written, and the editors keep it. A file made elsewhere with lines too long loads with them
+// broken, and says so; one past the whole is refused.
 void TestDefinitions::sizeRuleBothWays()
 {
     QFETCH(QString, texte);
     QFETCH(QString, raison);
+    QFETCH(QString, avis);
     QCOMPARE(DepassementDefinitions(texte), raison);
     CarrixFixture f;
     f.WriteLists();
@@ -357,15 +372,27 @@ void TestDefinitions::sizeRuleBothWays()
         QCOMPARE(f.Driver().Log()[1].text, Creation(f.Path(QStringLiteral("Defs1.Txt")), raison));
         QCOMPARE(f.ReadFile(QStringLiteral("Defs1.Txt")), QByteArray("avant\r\n"));
         QVERIFY(form->Memo->Text() == texte);
-        // The same text in a file made elsewhere is refused at load, the editors left as they were.
         f.WriteFile(QStringLiteral("Autre.txt"), texte.toUtf8().prepend("\xEF\xBB\xBF"));
         form->Memo->SetText(QStringLiteral("mes définitions"));
         f.Driver().ClearLog();
         f.Driver().AnswerFile(f.Path(QStringLiteral("Autre.txt")));
         QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
-        QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "error"}));
-        QCOMPARE(f.Driver().Log()[1].text, Ouverture(f.Path(QStringLiteral("Autre.txt")), raison));
-        QCOMPARE(form->Memo->Text(), QStringLiteral("mes définitions"));
+        if (avis.isEmpty()) {
+            // Past the whole, the file is refused at load, the editors left as they were.
+            QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "error"}));
+            QCOMPARE(f.Driver().Log()[1].text, Ouverture(f.Path(QStringLiteral("Autre.txt")), raison));
+            QCOMPARE(form->Memo->Text(), QStringLiteral("mes définitions"));
+            return;
+        }
+        QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "message"}));
+        QCOMPARE(f.Driver().Log()[1].text, "Définitions chargées. " + avis);
+        const QString charge = form->Memo->Text();
+        QCOMPARE(DepassementDefinitions(charge), QString());
+        QVERIFY(f.Form2()->Memo->Text() == charge);
+        // Nothing lost: line breaks added, each in place of a space where the line had one.
+        QVERIFY(QString(charge).remove(u'\n').remove(u' ') == QString(texte).remove(u'\n').remove(u' '));
+        if (!avis.contains(u"sauf"))
+            QVERIFY(QString(charge).replace(u'\n', u' ') == QString(texte).replace(u'\n', u' '));
         return;
     }
     QCOMPARE(f.Driver().Kinds(), QStringList{"save"});
@@ -382,27 +409,38 @@ void TestDefinitions::pasteKeptWithinTheRule_data()
     QTest::addColumn<QString>("avant");     // the editor's text, "|" where the cursor is
     QTest::addColumn<QString>("colle");
     QTest::addColumn<QString>("apres");     // the text after the paste, "" when it is the same as typed
+    QTest::addColumn<QString>("avis");      // what the paste then says, "" when nothing
     const qsizetype L = LigneMaximaleDefinitions;
-    QTest::newRow("short paste") << "A- |." << "Sel" << "A- Sel.";
-    QTest::newRow("line at the limit") << "|" << QString(L, u'x') << "";
-    QTest::newRow("line one more") << "|" << QString(L + 1, u'x') << QString(L, u'x') + "\nx";
+    const QString coupe = QStringLiteral("Le texte collé faisait des lignes de plus de 10 000 caractères : elles sont coupées");
+    const QString dansUnMot = coupe + ", entre deux mots sauf là où aucune espace ne le permettait.";
+    QTest::newRow("short paste") << "A- |." << "Sel" << "A- Sel." << "";
+    QTest::newRow("line at the limit") << "|" << QString(L, u'x') << "" << "";
+    QTest::newRow("line one more") << "|" << QString(L + 1, u'x') << QString(L, u'x') + "\nx" << dansUnMot;
     QTest::newRow("joined to the line's start and end") << "ab|cd" << QString(L - 3, u'x')
-                                                        << "ab" + QString(L - 3, u'x') + "\ncd";
-    QTest::newRow("line breaks of any kind") << "|" << "a\r\nb\rc" << "a\nb\nc";
+                                                        << "ab" + QString(L - 3, u'x') + "\ncd" << coupe + ", entre deux mots.";
+    QTest::newRow("broken at the last space that fits")
+        << "ab|" << QString(L - 10, u'x') + " mot " + QString(20, u'y')
+        << "ab" + QString(L - 10, u'x') + " mot\n" + QString(20, u'y') << coupe + ", entre deux mots.";
+    QTest::newRow("line breaks of any kind") << "|" << "a\r\nb\rc" << "a\nb\nc" << "";
     // The report's paste: 1 MB on one line, kept whole but for what passes the whole text.
     QString cent;
     for (int i = 0; i < 104; ++i)
         cent += QString(L, u'z') + u'\n';
     cent += QString(CaracteresMaximumDefinitions - cent.size(), u'z');
-    QTest::newRow("1 MB on one line") << "|" << QString(1024 * 1024, u'z') << cent;
+    QTest::newRow("1 MB on one line")
+        << "|" << QString(1024 * 1024, u'z') << cent
+        << dansUnMot + "\nLe texte avec ce qui est collé dépassait 1 048 576 caractères : ses 104 derniers caractères "
+                       "sont laissés de côté.";
 }
 
-// A paste into either editor never makes a text that the program would refuse to save.
+// A paste into either editor never makes a text that the program would refuse to save, and
+// says what it changed.
 void TestDefinitions::pasteKeptWithinTheRule()
 {
     QFETCH(QString, avant);
     QFETCH(QString, colle);
     QFETCH(QString, apres);
+    QFETCH(QString, avis);
     CarrixFixture f;
     f.Start();
     f.Form2()->show();
@@ -413,9 +451,13 @@ void TestDefinitions::pasteKeptWithinTheRule()
         editeur->setTextCursor(curseur);
         editeur->setFocus();
         QGuiApplication::clipboard()->setText(colle);
+        f.Driver().ClearLog();
         QTest::keyClick(editeur, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(editeur->Text(), apres.isEmpty() ? QString(avant).replace(u'|', colle) : apres);
         QCOMPARE(DepassementDefinitions(editeur->Text()), QString());
+        QCOMPARE(f.Driver().Kinds(), avis.isEmpty() ? QStringList() : QStringList{"message"});
+        if (!avis.isEmpty())
+            QCOMPARE(f.Driver().Log()[0].text, avis);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,9 @@ public:
             adresse.sun_family = AF_UNIX;
             qstrncpy(adresse.sun_path, nom.constData(), sizeof adresse.sun_path);
             QVERIFY(::bind(m_socket, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse) == 0);
+        } else if (genre == u"link to a file of /proc") {
+            // Writable, and a regular file to stat: a save would rename this very thread.
+            QVERIFY(QFile::link(QStringLiteral("/proc/thread-self/comm"), m_chemin));
         } else if (genre == u"folder") {
             QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("chose")));
         } else if (genre == u"file another program holds") {
@@ -163,6 +167,8 @@ void TestFichier::refusesWhatIsNotARegularFileAtOnce_data()
     QTest::newRow("socket") << "socket" << PasOrdinaire << PasOrdinaire;
     // Written over, a folder denies access, as the system says when a file is created there.
     QTest::newRow("folder") << "folder" << dossier << QStringLiteral("Accès refusé");
+    // Read like any file; never saved to, nor copied aside.
+    QTest::newRow("link to a file of /proc") << "link to a file of /proc" << "" << PasOrdinaire;
     // Replacing it does not open it: only the read meets the lease.
     QTest::newRow("file another program holds")
         << "file another program holds" << "Le fichier est utilisé par un autre processus" << "";
@@ -183,13 +189,18 @@ void TestFichier::refusesWhatIsNotARegularFileAtOnce()
     chrono.start();
     try {
         LireFichier(chose.Chemin());
-        QFAIL("read");
+        QVERIFY2(lecture.isEmpty(), "read");
     } catch (const Exception &e) {
         QCOMPARE(e.Message(), Ouverture(chose.Chemin(), lecture));
     }
     QVERIFY2(chrono.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
 
     chrono.restart();
+    // Where a copy of the old bytes would go when the file's own folder takes none.
+    const QTemporaryDir temporaire;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaire.path()));
+    const auto remettre = qScopeGuard([&] { tmpdir.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmpdir); });
     try {
         EcrireFichier(chose.Chemin(), "nouveau");
         QVERIFY2(sauvegarde.isEmpty(), "saved");
@@ -197,6 +208,8 @@ void TestFichier::refusesWhatIsNotARegularFileAtOnce()
         QCOMPARE(e.Message(), Creation(chose.Chemin(), sauvegarde));
         QCOMPARE(chose.Type(), type);
     }
+    QCOMPARE(QDir(temporaire.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(QDir(dossier.path()).entryList({QStringLiteral("chose~*")}, QDir::AllEntries | QDir::Hidden), QStringList());
     QVERIFY2(chrono.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
 }
 

@@ -256,6 +256,7 @@ private Q_SLOTS:
     void userWithoutTheRightToWrite_data();
     void userWithoutTheRightToWrite();
     void inPlaceSaveThatCannotPutBackKeepsTheCopy();
+    void killedSavesNeverTear_data();
     void killedSavesNeverTear();
 
 private:
@@ -428,8 +429,8 @@ void TestPannes::userWithoutTheRightToWrite()
 
 void TestPannes::inPlaceSaveThatCannotPutBackKeepsTheCopy()
 {
-    // The disk fills up once the copy of the old bytes is written: neither the new bytes nor the
-    // old ones go back into the file, and the message says where the old ones are.
+    // The disk fills up once the copy of the new bytes is written: neither the new bytes nor the
+    // old ones go back into the file, and the message says where the new ones are, whole.
     const QByteArray ancien = QByteArray("l'ancien fichier\r\n").repeated(3);
     const Banc banc(ancien, QByteArray("des octets quelconques\r\n").repeated(40), true);
     const Issue issue = SauvegarderSousStrace(
@@ -441,16 +442,26 @@ void TestPannes::inPlaceSaveThatCannotPutBackKeepsTheCopy()
     QCOMPARE(copies.size(), 1);
     const QString copie = QDir(banc.Dossier()).filePath(copies.constFirst());
     QCOMPARE(issue.message, Creation(banc.Cible(), Raison(QStringLiteral("ENOSPC")))
-                                + QStringLiteral(". Son contenu précédent est gardé dans le fichier \"%1\"").arg(copie));
+                                + QStringLiteral(". Le fichier est peut-être incomplet ; ce qui devait y être enregistré "
+                                                 "est gardé entier dans le fichier \"%1\"").arg(copie));
     QFile fichier(copie);
     QVERIFY(fichier.open(QIODevice::ReadOnly));
-    QCOMPARE(fichier.readAll(), ancien);
+    QCOMPARE(fichier.readAll(), banc.Nouveau());
+}
+
+void TestPannes::killedSavesNeverTear_data()
+{
+    QTest::addColumn<bool>("enPlace");
+    QTest::newRow("a new file put in place") << false;
+    // A file with a second name is written over: its bytes may be torn, never the copy beside it.
+    QTest::newRow("written in place") << true;
 }
 
 void TestPannes::killedSavesNeverTear()
 {
     // Two large contents saved in turn over the same file, each save killed after a random delay
     // spread over twice the time a whole save takes, from before it starts to well after it ends.
+    QFETCH(bool, enPlace);
     constexpr int Tueries = 120;
     QByteArray a(8 * 1024 * 1024, 'a');
     QByteArray b(8 * 1024 * 1024, 'b');
@@ -463,6 +474,8 @@ void TestPannes::killedSavesNeverTear()
     Banc::Ecrire(source[0], a);
     Banc::Ecrire(source[1], b);
     Banc::Ecrire(cible, a);
+    if (enPlace)
+        QVERIFY(::link(QFile::encodeName(cible).constData(), QFile::encodeName(sources.filePath(QStringLiteral("lien"))).constData()) == 0);
 
     // How long a whole save takes, start-up included: the median of three.
     QList<qint64> durees;
@@ -481,6 +494,7 @@ void TestPannes::killedSavesNeverTear()
 
     int anciens = 0;
     int nouveaux = 0;
+    int dechires = 0;
     int restes = 0;
     for (int i = 0; i < Tueries; ++i) {
         const int suivant = 1 - actuel;
@@ -495,27 +509,44 @@ void TestPannes::killedSavesNeverTear()
         QFile fichier(cible);
         QVERIFY(fichier.open(QIODevice::ReadOnly));
         const QByteArray octets = fichier.readAll();
+        fichier.close();
         const bool termine = outil.exitStatus() == QProcess::NormalExit;
-        QVERIFY2(octets == (suivant ? b : a) || (!termine && octets == (actuel ? b : a)),
-                 qPrintable(QStringLiteral("after %1 µs: %2 bytes beginning '%3'")
-                                .arg(delai).arg(octets.size()).arg(QString::fromLatin1(octets.left(9)))));
         if (termine)
             QCOMPARE(outil.exitCode(), 0);
+        // What a kill leaves beside the target: a temporary file not yet put in place, or the copy
+        // of the new bytes of a save in place.
+        const QStringList laisses = QDir(dossier.path()).entryList({QStringLiteral("cible.bin?*")}, QDir::Files);
+        const auto copieEntiere = [&] {
+            for (const QString &reste : laisses) {
+                QFile copie(dossier.filePath(reste));
+                if (copie.open(QIODevice::ReadOnly) && copie.readAll() == (suivant ? b : a))
+                    return true;
+            }
+            return false;
+        };
+        const QString etat = QStringLiteral("after %1 µs: %2 bytes beginning '%3', beside it: %4")
+                                 .arg(delai).arg(octets.size()).arg(QString::fromLatin1(octets.left(9)), laisses.join(u' '));
         if (octets == (suivant ? b : a)) {
             ++nouveaux;
             actuel = suivant;
-        } else {
+        } else if (!termine && octets == (actuel ? b : a)) {
             ++anciens;
+        } else {
+            // Torn in the middle of writing over: the new bytes are whole in the copy beside it.
+            QVERIFY2(enPlace && !termine && copieEntiere(), qPrintable(etat));
+            ++dechires;
+            Banc::Ecrire(cible, suivant ? b : a);
+            actuel = suivant;
         }
-        // A kill between naming the new file and putting it in place leaves it beside the target.
-        for (const QString &reste : QDir(dossier.path()).entryList({QStringLiteral("cible.bin.*")}, QDir::Files)) {
+        for (const QString &reste : laisses) {
             QFile::remove(dossier.filePath(reste));
             ++restes;
         }
     }
-    qInfo("%d saves killed: %d left the old file, %d the new one; %d temporary files left behind",
-          Tueries, anciens, nouveaux, restes);
-    // The kills fell both before and after the moment the new file took the old one's place.
+    qInfo("%d saves killed: %d left the old file, %d the new one, %d a torn file with the new bytes whole beside it; "
+          "%d files left behind",
+          Tueries, anciens, nouveaux, dechires, restes);
+    // The kills fell both before and after the moment the new bytes took the old ones' place.
     QVERIFY(anciens > 0);
     QVERIFY(nouveaux > 0);
 }

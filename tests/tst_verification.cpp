@@ -4,6 +4,7 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "core/Ansi1252.h"
 #include "dictionary/ListesMots.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -24,7 +25,8 @@ constexpr qsizetype SecondEssai = 21;
 QMap<int, QByteArray> ListesDeTest()
 {
     return {
-        {4, "\xC9T\xC9S\r\n"},                   // accented capitals are ordinary characters
+        {3, "ILE\r\n"},
+        {4, "\xC9T\xC9S\r\nOEUF\r\n"},           // accented capitals are ordinary characters
         {5, Liste5},
         {6, "ABCDEF\r\nPREMAISONS\r\n"},         // a line longer than its length
         {7, "ABANDON\r\nABATTIS\r\n"},
@@ -83,7 +85,15 @@ void TestVerification::check_data()
         << 0 << "       " << "       " << Absent << "7" << QByteArray("ABANDON\r\nABATTIS\r\n") << qsizetype(-1)
         << QByteArray("ABANDON\r\nABATTIS\r\n");
     QTest::newRow("accented capitals") << 0 << "étés" << "ÉTÉS" << Existe << "4" << QByteArray("\xC9T\xC9S\r\n")
-                                       << qsizetype(0) << QByteArray("\xC9T\xC9S\r\n");
+                                       << qsizetype(0) << QByteArray("\xC9T\xC9S\r\nOEUF\r\n");
+    // The lists spell words without accents: a word not found as typed is looked for folded.
+    QTest::newRow("accent folded as the case is") << 0 << "île" << "ÎLE" << Existe << "3" << QByteArray("ILE\r\n")
+                                                  << qsizetype(0) << QByteArray("ILE\r\n");
+    QTest::newRow("ligature spelt out, in the list of its length")
+        << 0 << "œuf" << "ŒUF" << Existe << "4" << QByteArray("OEUF\r\n") << qsizetype(6)
+        << QByteArray("\xC9T\xC9S\r\nOEUF\r\n");
+    QTest::newRow("absent either way: the list of the folded word")
+        << 0 << "été" << "ÉTÉ" << Absent << "3" << QByteArray("ILE\r\n") << qsizetype(-1) << QByteArray("ILE\r\n");
     QTest::newRow("part of a longer line") << 0 << "MAISON" << "MAISON" << Existe << "6"
                                            << QByteArray("MAISON\r\n") << qsizetype(11)
                                            << QByteArray("ABCDEF\r\nPREMAISONS\r\n");
@@ -128,7 +138,8 @@ void TestVerification::check()
         QCOMPARE(form->RichEdit2->SelLength(), 0);
     } else {
         QCOMPARE(form->RichEdit2->SelStart(), selection);
-        QCOMPARE(form->RichEdit2->SelText(), mot);
+        // The word searched for, which the result list shows alone.
+        QCOMPARE(form->RichEdit2->SelText(), DepuisAnsi(resultat).trimmed());
     }
     QCOMPARE(f.Driver().Log().size(), manquante ? 1 : 0);
 }

@@ -13,6 +13,7 @@
 #include "platform/ImageList.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"
+#include "platform/MessageDlg.h"
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
@@ -340,6 +341,7 @@ void TForm1::TableEvenements()
         const auto fin = qScopeGuard([this] { m_saisieDefinitions = false; });
         Definitions->FixerTexte(Memo->Text());
     });
+    Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
     Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] {
         if (!m_saisieDefinitions)
             Memo->SetText(Definitions->Texte());

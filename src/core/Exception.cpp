@@ -32,7 +32,33 @@ QString RaisonSysteme(int numeroErreur)
     case EEXIST: return QStringLiteral("Le fichier existe déjà");
     case ELOOP: return QStringLiteral("Trop de liens symboliques");
     case EINVAL: return QStringLiteral("Le nom du fichier est incorrect");
-    default: return QStringLiteral("Erreur système %1").arg(numeroErreur);
+    case ESPIPE: return QStringLiteral("Ce fichier ne peut pas être écrit à une position donnée");
+    case ENXIO:
+    case ENODEV: return QStringLiteral("Le périphérique est introuvable");
+    case ENOMEDIUM: return QStringLiteral("Aucun support dans le lecteur");
+    case EXDEV: return QStringLiteral("Le fichier ne peut pas être déplacé vers un autre disque");
+    case EOPNOTSUPP:
+    case ENOSYS: return QStringLiteral("Opération non prise en charge par ce système de fichiers");
+    case ENOTEMPTY: return QStringLiteral("Le dossier n'est pas vide");
+    case EMLINK: return QStringLiteral("Trop de liens vers ce fichier");
+    case EOVERFLOW: return QStringLiteral("Le fichier est trop volumineux pour être lu");
+    case EBADF: return QStringLiteral("Le fichier n'est pas ouvert comme il le faudrait");
+    case EINTR: return QStringLiteral("L'opération a été interrompue");
+    case ENOLCK: return QStringLiteral("Aucun verrou disponible");
+    case EDEADLK: return QStringLiteral("Le fichier est verrouillé");
+    case ESTALE: return QStringLiteral("Le fichier a disparu du serveur");
+    case ETIMEDOUT:
+    case EHOSTDOWN:
+    case EHOSTUNREACH:
+    case ENOTCONN:
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case ENOLINK:
+    case ECOMM: return QStringLiteral("Le serveur du fichier ne répond pas");
+    case EREMOTEIO: return QStringLiteral("Erreur d'entrée/sortie sur le serveur");
+    case EUCLEAN: return QStringLiteral("Le système de fichiers est endommagé");
+    // A code no save or read of this program is known to meet: still said in French.
+    default: return QStringLiteral("Erreur inattendue du système (code %1)").arg(numeroErreur);
     }
 }
 

@@ -12,9 +12,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <limits>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -79,6 +81,20 @@ QString RaisonDeRefus(const struct stat &etat, int raisonDossier)
     return {};
 }
 
+// The files of the kernel's own file systems (/proc, /sys…) say they are regular files, but
+// writing one sets something of the system rather than keeping bytes: none is a file to save to.
+bool FichierDuSysteme(const struct statfs &systeme)
+{
+    switch (static_cast<unsigned long>(systeme.f_type)) {
+    case PROC_SUPER_MAGIC: case SYSFS_MAGIC: case DEBUGFS_MAGIC: case TRACEFS_MAGIC: case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC: case SMACK_MAGIC: case CGROUP_SUPER_MAGIC: case CGROUP2_SUPER_MAGIC: case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC: case EFIVARFS_MAGIC: case BINFMTFS_MAGIC: case DEVPTS_SUPER_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Forces a file's bytes to the disk. EINVAL and EROFS only say that this file cannot be synced.
 int Synchroniser(int fd)
 {
@@ -136,9 +152,10 @@ QByteArray LireTout(int fd, const QString &chemin, qint64 taille)
     return octets;
 }
 
-// A copy of a file's old bytes, on the disk before the file is written over, so that a save cut
-// short by a crash leaves them somewhere. Beside the file when its folder takes new files,
-// otherwise in the temporary folder. Kept unless removed.
+// A copy of the bytes a file is about to get, whole on the disk before the file is written over,
+// so that a save cut short at any point leaves one whole version: the file, or this copy. Beside
+// the file ("name~XXXXXX") when its folder takes new files, otherwise in the temporary folder.
+// Kept unless removed.
 class CopieDeSecours
 {
 public:
@@ -173,9 +190,10 @@ private:
     QByteArray m_nom;
 };
 
-// Writes over the file itself, which keeps its other names, its owner and its permissions: the
-// old bytes are copied aside first, a failure puts them back, and the copy goes once the new
-// bytes are on the disk.
+// Writes over the file itself, which keeps its other names, its owner and its permissions. Writing
+// over bytes is no single step: the new bytes go whole to a copy first, so that a kill while the
+// file is being written leaves them there; a failure puts the old bytes back from memory, and
+// the copy goes once the file holds the new bytes on the disk.
 void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArray &octets)
 {
     const Descripteur fichier(::open(nom.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -186,8 +204,11 @@ void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArra
         throw EFCreateError(chemin, errno);
     if (const QString refus = RaisonDeRefus(etat, EACCES); !refus.isEmpty())
         throw EFCreateError(chemin, refus);
+    struct statfs systeme {};
+    if (::fstatfs(fichier.fd(), &systeme) == 0 && FichierDuSysteme(systeme))
+        throw EFCreateError(chemin, RaisonPasFichierOrdinaire());
     const QByteArray ancien = LireTout(fichier.fd(), chemin, etat.st_size);
-    const CopieDeSecours copie(chemin, QFile::decodeName(nom), ancien);
+    const CopieDeSecours copie(chemin, QFile::decodeName(nom), octets);
     const int raison = Remplacer(fichier.fd(), octets, ancien.size());
     if (!raison) {
         copie.Supprimer();
@@ -198,7 +219,8 @@ void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArra
         throw EFCreateError(chemin, raison);
     }
     throw Exception(EFCreateError(chemin, raison).Message()
-                    + QStringLiteral(". Son contenu précédent est gardé dans le fichier \"%1\"").arg(copie.Chemin()));
+                    + QStringLiteral(". Le fichier est peut-être incomplet ; ce qui devait y être enregistré est gardé entier "
+                                     "dans le fichier \"%1\"").arg(copie.Chemin()));
 }
 
 // Replacing the file by a new one would break its other names (hard links), give it our owner
@@ -302,6 +324,9 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
     if (::stat(nom.constData(), &etat) == 0) {
         if (const QString refus = RaisonDeRefus(etat, EACCES); !refus.isEmpty())
             throw EFCreateError(chemin, refus);
+        struct statfs systeme {};
+        if (::statfs(nom.constData(), &systeme) == 0 && FichierDuSysteme(systeme))
+            throw EFCreateError(chemin, RaisonPasFichierOrdinaire());
         if (EnPlace(nom, etat)) {
             EcrireEnPlace(chemin, nom, octets);
             return;

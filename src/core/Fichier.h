@@ -39,7 +39,9 @@ QByteArray LireFichier(const QString &chemin, qint64 tailleMaximale);
 // Replaces the file with the given bytes, or leaves the previous file intact. As a rule the bytes
 // go to a temporary file that is renamed over the target only when all were written and forced
 // to the disk. A file that a new one would not truly replace (one with other names, another
-// owner, or a folder that takes no new file) is written in place instead, its old bytes copied
-// aside until the new ones are on the disk. A link is followed; anything but a regular file
-// is refused. Raises the file-create error with the first failure's reason.
+// owner, or a folder that takes no new file) is written in place instead, the new bytes first
+// kept whole in a copy beside it ("name~XXXXXX") until the file holds them: a save killed in
+// between leaves that copy, and a failure that cannot put the old bytes back names it. A link
+// is followed; anything but a regular file (a pipe, a device, a file of /proc or /sys) is
+// refused. Raises the file-create error with the first failure's reason.
 void EcrireFichier(const QString &chemin, const QByteArray &octets);

@@ -39,3 +39,16 @@ QByteArray Capitales(const QString &texte)
         lettres += Capitales(c);
     return lettres;
 }
+
+QString CapitalesDesListes(const QString &texte)
+{
+    QString mot;
+    for (char32_t c : texte.toUcs4()) {
+        const QByteArray lettres = Capitales(c);
+        if (lettres.isEmpty())
+            mot += QString::fromUcs4(&c, 1);
+        else
+            mot += QLatin1StringView(lettres);
+    }
+    return mot;
+}

@@ -10,3 +10,6 @@
 QByteArray Capitales(char32_t caractere);
 // The same over a whole text, characters that are no letter left out.
 QByteArray Capitales(const QString &texte);
+// The word as the lists spell it: every letter its capitals without accent ("île" → "ILE",
+// "Œuf" → "OEUF"); any other character (a space, a digit) kept as it is.
+QString CapitalesDesListes(const QString &texte);

@@ -1,6 +1,7 @@
 // The word check: a word against the list of its length, then its further occurrences.
 #include "app/Unit1.h"
 
+#include "Capitales.h"
 #include "LectureListe.h"
 #include "ListesMots.h"
 #include "core/Ansi1252.h"
@@ -11,9 +12,16 @@ void TForm1::VerifClick(TObject *Sender)
 {
     MotVerifie = VersAnsi(Edit3->Text());
     RichEdit2->Clear();
-    const qsizetype longueur = MotVerifie.size();
-    if (longueur >= LongueurMinimale && longueur <= LongueurMaximale) {
-        RichEdit2->SetAnsiText(LireListeMots(int(longueur)));
+    const auto valable = [](qsizetype longueur) { return longueur >= LongueurMinimale && longueur <= LongueurMaximale; };
+    if (valable(MotVerifie.size())) {
+        RichEdit2->SetAnsiText(LireListeMots(int(MotVerifie.size())));
+        // The lists hold capitals without accents: a word not found as typed is looked for with its
+        // accents folded as its case was ("ÎLE" finds ILE, "ŒUF" OEUF).
+        const QByteArray sansAccents = VersAnsi(CapitalesDesListes(Edit3->Text()));
+        if (sansAccents != MotVerifie && valable(sansAccents.size()) && RichEdit2->FindText(MotVerifie, 0) < 0) {
+            MotVerifie = sansAccents;
+            RichEdit2->SetAnsiText(LireListeMots(int(MotVerifie.size())));
+        }
         RoutineClick(Sender);
         return;
     }

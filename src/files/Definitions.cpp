@@ -5,6 +5,7 @@
 #include "TexteDefinitions.h"
 #include "Unit2.h"
 #include "platform/FileDialog.h"
+#include "platform/MessageDlg.h"
 #include "core/Fichier.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
@@ -13,13 +14,16 @@ void TForm1::ToolButton2Click(TObject *)
 {
     PC->SetActivePage(LD);
     OpenDialog1->FileName = QStringLiteral("Defs1.txt");
+    QString avis;
     if (OpenDialog1->Execute()) {
         // Read and checked before either editor changes: a file that cannot be opened leaves both as they were.
         AppliquerDefinitions(DocumentDefinitions::Decoder(
-            LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions), OpenDialog1->FileName));
+            LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions), OpenDialog1->FileName, &avis));
     }
     if (Form2)
         Form2->Memo->SetText(Definitions->Texte());
+    if (!avis.isEmpty())
+        MessageDlg(QStringLiteral("Définitions chargées. ") + avis, TMsgDlgType::mtInformation, mbOK);
 }
 
 void TForm1::AppliquerDefinitions(const TexteLu &lu)

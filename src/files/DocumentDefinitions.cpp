@@ -10,11 +10,9 @@
 namespace {
 
 // In the words of the file errors: "Impossible d'ouvrir (ou de créer) le fichier "<full path>". <reason>".
-void VerifierTaille(const QString &texte, const char *modele, const QString &chemin)
+Exception ErreurTaille(const char *modele, const QString &chemin, const QString &raison)
 {
-    const QString depassement = DepassementDefinitions(texte);
-    if (!depassement.isEmpty())
-        throw Exception(QString::fromUtf8(modele).arg(QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()), depassement));
+    return Exception(QString::fromUtf8(modele).arg(QDir::cleanPath(QFileInfo(chemin).absoluteFilePath()), raison));
 }
 
 } // namespace
@@ -39,17 +37,24 @@ void DocumentDefinitions::Lire(const TexteLu &lu)
     FixerTexte(lu.texte);
 }
 
-TexteLu DocumentDefinitions::Decoder(const QByteArray &octets, const QString &chemin)
+TexteLu DocumentDefinitions::Decoder(const QByteArray &octets, const QString &chemin, QString *avis)
 {
     TexteLu lu = DecoderTexte(octets);
-    VerifierTaille(lu.texte, "Impossible d'ouvrir le fichier \"%1\". %2", chemin);
+    DefinitionsAjustees ajuste = AjusterDefinitions(lu.texte);
+    // Cutting the end off would lose what the file holds past it: the load is refused instead.
+    if (ajuste.laisses > 0)
+        throw ErreurTaille("Impossible d'ouvrir le fichier \"%1\". %2", chemin, TexteTropLongDefinitions());
+    lu.texte = std::move(ajuste.texte);
+    if (avis)
+        *avis = ajuste.avis;
     return lu;
 }
 
 TexteEcrit DocumentDefinitions::Encoder(const QString &texte, Encodage lu, const QString &chemin)
 {
     // What could not be loaded again is not saved.
-    VerifierTaille(texte, "Impossible de créer le fichier \"%1\". %2", chemin);
+    if (const QString depassement = DepassementDefinitions(texte); !depassement.isEmpty())
+        throw ErreurTaille("Impossible de créer le fichier \"%1\". %2", chemin, depassement);
     return EcrireTexte(texte, lu);
 }
 

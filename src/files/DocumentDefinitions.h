@@ -27,8 +27,9 @@ public:
     // A read's text and the encoding it had.
     void Lire(const TexteLu &lu);
 
-    // The bytes of the clue file `chemin`, decoded; the text must keep the size rule.
-    static TexteLu Decoder(const QByteArray &octets, const QString &chemin);
+    // The bytes of the clue file `chemin`, decoded. Lines too long are broken between words, and
+    // `avis` (when given) says so; a text past the whole is refused, as it could not be kept whole.
+    static TexteLu Decoder(const QByteArray &octets, const QString &chemin, QString *avis = nullptr);
     // The bytes a save to `chemin` writes; the text must keep the size rule.
     static TexteEcrit Encoder(const QString &texte, Encodage lu, const QString &chemin);
 

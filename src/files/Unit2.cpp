@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Evenements.h"
 #include "platform/Bureau.h"
+#include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 
@@ -66,6 +67,7 @@ void TForm2::TableEvenements()
     Lier(BDE1, &TSpeedButton::MouseDown, this, [this](Qt::MouseButton b, Qt::KeyboardModifiers s, QPoint p) {
         BDE1MouseDown(BDE1, b, s, p.x(), p.y());
     });
+    Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
     Lier(Memo, &QPlainTextEdit::textChanged, this, [] {
         if (Form1)
             Form1->TravailModifie();

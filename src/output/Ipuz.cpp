@@ -2,6 +2,7 @@
 
 #include "AnalyseDefinitions.h"
 #include "core/Exception.h"
+#include "files/TexteDefinitions.h"
 #include "grid/CaseNoire.h"
 #include "grid/Etiquettes.h"
 
@@ -65,6 +66,19 @@ QString Position(int colonne, int ligne)
 [[noreturn]] void Refuser(const QString &raison)
 {
     throw Exception(QStringLiteral("Fichier ipuz refusé : %1.").arg(raison));
+}
+
+// The clue text within the editors' rule, as every text that comes in: lines too long broken
+// between words, with a warning; a text past the whole is refused, as it could not come in whole.
+GrilleIpuz DefinitionsDansLaRegle(GrilleIpuz lue)
+{
+    DefinitionsAjustees ajuste = AjusterDefinitions(lue.definitions);
+    if (ajuste.laisses > 0)
+        Refuser(QStringLiteral("définitions trop longues. ") + TexteTropLongDefinitions());
+    if (!ajuste.avis.isEmpty())
+        lue.avertissements << QStringLiteral("définitions : ") + ajuste.avis;
+    lue.definitions = std::move(ajuste.texte);
+    return lue;
 }
 
 // A solution letter as the lists write it: a capital without accent, ligatures spelt out (so that
@@ -309,7 +323,7 @@ GrilleIpuz LireIpuz(const QByteArray &octets)
     const QString notes = DepuisHtml(racine.value(QStringLiteral("notes")).toString());
     if (horizontales.isEmpty() && verticales.isEmpty()) {
         lue.definitions = notes.isEmpty() ? ModeleDefinitions(lue.cases, false) : notes;
-        return lue;
+        return DefinitionsDansLaRegle(std::move(lue));
     }
 
     // A word's number: the file's own where it gives one, the standard one otherwise.
@@ -343,5 +357,5 @@ GrilleIpuz LireIpuz(const QByteArray &octets)
         lue.avertissements << QStringLiteral("%1 définition(s) sans mot dans la grille : non reprises").arg(orphelines);
     if (!notes.isEmpty())
         lue.avertissements << QStringLiteral("notes du fichier : non reprises");
-    return lue;
+    return DefinitionsDansLaRegle(std::move(lue));
 }

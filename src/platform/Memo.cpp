@@ -1,38 +1,13 @@
 #include "Memo.h"
 
+#include "core/CoupureLignes.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextDocument>
 
-namespace {
-
-// The pasted text with its lines broken so that none, joined to what stays on the line before
-// and after it, is longer than `ligne`.
-QString LignesCoupees(const QString &texte, qsizetype avant, qsizetype apres, qsizetype ligne)
-{
-    const QStringList lignes = texte.split(u'\n');
-    QString resultat;
-    for (qsizetype i = 0; i < lignes.size(); ++i) {
-        if (i > 0)
-            resultat += u'\n';
-        QString reste = lignes[i];
-        qsizetype place = ligne - (i == 0 ? avant : 0);
-        const qsizetype fin = i == lignes.size() - 1 ? apres : 0;
-        while (!reste.isEmpty() && reste.size() + fin > place) {
-            // A line already full before the paste takes nothing more: the paste starts a new one.
-            const qsizetype part = qMin(reste.size(), qMax<qsizetype>(0, place));
-            resultat += reste.left(part) + u'\n';
-            reste.remove(0, part);
-            place = ligne;
-        }
-        resultat += reste;
-    }
-    return resultat;
-}
-
-} // namespace
 
 TMemo::TMemo(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -96,18 +71,25 @@ void TMemo::insertFromMimeData(const QMimeData *source)
     const QTextCursor curseur = textCursor();
     const QTextBlock premier = document()->findBlock(curseur.selectionStart());
     const QTextBlock dernier = document()->findBlock(curseur.selectionEnd());
-    const QString original = texte;
+    CoupureLignes coupure;
     if (m_ligneMaximale > 0)
-        texte = LignesCoupees(texte, curseur.selectionStart() - premier.position(),
-                              dernier.position() + dernier.length() - 1 - curseur.selectionEnd(), m_ligneMaximale);
+        coupure = CoupureLignes::Couper(texte, m_ligneMaximale, curseur.selectionStart() - premier.position(),
+                                        dernier.position() + dernier.length() - 1 - curseur.selectionEnd());
+    else
+        coupure.texte = texte;
+    qsizetype laisses = 0;
     if (m_caracteresMaximum > 0) {
         const qsizetype reste = document()->characterCount() - 1 - (curseur.selectionEnd() - curseur.selectionStart());
-        texte.truncate(qMax<qsizetype>(0, m_caracteresMaximum - reste));
+        const qsizetype place = qMax<qsizetype>(0, m_caracteresMaximum - reste);
+        laisses = qMax<qsizetype>(0, coupure.texte.size() - place);
+        coupure.texte.truncate(place);
     }
-    if (texte != original)
+    if (!coupure.texte.isEmpty())
+        insertPlainText(coupure.texte);
+    if (coupure.lignesCoupees > 0 || laisses > 0) {
         QApplication::beep();
-    if (!texte.isEmpty())
-        insertPlainText(texte);
+        Q_EMIT Ajuste(coupure.Avis(m_ligneMaximale, true, m_caracteresMaximum, laisses));
+    }
 }
 
 void TMemo::keyPressEvent(QKeyEvent *event)

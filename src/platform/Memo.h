@@ -21,9 +21,13 @@ public:
 
     // What the user may enter, by typing, pasting or dropping (0: no bound): at most `caracteres`
     // characters in all and `ligne` on a line. A pasted line too long is broken into lines that
-    // fit, and what goes past the whole is left out, with a beep; a key past a bound only beeps.
-    // The program's own SetText is not bounded.
+    // fit, between words where it can, and what goes past the whole is left out, with a beep and
+    // Ajuste; a key past a bound only beeps. The program's own SetText is not bounded.
     void SetLimites(qsizetype caracteres, qsizetype ligne);
+
+Q_SIGNALS:
+    // A paste was changed to keep the bounds: what was done, in French.
+    void Ajuste(const QString &avis);
 
 protected:
     void insertFromMimeData(const QMimeData *source) override;

@@ -1,11 +1,14 @@
-// The clue text as a document: the clue file's bytes to text and back with the size rule, and the
+// The clue text as a document: the clue file's bytes to text and back with the size rule, the rule
+// applied to a text that comes in (lines broken, the end past the whole left out), and the
 // encoding that only a read changes.
 #include "core/Exception.h"
+#include "core/CoupureLignes.h"
 #include "core/Fichier.h"
 #include "files/DocumentDefinitions.h"
 #include "files/TexteDefinitions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +50,10 @@ class TestDocumentDefinitions : public QObject
 private Q_SLOTS:
     void decode_data();
     void decode();
+    void breakLines_data();
+    void breakLines();
+    void adjust_data();
+    void adjust();
     void encode_data();
     void encode();
     void saveKeepsTheEncodingOfTheLastRead();
@@ -59,23 +66,39 @@ void TestDocumentDefinitions::decode_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<Encodage>("encodage");
     QTest::addColumn<QString>("erreur");  // the reason after the file's name (French digit groups); empty: read
+    QTest::addColumn<QString>("avis");    // what the read says it did; empty: nothing
 
     QTest::newRow("code page, CR LF") << QByteArray("A- \xE9t\xE9\r\n1-\r\n") << QString::fromUtf8("A- été\n1-\n")
-                                      << Encodage::Ansi << QString();
+                                      << Encodage::Ansi << QString() << QString();
     QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF" "A- \xC5\x82\r\n") << QString::fromUtf8("A- ł\n")
-                                << Encodage::Utf8 << QString();
+                                << Encodage::Utf8 << QString() << QString();
     QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFE" "A\0\r\0", 6) << QStringLiteral("A\n") << Encodage::Utf16LE
-                                    << QString();
-    QTest::newRow("empty file") << QByteArray() << QString() << Encodage::Ansi << QString();
+                                    << QString() << QString();
+    QTest::newRow("empty file") << QByteArray() << QString() << Encodage::Ansi << QString() << QString();
     QTest::newRow("longest line") << (QByteArray("A-\r\n") + QByteArray(LigneMaximaleDefinitions, 'x'))
                                   << (QStringLiteral("A-\n") + LigneDe(LigneMaximaleDefinitions)) << Encodage::Ansi
-                                  << QString();
+                                  << QString() << QString();
+    // Read with the line broken, never refused: the rest of the text is the user's too.
     QTest::newRow("line one past the bound")
-        << (QByteArray("A-\r\n") + QByteArray(LigneMaximaleDefinitions + 1, 'x')) << QString() << Encodage::Ansi
-        << QString::fromUtf16(u"La ligne 2 dépasse 10\u202F000 caractères");
+        << (QByteArray("A-\r\n") + QByteArray(LigneMaximaleDefinitions + 1, 'x'))
+        << (QStringLiteral("A-\n") + LigneDe(LigneMaximaleDefinitions) + QStringLiteral("\nx")) << Encodage::Ansi
+        << QString()
+        << QStringLiteral("La ligne 2 dépassait 10\u202F000 caractères : elle est coupée en lignes plus courtes, entre "
+                          "deux mots sauf là où aucune espace ne le permettait.");
+    QTest::newRow("long line of words, in UTF-16")
+        << EncoderTexte(QStringLiteral("A- ") + QStringLiteral("mot ").repeated(3000), Encodage::Utf16LE)
+        << QStringLiteral("A- ") + QStringLiteral("mot ").repeated(2498) + QStringLiteral("mot\n")
+               + QStringLiteral("mot ").repeated(501)
+        << Encodage::Utf16LE << QString()
+        << QStringLiteral("La ligne 1 dépassait 10\u202F000 caractères : elle est coupée en lignes plus courtes, entre deux mots.");
     // Short lines, too many of them: a lone CR is a line break too.
     QTest::newRow("text past the bound") << QByteArray(CaracteresMaximumDefinitions + 1, '\r') << QString()
-                                         << Encodage::Ansi << QString::fromUtf16(u"Le texte dépasse 1\u202F048\u202F576 caractères");
+                                         << Encodage::Ansi << QString::fromUtf16(u"Le texte dépasse 1\u202F048\u202F576 caractères")
+                                         << QString();
+    // Within the bound until its lines are broken inside words, which adds line breaks.
+    QTest::newRow("past the bound once broken")
+        << QByteArray(CaracteresMaximumDefinitions, 'x') << QString() << Encodage::Ansi
+        << QString::fromUtf16(u"Le texte dépasse 1\u202F048\u202F576 caractères") << QString();
 }
 
 void TestDocumentDefinitions::decode()
@@ -84,9 +107,11 @@ void TestDocumentDefinitions::decode()
     QFETCH(QString, texte);
     QFETCH(Encodage, encodage);
     QFETCH(QString, erreur);
+    QFETCH(QString, avis);
 
     TexteLu lu;
-    const QString raison = Erreur([&] { lu = DocumentDefinitions::Decoder(octets, Fichier); });
+    QString dit;
+    const QString raison = Erreur([&] { lu = DocumentDefinitions::Decoder(octets, Fichier, &dit); });
     if (!erreur.isEmpty()) {
         QCOMPARE(raison, QStringLiteral("Impossible d'ouvrir le fichier \"%1\". %2").arg(Complet(), erreur));
         return;
@@ -94,6 +119,86 @@ void TestDocumentDefinitions::decode()
     QCOMPARE(raison, QString());
     QCOMPARE(lu.texte, texte);
     QCOMPARE(lu.encodage, encodage);
+    QCOMPARE(dit, avis);
+}
+
+// Lines broken to a bound, here 10, at the last space that fits; `avant` and `apres` are what a
+// paste keeps on its first and last line.
+void TestDocumentDefinitions::breakLines_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("avant");
+    QTest::addColumn<int>("apres");
+    QTest::addColumn<QString>("coupe");
+    QTest::addColumn<int>("premiereLigne");  // the first line broken, 0 when none
+    QTest::addColumn<int>("dansUnMot");
+
+    QTest::newRow("fits") << "un deux" << 0 << 0 << "un deux" << 0 << 0;
+    QTest::newRow("exactly the bound") << "0123456789" << 0 << 0 << "0123456789" << 0 << 0;
+    QTest::newRow("at the last space within") << "un deux trois quatre" << 0 << 0 << "un deux\ntrois\nquatre" << 1 << 0;
+    QTest::newRow("space just past the bound") << "abcdefghij klm" << 0 << 0 << "abcdefghij\nklm" << 1 << 0;
+    QTest::newRow("no space: inside the word") << "abcdefghijklmnopqrstuvwxy" << 0 << 0
+                                               << "abcdefghij\nklmnopqrst\nuvwxy" << 1 << 2;
+    QTest::newRow("a leading space is no place to break") << " abcdefghijk" << 0 << 0 << " abcdefghi\njk" << 1 << 1;
+    QTest::newRow("second line counted") << "court\nun deux trois quatre\nx" << 0 << 0
+                                         << "court\nun deux\ntrois\nquatre\nx" << 2 << 0;
+    QTest::newRow("paste: what stays before and after counts") << "abcdef ghij" << 3 << 2 << "abcdef\nghij" << 1 << 0;
+    QTest::newRow("paste into a full line starts a new one") << "ab" << 10 << 0 << "\nab" << 1 << 0;
+}
+
+void TestDocumentDefinitions::breakLines()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, avant);
+    QFETCH(int, apres);
+    QFETCH(QString, coupe);
+    QFETCH(int, premiereLigne);
+    QFETCH(int, dansUnMot);
+    const CoupureLignes coupure = CoupureLignes::Couper(texte, 10, avant, apres);
+    QCOMPARE(coupure.texte, coupe);
+    QCOMPARE(coupure.premiereLigne, qsizetype(premiereLigne));
+    QCOMPARE(coupure.lignesCoupees > 0, premiereLigne > 0);
+    QCOMPARE(coupure.dansUnMot, qsizetype(dansUnMot));
+}
+
+// The rule as every way in applies it: a text within it comes back as it is; lines past it are
+// broken; past the whole, the end is left out, and the notice says each.
+void TestDocumentDefinitions::adjust_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<qsizetype>("laisses");
+    QTest::addColumn<QString>("avis");
+    const qsizetype L = LigneMaximaleDefinitions;
+    QTest::newRow("within the rule") << TexteInitialDefinitions() << qsizetype(0) << QString();
+    QTest::newRow("two long lines")
+        << QStringLiteral("A-\n") + QStringLiteral("mot ").repeated(L) + QStringLiteral("\n\n") + QStringLiteral("mot ").repeated(L)
+        << qsizetype(0)
+        << QStringLiteral("2 lignes dépassaient 10\u202F000 caractères (la première : ligne 2) : elles sont coupées en "
+                          "lignes plus courtes, entre deux mots.");
+    QTest::newRow("past the whole, short lines")
+        << QStringLiteral("mot\n").repeated(CaracteresMaximumDefinitions / 4 + 10) << qsizetype(40)
+        << QStringLiteral("Le texte dépassait 1\u202F048\u202F576 caractères : ses 40 derniers caractères sont laissés de côté.");
+    QTest::newRow("the report's recovery: 30 MB on one line")
+        << QStringLiteral("Île ").repeated(30 * 1024 * 1024 / 4) << qsizetype(30 * 1024 * 1024 - CaracteresMaximumDefinitions)
+        << QStringLiteral("La ligne 1 dépassait 10\u202F000 caractères : elle est coupée en lignes plus courtes, entre deux "
+                          "mots.\nLe texte dépassait 1\u202F048\u202F576 caractères : ses 30\u202F408\u202F704 derniers "
+                          "caractères sont laissés de côté.");
+}
+
+void TestDocumentDefinitions::adjust()
+{
+    QFETCH(QString, texte);
+    QFETCH(qsizetype, laisses);
+    QFETCH(QString, avis);
+    QElapsedTimer chrono;
+    chrono.start();
+    const DefinitionsAjustees ajuste = AjusterDefinitions(texte);
+    QVERIFY2(chrono.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(chrono.elapsed())));
+    QCOMPARE(ajuste.avis, avis);
+    QCOMPARE(ajuste.laisses, laisses);
+    QCOMPARE(DepassementDefinitions(ajuste.texte), QString());
+    // Only line breaks in place of spaces, then the end cut off.
+    QVERIFY(QString(ajuste.texte).replace(u'\n', u' ') == QString(texte).replace(u'\n', u' ').left(texte.size() - laisses));
 }
 
 void TestDocumentDefinitions::encode_data()

@@ -6,6 +6,7 @@
 #include "grid/Etiquettes.h"
 #include "output/AnalyseDefinitions.h"
 #include "output/Ipuz.h"
+#include "files/TexteDefinitions.h"
 #include "output/ModeleDefinitions.h"
 #include "output/Typographie.h"
 #include "ReglesIpuz.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void ipuzReadsOtherTools();
     void ipuzRejects_data();
     void ipuzRejects();
+    void ipuzLongClueBrokenBetweenWords();
     void frenchTypography_data();
     void frenchTypography();
 };
@@ -277,6 +279,26 @@ void TestPublicationLogique::ipuzRejects_data()
     QTest::newRow("ligature") << "{" + debut
         + R"("dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["Œ", "U"]]})"
         << "Fichier ipuz refusé : la case colonne 1, ligne 1 contient « Œ », or une case de Carrix ne tient qu'une lettre (rebus non pris en charge).";
+    QTest::newRow("clues past what the editors hold") << "{" + debut
+        + R"("dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "clues": {"Across": [[1, ")"
+        + QByteArray("mot ").repeated(300000) + R"("]]}})"
+        << QString::fromUtf16(u"Fichier ipuz refusé : définitions trop longues. Le texte dépasse 1\u202F048\u202F576 caractères.");
+}
+
+// A clue of 200 000 characters comes in with its line broken between words, as the editors
+// hold it and as "Sauve Déf" writes it; the import says so.
+void TestPublicationLogique::ipuzLongClueBrokenBetweenWords()
+{
+    const QString longue = QStringLiteral("Île de beauté ").repeated(200000 / 14).trimmed();
+    const QByteArray ipuz = R"({"version": "http://ipuz.org/v2", "kind": ["http://ipuz.org/crossword#1"],
+      "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["O", "U"]],
+      "clues": {"Across": [[1, ")" + longue.toUtf8() + R"("]]}})";
+    const GrilleIpuz lue = LireIpuz(ipuz);
+    QCOMPARE(DepassementDefinitions(lue.definitions), QString());
+    QVERIFY(QString(lue.definitions).replace(u'\n', u' ').contains(longue));
+    QCOMPARE(lue.avertissements,
+             QStringList{QString::fromUtf16(u"définitions : La ligne 2 dépassait 10\u202F000 caractères : elle est coupée "
+                                            u"en lignes plus courtes, entre deux mots.")});
 }
 
 void TestPublicationLogique::ipuzRejects()
