@@ -310,7 +310,8 @@ void TestPublication::exporterTool_data()
     QTest::newRow("resolution out of range") << QStringList{"sel.txt", "o.png", "--resolution", "5000"} << 2
         << "la résolution va de 50 à 600" << "";
     QTest::newRow("missing grid") << QStringList{"absente.txt", "o.pdf"} << 1 << "Impossible d'ouvrir le fichier" << "";
-    QTest::newRow("not a grid") << QStringList{"defs.txt", "o.pdf"} << 1 << "carrix-exporter : " << "";
+    QTest::newRow("not a grid") << QStringList{"defs.txt", "o.pdf"} << 1
+        << "/defs.txt\" : ce n'est pas un fichier de grille" << "";
     QTest::newRow("missing clue file") << QStringList{"sel.txt", "absent.txt", "o.pdf"} << 1
         << "Impossible d'ouvrir le fichier" << "";
     QTest::newRow("output folder missing") << QStringList{"sel.txt", "nulle/part.pdf"} << 1
