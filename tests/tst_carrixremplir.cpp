@@ -22,6 +22,8 @@ private slots:
     void nonRempli();
     void mauvaiseEntree_data();
     void mauvaiseEntree();
+    void pasUneGrille_data();
+    void pasUneGrille();
 
 private:
     struct Resultat
@@ -186,8 +188,9 @@ void TestCarrixRemplir::mauvaiseEntree_data()
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absente.txt")));
     QTest::newRow("listes absentes") << QStringList {QStringLiteral("--listes"), QStringLiteral("nulle-part"), grille}
-        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
-               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("nulle-part/2.bd")));
+        << QStringLiteral("Dossier des listes de mots introuvable : \"%1\". Indiquez-le avec --listes DOSSIER, "
+                          "par exemple --listes ~/.local/share/carrix/Bds\n")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("nulle-part")));
     QTest::newRow("sortie impossible") << QStringList {grille, QStringLiteral("pas/de/dossier.txt")}
         << QStringLiteral("Impossible de créer le fichier \"%1\".")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("pas/de/dossier.txt")));
@@ -202,6 +205,35 @@ void TestCarrixRemplir::mauvaiseEntree()
     QCOMPARE(r.code, 2);
     QVERIFY2(r.erreurs.startsWith(message), qPrintable(r.erreurs));
     QCOMPARE(r.sortie, QByteArray());
+}
+
+void TestCarrixRemplir::pasUneGrille_data()
+{
+    QTest::addColumn<QByteArray>("octets");
+    QTest::addColumn<bool>("autreGenre");   // said to be no grid file, rather than a grid of a wrong size
+    QTest::newRow("clue text") << QByteArray("HORIZONTALEMENT:\r\nA. Sel\r\n\r\nVERTICALEMENT:\r\n1. Os\r\n") << true;
+    QTest::newRow("picture with an escape sequence")
+        << QByteArray("\x89PNG\r\n\x1A\n\0\0\x1B]0;pris\x07\x1B[2J", 23) << true;
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("one count") << QByteArray("  \r\n3") << true;
+    QTest::newRow("grid too wide") << Fichier("  ", 999, 1) << false;
+}
+
+// A file of another kind is named as such, and none of its lines is echoed.
+void TestCarrixRemplir::pasUneGrille()
+{
+    QFETCH(QByteArray, octets);
+    QFETCH(bool, autreGenre);
+    const QString grille = Grille(octets);
+    const Resultat r = Lancer({grille});
+    QCOMPARE(r.code, 2);
+    QCOMPARE(r.sortie, QByteArray());
+    const QString pasGrille = QStringLiteral("\"%1\" : ce n'est pas un fichier de grille (ses deux dernières lignes "
+                                             "doivent donner le nombre de colonnes et le nombre de lignes)\n").arg(grille);
+    if (autreGenre)
+        QCOMPARE(r.erreurs, pasGrille);
+    else
+        QVERIFY2(r.erreurs.startsWith(QStringLiteral("Nombre de colonnes impossible : 999.")), qPrintable(r.erreurs));
 }
 
 QTEST_GUILESS_MAIN(TestCarrixRemplir)

@@ -15,6 +15,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void solutionAtFootOrOnItsOwnPage();
     void svgLoadsWithItsBlackCells_data();
     void svgLoadsWithItsBlackCells();
+    void svgKeepsTextAsText_data();
+    void svgKeepsTextAsText();
     void pngAtChosenResolution_data();
     void pngAtChosenResolution();
     void exportErrors_data();
@@ -204,6 +207,44 @@ void TestPublication::svgLoadsWithItsBlackCells()
     QCOMPARE(noires, NombreNoires(grille));
 }
 
+void TestPublication::svgKeepsTextAsText_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("lu");   // the title an XML reader reads
+    QTest::newRow("ampersand") << "Tom & Jerry" << "Tom & Jerry";
+    QTest::newRow("script element") << "<script>alert(1)</script>" << "<script>alert(1)</script>";
+    QTest::newRow("quotes") << "\"dit-il\" l'a" << "\"dit-il\" l'a";
+    QTest::newRow("control characters") << "a\x01\x1B[2J\x7F\uFFFF" "b" << "a[2J\x7F" "b";
+}
+
+// Title and clues, whatever they hold, are the text of a well-formed document, never markup.
+void TestPublication::svgKeepsTextAsText()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, lu);
+    const QString definitions = QStringLiteral(
+        "HORIZONTALEMENT:\nA. Sel & <poivre>\x01\nC. \x1B]0;pris\x07Lac\n\nVERTICALEMENT:\n1. \"Sol\"\n3. \x1B[2JLu\n");
+    OptionsPublication options;
+    options.titre = titre;
+    const QByteArray svg = PublicationSvg(PagePublication(Grille(Sel), definitions, options), titre);
+
+    QXmlStreamReader lecteur(svg);
+    QString titreLu;
+    QStringList elements;
+    while (!lecteur.atEnd()) {
+        if (lecteur.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        elements << lecteur.name().toString();
+        if (lecteur.name() == u"title")
+            titreLu = lecteur.readElementText();
+    }
+    QVERIFY2(!lecteur.hasError(), qPrintable(lecteur.errorString()));
+    QCOMPARE(titreLu, lu);
+    QVERIFY2(!elements.contains(QStringLiteral("script")) && !elements.contains(QStringLiteral("poivre")),
+             qPrintable(elements.join(u' ')));
+    QVERIFY(QSvgRenderer(svg).isValid());
+}
+
 void TestPublication::pngAtChosenResolution_data()
 {
     QTest::addColumn<int>("resolution");
@@ -269,7 +310,8 @@ void TestPublication::exporterTool_data()
     QTest::newRow("resolution out of range") << QStringList{"sel.txt", "o.png", "--resolution", "5000"} << 2
         << "la résolution va de 50 à 600" << "";
     QTest::newRow("missing grid") << QStringList{"absente.txt", "o.pdf"} << 1 << "Impossible d'ouvrir le fichier" << "";
-    QTest::newRow("not a grid") << QStringList{"defs.txt", "o.pdf"} << 1 << "carrix-exporter : " << "";
+    QTest::newRow("not a grid") << QStringList{"defs.txt", "o.pdf"} << 1
+        << "/defs.txt\" : ce n'est pas un fichier de grille" << "";
     QTest::newRow("missing clue file") << QStringList{"sel.txt", "absent.txt", "o.pdf"} << 1
         << "Impossible d'ouvrir le fichier" << "";
     QTest::newRow("output folder missing") << QStringList{"sel.txt", "nulle/part.pdf"} << 1

@@ -1,7 +1,7 @@
 #include "Exception.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "NomFichier.h"
+
 #include <cerrno>
 
 Exception::Exception(const QString &message)
@@ -64,7 +64,7 @@ QString RaisonSysteme(int numeroErreur)
 
 static QString CheminComplet(const QString &chemin)
 {
-    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    return CheminAbsolu(chemin);
 }
 
 QString RaisonPasFichierOrdinaire()

@@ -1,10 +1,12 @@
 #include "Fichier.h"
 
 #include "Exception.h"
+#include "NomFichier.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -163,10 +165,10 @@ public:
     CopieDeSecours(const QString &chemin, const QString &cible, const QByteArray &octets)
     {
         const QFileInfo fichier(cible);
-        const QString dossier = ::faccessat(AT_FDCWD, QFile::encodeName(fichier.absolutePath()).constData(), W_OK, AT_EACCESS) == 0
+        const QString dossier = ::faccessat(AT_FDCWD, EncoderNomFichier(fichier.absolutePath()).constData(), W_OK, AT_EACCESS) == 0
             ? fichier.absolutePath()
             : QDir::tempPath();
-        QByteArray modele = QFile::encodeName(QDir(dossier).filePath(fichier.fileName() + QStringLiteral("~XXXXXX")));
+        QByteArray modele = EncoderNomFichier(QDir(dossier).filePath(fichier.fileName() + QStringLiteral("~XXXXXX")));
         const Descripteur copie(::mkostemp(modele.data(), O_CLOEXEC));
         if (copie.fd() < 0)
             throw EFCreateError(chemin, errno);
@@ -182,7 +184,7 @@ public:
     CopieDeSecours(const CopieDeSecours &) = delete;
     CopieDeSecours &operator=(const CopieDeSecours &) = delete;
 
-    QString Chemin() const { return QFile::decodeName(m_nom); }
+    QString Chemin() const { return DecoderNomFichier(m_nom); }
     // A copy that cannot be removed is only a file too many: the save itself went well.
     void Supprimer() const { ::unlink(m_nom.constData()); }
 
@@ -208,7 +210,7 @@ void EcrireEnPlace(const QString &chemin, const QByteArray &nom, const QByteArra
     if (::fstatfs(fichier.fd(), &systeme) == 0 && FichierDuSysteme(systeme))
         throw EFCreateError(chemin, RaisonPasFichierOrdinaire());
     const QByteArray ancien = LireTout(fichier.fd(), chemin, etat.st_size);
-    const CopieDeSecours copie(chemin, QFile::decodeName(nom), octets);
+    const CopieDeSecours copie(chemin, DecoderNomFichier(nom), octets);
     const int raison = Remplacer(fichier.fd(), octets, ancien.size());
     if (!raison) {
         copie.Supprimer();
@@ -230,9 +232,41 @@ bool EnPlace(const QByteArray &nom, const struct stat &etat)
 {
     if (etat.st_nlink > 1 || etat.st_uid != ::geteuid())
         return true;
-    const QByteArray dossier = QFile::encodeName(QFileInfo(QFile::decodeName(nom)).absolutePath());
+    const QByteArray dossier = EncoderNomFichier(QFileInfo(DecoderNomFichier(nom)).absolutePath());
     return ::faccessat(AT_FDCWD, dossier.constData(), W_OK, AT_EACCESS) != 0
         && ::faccessat(AT_FDCWD, nom.constData(), W_OK, AT_EACCESS) == 0;
+}
+
+// QSaveFile for a name that Qt cannot spell (one that is not UTF-8): the bytes go to a new file
+// beside it, renamed over it once they are all on the disk.
+void EcrireSousSonNom(const QString &chemin, const QByteArray &nom, const QByteArray &octets)
+{
+    QByteArray temporaire;
+    int fd = -1;
+    for (int essai = 0; fd < 0 && essai < 100; ++essai) {
+        temporaire = nom + '~' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        // 0666 less the umask, as a new file by QSaveFile.
+        fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            throw EFCreateError(chemin, errno);
+    }
+    if (fd < 0)
+        throw EFCreateError(chemin, EEXIST);
+    const Descripteur fichier(fd);
+    struct stat ancien {};
+    int raison = 0;
+    if (::stat(nom.constData(), &ancien) == 0 && ::fchmod(fichier.fd(), ancien.st_mode & 07777) != 0)
+        raison = errno;
+    if (!raison)
+        raison = EcrireA(fichier.fd(), octets, 0);
+    if (!raison)
+        raison = Synchroniser(fichier.fd());
+    if (!raison && ::rename(temporaire.constData(), nom.constData()) != 0)
+        raison = errno;
+    if (raison) {
+        ::unlink(temporaire.constData());
+        throw EFCreateError(chemin, raison);
+    }
 }
 
 } // namespace
@@ -242,7 +276,7 @@ bool EnPlace(const QByteArray &nom, const struct stat &etat)
 FichierEnLecture::FichierEnLecture(const QString &chemin, qint64 tailleMaximale)
     : m_chemin(chemin), m_limite(tailleMaximale)
 {
-    const QByteArray nom = QFile::encodeName(chemin);
+    const QByteArray nom = EncoderNomFichier(chemin);
     struct stat etat {};
     if (::stat(nom.constData(), &etat) != 0)
         throw EFOpenError(chemin, errno);
@@ -319,7 +353,7 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
     QString cible = QFileInfo(chemin).canonicalFilePath();
     if (cible.isEmpty())
         cible = chemin;
-    const QByteArray nom = QFile::encodeName(cible);
+    const QByteArray nom = EncoderNomFichier(cible);
     struct stat etat {};
     if (::stat(nom.constData(), &etat) == 0) {
         if (const QString refus = RaisonDeRefus(etat, EACCES); !refus.isEmpty())
@@ -336,6 +370,10 @@ void EcrireFichier(const QString &chemin, const QByteArray &octets)
         throw EFCreateError(chemin, errno);
     }
 
+    if (nom != QFile::encodeName(cible)) {
+        EcrireSousSonNom(chemin, nom, octets);
+        return;
+    }
     QSaveFile fichier(cible);
     // Unbuffered, so that every write reports its own failure: a buffered small file can
     // fail its last write on a full disk while commit() still reports success.

@@ -1,6 +1,7 @@
 #include "ExportPublication.h"
 
 #include "Ipuz.h"
+#include "core/Echappement.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
 
@@ -57,7 +58,8 @@ QByteArray PublicationSvg(const PagePublication &page, const QString &titre)
     const QSize total(qCeil(taille.width()), qCeil(taille.height() * page.NombrePages()));
     QSvgGenerator svg;
     svg.setOutputDevice(&tampon);
-    svg.setTitle(titre);
+    // The generator writes the title as given, and the drawn texts with their control characters.
+    svg.setTitle(EchapperPourXml(titre));
     svg.setResolution(72);
     svg.setSize(total);
     svg.setViewBox(QRect(QPoint(0, 0), total));
@@ -70,7 +72,7 @@ QByteArray PublicationSvg(const PagePublication &page, const QString &titre)
         peintre.restore();
     }
     peintre.end();
-    return octets;
+    return XmlSansCaracteresInterdits(octets);
 }
 
 QByteArray PublicationPng(const PagePublication &page, int resolution)

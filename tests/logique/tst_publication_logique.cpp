@@ -173,16 +173,22 @@ void TestPublicationLogique::ipuzRoundTrip_data()
     QTest::addColumn<QString>("dessin");
     QTest::addColumn<QString>("definitions");
     QTest::addColumn<bool>("indices");   // written as clues, not as notes
+    QTest::addColumn<QString>("titre");
+    const QString titre = QStringLiteral("Grille n° 7");
     QTest::newRow("template-shaped") << "SEL/O#U/LAC"
-        << "HORIZONTALEMENT:\nA. Condiment & sel < poivre\nC. Étendue d'eau\n\nVERTICALEMENT:\n1. Terre\n3. …\n" << true;
+        << "HORIZONTALEMENT:\nA. Condiment & sel < poivre\nC. Étendue d'eau\n\nVERTICALEMENT:\n1. Terre\n3. …\n" << true << titre;
     QTest::newRow("roman, two words a row") << "AB#CD/EF#GH/#####/IJKLM"
-        << "HORIZONTALEMENT:\nI. Un – Deux\nII. Trois – Quatre\nIV. Cinq\n\nVERTICALEMENT:\n1. a\n2. b\n4. c\n5. d\n" << true;
+        << "HORIZONTALEMENT:\nI. Un – Deux\nII. Trois – Quatre\nIV. Cinq\n\nVERTICALEMENT:\n1. a\n2. b\n4. c\n5. d\n" << true << titre;
     QTest::newRow("empty cells, template") << "S.L/.#U/LA."
-        << ModeleDefinitions(GrilleDessinee("S.L/.#U/LA."), false) << true;
+        << ModeleDefinitions(GrilleDessinee("S.L/.#U/LA."), false) << true << titre;
     QTest::newRow("free text as notes") << "SEL/O#U/LAC"
-        << "Mes définitions <b>en vrac</b>\nsur deux lignes" << false;
+        << "Mes définitions <b>en vrac</b>\nsur deux lignes" << false << titre;
     QTest::newRow("clue count wrong: notes") << "SEL/O#U/LAC"
-        << "HORIZONTALEMENT:\nA. Un – Deux\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n" << false;
+        << "HORIZONTALEMENT:\nA. Un – Deux\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n" << false << titre;
+    // JSON escapes the controls, HTML the markup: both come back as they were.
+    QTest::newRow("markup, quotes and controls") << "SEL/O#U/LAC"
+        << "HORIZONTALEMENT:\nA. <script>\"x\"</script>\nC. l'eau\x01\x1B[2J\n\nVERTICALEMENT:\n1. a & b\n3. \x7F\n" << true
+        << "Tom & Jerry <b>\"gras\"</b>\x1B]0;t\x07";
 }
 
 void TestPublicationLogique::ipuzRoundTrip()
@@ -190,8 +196,9 @@ void TestPublicationLogique::ipuzRoundTrip()
     QFETCH(QString, dessin);
     QFETCH(QString, definitions);
     QFETCH(bool, indices);
+    QFETCH(QString, titre);
     const CasesGrille grille = GrilleDessinee(dessin);
-    const QByteArray ipuz = EcrireIpuz(grille, definitions, QStringLiteral("Grille n° 7"));
+    const QByteArray ipuz = EcrireIpuz(grille, definitions, titre);
     QCOMPARE(ReglesIpuz(ipuz), QStringList());
     const QJsonObject racine = QJsonDocument::fromJson(ipuz).object();
     QCOMPARE(racine.contains("clues"), indices);
@@ -200,7 +207,7 @@ void TestPublicationLogique::ipuzRoundTrip()
     const GrilleIpuz lue = LireIpuz(ipuz);
     QCOMPARE(lue.cases, grille);
     QCOMPARE(lue.definitions, definitions);
-    QCOMPARE(lue.titre, QStringLiteral("Grille n° 7"));
+    QCOMPARE(lue.titre, titre);
     QCOMPARE(lue.avertissements, QStringList());
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/Exception.h"
 #include "core/Fichier.h"
+#include "core/NomFichier.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <cstring>
 #include <unordered_set>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -302,11 +305,18 @@ QString ConstructeurListes::NomFichier(int longueur)
 void ConstructeurListes::Ecrire(const QString &dossier) const
 {
     const QDir destination(dossier);
-    errno = 0;
-    if (!destination.mkpath(QStringLiteral("Bds"))) {
-        const int raison = errno ? errno : EACCES;
-        throw EFCreateError(destination.filePath(NomFichier(LongueurMin)), raison);
+    // The folders made one by one under the names' own bytes, which QDir::mkpath would not keep.
+    const QByteArray bds = EncoderNomFichier(CheminAbsolu(destination.filePath(QStringLiteral("Bds"))));
+    for (qsizetype fin = bds.indexOf('/', 1); ; fin = bds.indexOf('/', fin + 1)) {
+        const QByteArray partie = fin < 0 ? bds : bds.left(fin);
+        if (::mkdir(partie.constData(), 0777) != 0 && errno != EEXIST)
+            throw EFCreateError(destination.filePath(NomFichier(LongueurMin)), errno);
+        if (fin < 0)
+            break;
     }
+    struct stat etat {};
+    if (::stat(bds.constData(), &etat) != 0 || !S_ISDIR(etat.st_mode))
+        throw EFCreateError(destination.filePath(NomFichier(LongueurMin)), ENOTDIR);
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
         EcrireFichier(destination.filePath(NomFichier(longueur)), Contenu(longueur));
     EcrireFichier(destination.filePath(QStringLiteral("Bds/formes.txt")), m_formes);

@@ -3,9 +3,9 @@
 #include "LecteurLignes.h"
 
 #include "core/Exception.h"
+#include "core/NomFichier.h"
 
 #include <QByteArrayView>
-#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -388,8 +388,8 @@ std::vector<char> Verifier(const QString &aff, const QString &dic, const std::ve
     constexpr size_t Paquet = 512;
     std::atomic<size_t> suivant {0};
     std::atomic<size_t> faites {0};
-    const QByteArray cheminAff = QFile::encodeName(aff);
-    const QByteArray cheminDic = QFile::encodeName(dic);
+    const QByteArray cheminAff = EncoderNomFichier(aff);
+    const QByteArray cheminDic = EncoderNomFichier(dic);
     // Made and destroyed here, one after the other: libhunspell shares a character table
     // between its checkers, counted without a lock.
     std::vector<std::unique_ptr<Hunspell>> verificateurs;

@@ -1,10 +1,7 @@
 #include "LecteurLignes.h"
 
 #include "core/Exception.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/NomFichier.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -19,7 +16,7 @@ constexpr qsizetype TailleTampon = 1 << 16;
 
 QString CheminComplet(const QString &chemin)
 {
-    return QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
+    return CheminAbsolu(chemin);
 }
 
 } // namespace
@@ -33,7 +30,7 @@ LecteurLignes::LecteurLignes(const QString &chemin, qsizetype longueurMax)
     : m_chemin(chemin), m_longueurMax(longueurMax)
 {
     // Without O_NONBLOCK, opening a pipe that nobody writes waits for ever.
-    m_fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    m_fd = ::open(EncoderNomFichier(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         throw EFOpenError(chemin, errno);
     struct stat etat {};

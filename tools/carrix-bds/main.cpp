@@ -1,7 +1,9 @@
 // carrix-bds SOURCE… DOSSIER: builds DOSSIER/Bds/2.bd … 15.bd and the side lists from word lists
 // and Hunspell dictionaries.
 #include "ConstructeurListes.h"
+#include "core/Echappement.h"
 #include "core/Exception.h"
+#include "core/NomFichier.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -16,9 +18,26 @@
 
 namespace {
 
+const QString Usage = QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER");
+
+const QString Aide = Usage + QStringLiteral(
+    "\n"
+    "Écrit les listes de mots de Carrix dans DOSSIER/Bds/ : 2.bd … 15.bd (les mots de 2 à 15 lettres, en\n"
+    "capitales sans accents), formes.txt, noms-propres.txt et abreviations.txt. Une SOURCE est une liste\n"
+    "de mots en UTF-8, un mot par ligne, ou un dictionnaire Hunspell (.dic, avec son .aff à côté) ; les\n"
+    "sources sont réunies sans doublons et les anciennes listes remplacées.\n"
+    "  --help   affiche cette aide\n"
+    "Exemple : carrix-bds /usr/share/dict/french /usr/share/hunspell/fr_FR.dic ~/.local/share/carrix");
+
+// Messages quote names of the files given: their control characters are shown escaped.
 void afficher(std::FILE *flux, const QString &ligne)
 {
-    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), flux);
+    std::fputs((EchapperPourTerminal(ligne) + QLatin1Char('\n')).toUtf8().constData(), flux);
+}
+
+void afficherTexte(std::FILE *flux, const QString &texte)
+{
+    std::fputs((texte + QLatin1Char('\n')).toUtf8().constData(), flux);
 }
 
 QString mots(qsizetype nombre)
@@ -31,7 +50,7 @@ ConstructeurListes::Progression progression(const QString &source)
 {
     if (!::isatty(STDERR_FILENO))
         return {};
-    const QString nom = QFileInfo(source).fileName();
+    const QString nom = EchapperPourTerminal(QFileInfo(source).fileName());
     return [nom](int pourcent) {
         std::fputs(QStringLiteral("\rVérification des formes de %1 : %2 %").arg(nom).arg(pourcent).toUtf8().constData(),
                    stderr);
@@ -46,9 +65,20 @@ ConstructeurListes::Progression progression(const QString &source)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
+    const QStringList arguments = ArgumentsNomsFichiers(argc, argv);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+        afficherTexte(stdout, Aide);
+        return 0;
+    }
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument.startsWith(QStringLiteral("--"))) {
+            afficher(stderr, QStringLiteral("Option inconnue : %1").arg(argument));
+            afficherTexte(stderr, Usage);
+            return 1;
+        }
+    }
     if (arguments.size() < 3) {
-        afficher(stderr, QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER"));
+        afficherTexte(stderr, Usage);
         return 1;
     }
 

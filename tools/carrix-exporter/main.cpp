@@ -1,9 +1,12 @@
 // carrix-exporter GRILLE [DEFINITIONS] SORTIE.pdf|.svg|.png|.ipuz [options]: the export of the
 // "Exporter" dialog from files, for setters who publish many grids.
 #include "core/Conversions.h"
+#include "core/Echappement.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
+#include "core/NomFichier.h"
 #include "core/TexteFichier.h"
+#include "files/FichierGrille.h"
 #include "files/FormatGrille.h"
 #include "files/TexteDefinitions.h"
 #include "output/ExportPublication.h"
@@ -22,9 +25,15 @@ constexpr int Reussite = 0;
 constexpr int ErreurFichier = 1;   // a file could not be read, was refused, or could not be written
 constexpr int ErreurUsage = 2;     // the command line itself is wrong
 
+// Messages quote names and lines of the files given: their control characters are shown escaped.
 void Afficher(std::FILE *flux, const QString &ligne)
 {
-    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), flux);
+    std::fputs((EchapperPourTerminal(ligne) + QLatin1Char('\n')).toUtf8().constData(), flux);
+}
+
+void AfficherTexte(std::FILE *flux, const QString &texte)
+{
+    std::fputs((texte + QLatin1Char('\n')).toUtf8().constData(), flux);
 }
 
 const QString Usage = QStringLiteral(
@@ -37,6 +46,14 @@ const QString Usage = QStringLiteral(
     "  --paysage          page à l'italienne\n"
     "  --sans-definitions la grille seule\n"
     "  --resolution PPP   résolution du PNG, de 50 à 600 points par pouce (150 par défaut)");
+
+const QString Aide = Usage + QStringLiteral(
+    "\n"
+    "  --help             affiche cette aide\n"
+    "Fait la page de journal (PDF, SVG ou PNG) ou le fichier ipuz de la grille GRILLE, avec les\n"
+    "définitions du fichier DEFINITIONS s'il est donné ; le format suit l'extension de SORTIE.\n"
+    "Code de sortie : 0 fichier écrit, 1 fichier illisible, refusé ou impossible à écrire,\n"
+    "2 ligne de commande fautive.");
 
 struct ErreurLigneCommande
 {
@@ -58,7 +75,11 @@ int main(int argc, char *argv[])
         int resolution = 150;
         bool titreDonne = false;
         bool contenuDonne = false;
-        const QStringList arguments = application.arguments().mid(1);
+        const QStringList arguments = ArgumentsNomsFichiers(argc, argv).mid(1);
+        if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
+            AfficherTexte(stdout, Aide);
+            return Reussite;
+        }
         for (qsizetype i = 0; i < arguments.size(); ++i) {
             const QString &argument = arguments[i];
             const auto contenu = [&](ContenuPublication c) {
@@ -112,20 +133,19 @@ int main(int argc, char *argv[])
                                           .arg(ResolutionPngMinimum).arg(ResolutionPngMaximum)};
         }
 
-        const FormatGrille grille = FormatGrille::Lire(
-            DecoderTexte(LireFichier(fichiers[0], FormatGrille::TailleMaximale)).texte);
+        const FormatGrille grille = LireFichierGrille(fichiers[0]).grille;
         QString definitions;
         if (fichiers.size() == 3)
             definitions = DecoderTexte(LireFichier(fichiers[1], TailleMaximaleDefinitions)).texte;
         else
             options.definitions = false;
         if (!titreDonne)
-            options.titre = QFileInfo(fichiers[0]).completeBaseName();
+            options.titre = NomAffichable(QFileInfo(fichiers[0]).completeBaseName());
         ExporterPublication(sortie, grille.Cellules(), definitions, options, resolution);
     } catch (const ErreurLigneCommande &erreur) {
         if (!erreur.message.isEmpty())
             Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.message);
-        Afficher(stderr, Usage);
+        AfficherTexte(stderr, Usage);
         return ErreurUsage;
     } catch (const Exception &erreur) {
         Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.Message());

@@ -4,9 +4,12 @@
 #include "assistant/NomEmplacement.h"
 #include "assistant/Remplissage.h"
 #include "core/CasesGrille.h"
+#include "core/Echappement.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
+#include "core/NomFichier.h"
 #include "dictionary/IndexMots.h"
+#include "files/FichierGrille.h"
 #include "files/FormatGrille.h"
 
 #include <QCoreApplication>
@@ -16,19 +19,46 @@
 #include <cstdio>
 #include <new>
 
+#include <sys/stat.h>
+
 namespace {
 
 enum Code { Rempli = 0, Mauvais = 2, NonRempli = 4 };
 
 const QString Usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]");
 
+const QString Aide = Usage + QStringLiteral(
+    "\n"
+    "Remplit les cases vides (espaces) du fichier de grille GRILLE avec des mots des listes, sans toucher\n"
+    "aux cases noires ni aux lettres déjà là, et sans mettre deux fois le même mot. La grille remplie,\n"
+    "au même format, va dans SORTIE ou, sans lui, sur la sortie standard.\n"
+    "  --listes DOSSIER   le dossier des listes 2.bd … 15.bd (par défaut : Bds dans le dossier courant)\n"
+    "  --graine N         la graine du hasard : une même graine donne le même remplissage\n"
+    "  --temps-max S      abandonne au bout de S secondes\n"
+    "  --help             affiche cette aide\n"
+    "Code de sortie : 0 grille remplie, 4 aucun remplissage possible ou temps maximum écoulé,\n"
+    "2 entrée incorrecte.");
+
+// Messages quote names and lines of the files given: their control characters are shown escaped.
 void Afficher(std::FILE *flux, const QString &ligne)
 {
-    std::fputs((ligne + QLatin1Char('\n')).toUtf8().constData(), flux);
+    std::fputs((EchapperPourTerminal(ligne) + QLatin1Char('\n')).toUtf8().constData(), flux);
+}
+
+// The lists folder, which a user who starts the tool elsewhere than in Carrix's folder has to name.
+void VerifierDossierListes(const QString &dossier)
+{
+    struct stat etat {};
+    if (::stat(EncoderNomFichier(dossier).constData(), &etat) == 0 && S_ISDIR(etat.st_mode))
+        return;
+    throw Exception(QStringLiteral("Dossier des listes de mots introuvable : \"%1\". Indiquez-le avec --listes DOSSIER, "
+                                   "par exemple --listes ~/.local/share/carrix/Bds")
+                        .arg(CheminAbsolu(dossier)));
 }
 
 struct Arguments
 {
+    bool aide = false;
     QString listes = QStringLiteral("Bds");
     quint64 graine = 0;
     qint64 tempsMaxMs = 0;
@@ -42,6 +72,10 @@ Arguments Lire(const QStringList &arguments)
     QStringList positionnels;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
+        if (arg == u"--help" || arg == u"-h") {
+            a.aide = true;
+            return a;
+        }
         if (arg == u"--listes" || arg == u"--graine" || arg == u"--temps-max") {
             if (i + 1 >= arguments.size())
                 throw Exception(QStringLiteral("L'option %1 demande une valeur").arg(arg));
@@ -78,10 +112,15 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     try {
-        const Arguments arguments = Lire(application.arguments());
-        const GrilleLue lu = LireOctetsGrille(LireFichier(arguments.grille, FormatGrille::TailleMaximale));
+        const Arguments arguments = Lire(ArgumentsNomsFichiers(argc, argv));
+        if (arguments.aide) {
+            std::fputs((Aide + QLatin1Char('\n')).toUtf8().constData(), stdout);
+            return Rempli;
+        }
+        const GrilleLue lu = LireFichierGrille(arguments.grille);
         const CasesGrille grille = lu.grille.Cellules();
 
+        VerifierDossierListes(arguments.listes);
         IndexMots index;
         ChargerListesPrincipales(arguments.listes, index);
 
