@@ -67,6 +67,7 @@ void TForm1::Nouveau1Click(TObject *)
 {
     Memo1->SetText(QString());
     Definitions->FixerTexte(ModeleDefinitions);
+    FixerFichiers({}, {});
     SensEcriture = 1;
     const EtatTaille avant = LireEtatTaille();
     Etiqueter(false);
