@@ -11,9 +11,14 @@
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
+#include <QCheckBox>
 #include <QInputMethodEvent>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -53,13 +58,32 @@ void Taper(TStringGrid *grille, const QString &script)
 class TestSaisie : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_reglages;
 private Q_SLOTS:
+    void initTestCase();
+    void init();
     void typing_data();
     void typing();
+    void typingOptions_data();
+    void typingOptions();
+    void optionsKeptBetweenRuns();
+    void deleteEmptiesTheSelection();
     void deadKeyAccentAdvances();
     void doubleClickEmptiesTheCell();
     void stripsShareTheHandlers();
 };
+
+void TestSaisie::initTestCase()
+{
+    // The options are kept here, never in the user's settings.
+    QVERIFY(m_reglages.isValid());
+    qputenv("XDG_CONFIG_HOME", m_reglages.path().toLocal8Bit());
+}
+
+void TestSaisie::init()
+{
+    QSettings().clear();
+}
 
 void TestSaisie::typing_data()
 {
@@ -143,6 +167,115 @@ void TestSaisie::typing()
     }
     QCOMPARE(QPoint(grille->Col(), grille->Row()), arrivee);
     QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), arrivee);
+}
+
+void TestSaisie::typingOptions_data()
+{
+    QTest::addColumn<bool>("sauter");
+    QTest::addColumn<bool>("sansAccents");
+    QTest::addColumn<QString>("script");       // typed from (3, 2), across, with a black cell at (5, 2)
+    QTest::addColumn<QStringList>("cellules");
+    QTest::addColumn<QPoint>("arrivee");
+
+    const QString N = CaseNoire;
+    QTest::newRow("off: a letter lands on the black cell") << false << false << "abc"
+                                                           << QStringList{"3,2=A", "4,2=B", "5,2=C"} << QPoint(6, 2);
+    QTest::newRow("black cells passed over") << true << false << "abc"
+                                             << QStringList{"3,2=A", "4,2=B", "5,2=" + N, "6,2=C"} << QPoint(7, 2);
+    QTest::newRow("off: an accent is lost to the next letter") << false << false << "été"
+                                                               << QStringList{"3,2= ", "4,2=é"} << QPoint(4, 2);
+    QTest::newRow("accents taken off") << false << true << "été"
+                                       << QStringList{"3,2=E", "4,2=T", "5,2=E"} << QPoint(6, 2);
+    QTest::newRow("both") << true << true << "été"
+                          << QStringList{"3,2=E", "4,2=T", "5,2=" + N, "6,2=E"} << QPoint(7, 2);
+}
+
+void TestSaisie::typingOptions()
+{
+    QFETCH(bool, sauter);
+    QFETCH(bool, sansAccents);
+    QFETCH(QString, script);
+    QFETCH(QStringList, cellules);
+    QFETCH(QPoint, arrivee);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    form->SauterCasesNoires->setChecked(sauter);
+    form->SansAccents->setChecked(sansAccents);
+    TStringGrid *grille = form->Grille;
+    grille->SetCell(5, 2, CaseNoire);
+    grille->setFocus();
+    Cliquer(grille, 3, 2);
+
+    Taper(grille, script);
+
+    for (const QString &cellule : cellules) {
+        const int col = cellule.section(u',', 0, 0).toInt();
+        const int row = cellule.section(u',', 1).section(u'=', 0, 0).toInt();
+        QCOMPARE(grille->Cell(col, row), cellule.section(u'=', 1));
+    }
+    QCOMPARE(QPoint(grille->Col(), grille->Row()), arrivee);
+}
+
+void TestSaisie::optionsKeptBetweenRuns()
+{
+    {
+        CarrixFixture f;
+        f.Start();
+        QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
+        QVERIFY(!f.Form1()->SansAccents->isChecked());
+        f.Form1()->SansAccents->setChecked(true);
+    }
+    CarrixFixture f;
+    f.Start();
+    QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
+    QVERIFY(f.Form1()->SansAccents->isChecked());
+}
+
+void TestSaisie::deleteEmptiesTheSelection()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    grille->setFocus();
+    Cliquer(grille, 3, 2);
+    Taper(grille, QStringLiteral("ab$c[Down]de"));
+    const auto lignes = [grille] {
+        QStringList texte;
+        for (int row = 2; row <= 4; ++row) {
+            QString ligne;
+            for (int col = 2; col <= 7; ++col)
+                ligne += grille->Cell(col, row).isEmpty() ? QStringLiteral(".") : grille->Cell(col, row);
+            texte << ligne;
+        }
+        return texte;
+    };
+    const QString N = CaseNoire;
+    QCOMPARE(lignes(), (QStringList{".AB" + N + "C.", ".....D", "......"}));
+
+    // Dragged from (4, 2) to (7, 3): B, the black cell, C and D; A is outside.
+    const QPoint fin = grille->CellRect(7, 3).center();
+    QTest::mousePress(grille, Qt::LeftButton, {}, grille->CellRect(4, 2).center());
+    QMouseEvent glisse(QEvent::MouseMove, fin, grille->mapToGlobal(fin), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grille, &glisse);
+    QTest::mouseRelease(grille, Qt::LeftButton, {}, fin);
+    QCOMPARE(grille->Selection(), QRect(QPoint(4, 2), QPoint(7, 3)));
+    const int pas = form->Annulations->count();
+    QTest::keyClick(grille, Qt::Key_Delete);
+    QCOMPARE(lignes(), (QStringList{".A " + N + " .", "..... ", "......"}));
+    QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(4, 2));
+
+    // One step: undone, every letter is back.
+    QCOMPARE(form->Annulations->count(), pas + 1);
+    form->Annulations->undo();
+    QCOMPARE(lignes(), (QStringList{".AB" + N + "C.", ".....D", "......"}));
+
+    // Still lit until a letter is typed, which goes to the current cell alone.
+    QVERIFY(!grille->Selection().isEmpty());
+    Taper(grille, QStringLiteral("x"));
+    QCOMPARE(grille->Selection(), QRect());
+    QCOMPARE(lignes(), (QStringList{".AX" + N + "C.", ".....D", "......"}));
 }
 
 void TestSaisie::deadKeyAccentAdvances()

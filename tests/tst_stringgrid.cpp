@@ -549,6 +549,8 @@ void TestStringGrid::rectangleSelection_data()
     QTest::newRow("a plain click clears it") << QStringList{"<shiftclick 3,2>", "<click 2,1>"} << "none" << "2,1";
     QTest::newRow("keys keep their moves and leave it")
         << QStringList{"<drag 1,1,2,2>", "<Right>", "<Tab>"} << "1,1-2,2" << "3,1";
+    QTest::newRow("a typed character clears it") << QStringList{"<drag 1,1,2,2>", "x"} << "none" << "1,1";
+    QTest::newRow("so does an input method's") << QStringList{"<shiftclick 2,2>", "<im é>"} << "none" << "1,1";
 }
 
 void TestStringGrid::rectangleSelection()

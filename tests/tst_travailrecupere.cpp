@@ -60,7 +60,8 @@ Recuperation::Travail Affiche(CarrixFixture &f)
 {
     TStringGrid *grille = f.Form1()->Grille;
     Recuperation::Travail travail{CasesGrille(grille->ColCount() - 1, grille->RowCount() - 1),
-                                  f.Form1()->Memo->Text(), f.Form2()->Memo->Text()};
+                                  f.Form1()->Memo->Text(), f.Form2()->Memo->Text(), f.Form1()->FichierGrille,
+                                  f.Form1()->FichierDefinitions};
     for (int ligne = 1; ligne < grille->RowCount(); ++ligne)
         for (int colonne = 1; colonne < grille->ColCount(); ++colonne)
             travail.cases.FixerCase(colonne, ligne, grille->Cell(colonne, ligne));
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void workLeftBehindIsOffered();
     void closeKeepsOnlyUnsavedWork_data();
     void closeKeepsOnlyUnsavedWork();
+    void restoredWorkKeepsItsFiles();
 };
 
 void TestTravailRecupere::writtenSoonAfterAChange_data()
@@ -185,7 +187,8 @@ void TestTravailRecupere::workLeftBehindIsOffered()
     f.Form1()->DemarrerRecuperation();
 
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("message")});
-    QCOMPARE(f.Driver().Log()[0].text, QStringLiteral("Reprendre le travail non enregistré du 14/12/2026 à 22:30 ?"));
+    QCOMPARE(f.Driver().Log()[0].text,
+             QStringLiteral("Reprendre le travail non enregistré de la grille sans nom, 4 × 3, du 14/12/2026 à 22:30 ?"));
     QCOMPARE(f.Driver().Log()[0].options, mbYes | mbNo);
     QCOMPARE(Affiche(f), repris ? laisse : demarrage);
     if (!repris) {
@@ -250,6 +253,30 @@ void TestTravailRecupere::closeKeepsOnlyUnsavedWork()
     // Up to date at once, with the last change made.
     QCOMPARE(Fichiers(f).size(), 1);
     QCOMPARE(Lire(f, Fichiers(f).first())->travail, Affiche(f));
+}
+
+void TestTravailRecupere::restoredWorkKeepsItsFiles()
+{
+    CarrixFixture f;
+    Recuperation::Travail laisse{CasesGrille(3, 2), QStringLiteral("HORIZONTALEMENT:\nA- Sel."), QStringLiteral("fenêtre"),
+                                 f.Path(QStringLiteral("grille13.txt")), f.Path(QStringLiteral("defs13.txt"))};
+    laisse.cases.FixerCase(1, 1, QStringLiteral("S"));
+    LaisserDeMort(Dossier(f), laisse, QDateTime(QDate(2026, 12, 14), QTime(22, 30), Qt::LocalTime));
+    f.Driver().AnswerMessage(mrYes);
+    Demarrer(f);
+    QCOMPARE(f.Driver().Log()[0].text,
+             QStringLiteral("Reprendre le travail non enregistré de la grille grille13.txt, 3 × 2, du 14/12/2026 à 22:30 ?"));
+    TForm1 *form = f.Form1();
+    QCOMPARE(form->LabelFichier->text(), QStringLiteral("grille13.txt"));
+
+    // Saved where it was going, with no dialog.
+    f.Driver().ClearLog();
+    QTest::keyClick(form->Grille, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(f.Driver().Kinds(), QStringList());
+    QVERIFY(f.ReadFile(QStringLiteral("grille13.txt")).startsWith("S"));
+    QVERIFY(f.ReadFile(QStringLiteral("defs13.txt")).endsWith("HORIZONTALEMENT:\r\nA- Sel."));
+    form->TerminerRecuperation();
+    QCOMPARE(Fichiers(f), QStringList());
 }
 
 QTEST_MAIN(TestTravailRecupere)

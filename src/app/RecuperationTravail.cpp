@@ -23,6 +23,8 @@ Recuperation::Travail TForm1::TravailActuel() const
     travail.definitions = Definitions->Texte();
     // A definitions window not made yet holds what it would have been made with.
     travail.definitionsFenetre = Form2 ? Form2->Memo->Text() : TexteInitialDefinitions();
+    travail.fichierGrille = FichierGrille;
+    travail.fichierDefinitions = FichierDefinitions;
     return travail;
 }
 
@@ -39,6 +41,8 @@ void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
     Definitions->FixerTexte(travail.definitions);
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);
+    // The next Ctrl+S writes where the work was going.
+    FixerFichiers(travail.fichierGrille, travail.fichierDefinitions);
 }
 
 void TForm1::DemarrerRecuperation()
@@ -53,7 +57,7 @@ void TForm1::DemarrerRecuperation()
     const std::optional<Recuperation::Laisse> laisse = m_recuperation->PlusAncienne();
     if (!laisse)
         return;
-    switch (MessageDlg(Recuperation::Question(laisse->horodatage), TMsgDlgType::mtConfirmation, mbYes | mbNo)) {
+    switch (MessageDlg(Recuperation::Question(*laisse), TMsgDlgType::mtConfirmation, mbYes | mbNo)) {
     case mrYes:
         RestaurerTravail(laisse->travail);
         // The work taken back is this copy's from now on: its own file keeps it before the other goes.

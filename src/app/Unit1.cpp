@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QShortcut>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -74,6 +75,7 @@ TForm1::TForm1(QWidget *parent)
     CreerControlesTaille();
     CreerControlesVerification();
     CreerControlesRecherche();
+    CreerOptionsSaisie();
     CreerImage1();
     CreerDialogues();
     CreerPublication();
@@ -108,6 +110,10 @@ void TForm1::CreerEntete()
     Label7->setFont(Police(QStringLiteral("Only When I Do Fonts"), 13, Graisse::Grasse, Pente::Italique));
     Label7->SetFontColor(CouleurStockee(55552));
     Label7->setGeometry(59, 10, 284, 16);
+
+    LabelFichier = new TLabel(QString(), PEntete);
+    LabelFichier->SetFontColor(CouleurStockee(55552));
+    LabelFichier->setGeometry(350, 10, 300, 16);
 
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
@@ -264,6 +270,8 @@ void TForm1::TableEvenements()
     Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
     Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
+    for (QCheckBox *option : {SauterCasesNoires, SansAccents})
+        Lier(option, &QCheckBox::toggled, this, [this] { OptionsSaisieClick(this); });
     // What the grid's editor types becomes an undoable step (a hook rather than a signal: the
     // editor waits for the step to be written).
     Grille->SetWriter([this](int col, int row, const QString &texte) {
@@ -284,6 +292,11 @@ void TForm1::TableEvenements()
     Lier(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(ToolButton1); });
     Lier(Sauver, &QToolButton::clicked, this, [this] { SauverClick(Sauver); });
     Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
+    // Ctrl+S from anywhere in the window; the grids take it before their key-release rule sees the S.
+    Lier(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { EnregistrerClick(this); });
+    for (TStringGrid *grille : {Grille, Grille2, Grille3})
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_S), grille), &TRaccourciClavier::Active,
+             this, [this] { EnregistrerClick(this); });
 
     // Word check
     Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });

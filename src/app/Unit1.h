@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class TDialogueExport;
+struct OptionsSaisie;
 struct GrilleLue;
 struct TexteLu;
 class QUndoCommand;
@@ -67,6 +68,7 @@ public:
     TPanel *PEntete = nullptr;
     TSpeedButton *BI0 = nullptr;
     TLabel *Label7 = nullptr;
+    TLabel *LabelFichier = nullptr;   // the current grid file's name, beside the title
     TSpeedButton *BDE1 = nullptr;
     TSpeedButton *BA00 = nullptr;
     TSpeedButton *BAD2 = nullptr;
@@ -145,6 +147,12 @@ public:
     TListeEdit *RichEdit2 = nullptr;
     QPushButton *Routine = nullptr;
 
+    // Typing options, under the size controls; kept between runs
+    TPanel *PanelSaisie = nullptr;
+    TLabel *LabelSaisie = nullptr;
+    QCheckBox *SauterCasesNoires = nullptr;
+    QCheckBox *SansAccents = nullptr;
+
     // Word finder, in the free area of the same page
     TPanel *PanelRecherche = nullptr;
     TLabel *LabelRecherche = nullptr;
@@ -192,6 +200,9 @@ public:
     // The grid's slot that the search was taken from, where a chosen word goes.
     std::optional<Emplacement> EmplacementCherche;
     QString CheminGrille;    // the grid file last loaded or saved, for the export's title
+    // The files Ctrl+S writes: the grid and clue files last opened or saved; none after "Nouveau".
+    QString FichierGrille;
+    QString FichierDefinitions;
 
     // Start-up and shutdown
     void FormCreate(TObject *Sender);
@@ -233,6 +244,8 @@ public:
     void GrilleDblClick(TObject *Sender);
     void BHClick(TObject *Sender);
     void BVClick(TObject *Sender);
+    void OptionsSaisieClick(TObject *Sender);
+    OptionsSaisie LireOptionsSaisie() const;
 
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);
@@ -250,6 +263,12 @@ public:
     // Grid file
     void SauverClick(TObject *Sender);
     void ChargerClick(TObject *Sender);
+    // Ctrl+S: the grid and the clues into their current files, each asked for as "Sauve Mot" asks
+    // while it has none.
+    void EnregistrerClick(TObject *Sender);
+    void EnregistrerGrille(const QString &chemin);
+    void EnregistrerDefinitions(const QString &chemin);
+    void FixerFichiers(const QString &grille, const QString &definitions);
 
     // Definitions
     void ToolButton2Click(TObject *Sender);
@@ -319,6 +338,7 @@ private:
     void CreerControlesTaille();
     void CreerControlesVerification();
     void CreerControlesRecherche();
+    void CreerOptionsSaisie();
     void CreerImage1();
     void CreerDialogues();
     void CreerPublication();

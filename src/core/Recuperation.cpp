@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -142,6 +143,8 @@ QByteArray Recuperation::Encoder(const Travail &travail, const QDateTime &horoda
         {QStringLiteral("cases"), lignes},
         {QStringLiteral("definitions"), travail.definitions},
         {QStringLiteral("definitionsFenetre"), travail.definitionsFenetre},
+        {QStringLiteral("fichierGrille"), travail.fichierGrille},
+        {QStringLiteral("fichierDefinitions"), travail.fichierDefinitions},
     };
     return QJsonDocument(objet).toJson(QJsonDocument::Indented);
 }
@@ -165,6 +168,14 @@ std::optional<Recuperation::Laisse> Recuperation::Decoder(const QByteArray &octe
         return std::nullopt;
     laisse.travail.definitions = definitions.toString();
     laisse.travail.definitionsFenetre = definitionsFenetre.toString();
+    // The file names came later: a recovery written without them has none.
+    for (const auto &[cle, nom] : {std::pair{QStringLiteral("fichierGrille"), &laisse.travail.fichierGrille},
+                                   std::pair{QStringLiteral("fichierDefinitions"), &laisse.travail.fichierDefinitions}}) {
+        const QJsonValue valeur = objet.value(cle);
+        if (!valeur.isUndefined() && !valeur.isString())
+            return std::nullopt;
+        *nom = valeur.toString();
+    }
 
     // Rows of cells, all as long, within the sizes a grid may have.
     const QJsonArray lignes = objet.value(QStringLiteral("cases")).toArray();
@@ -189,9 +200,14 @@ std::optional<Recuperation::Laisse> Recuperation::Decoder(const QByteArray &octe
     return laisse;
 }
 
-QString Recuperation::Question(const QDateTime &horodatage)
+QString Recuperation::Question(const Laisse &laisse)
 {
-    const QString quand =
-        QLocale(QLocale::French, QLocale::France).toString(horodatage.toLocalTime(), QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
-    return QStringLiteral("Reprendre le travail non enregistré du %1 ?").arg(quand);
+    const QString quand = QLocale(QLocale::French, QLocale::France)
+                              .toString(laisse.horodatage.toLocalTime(), QStringLiteral("dd/MM/yyyy 'à' HH:mm"));
+    const QString &fichier = laisse.travail.fichierGrille;
+    const QString grille = fichier.isEmpty() ? QStringLiteral("sans nom") : QFileInfo(fichier).fileName();
+    // In one pass: a file name holding "%2" stays as it is.
+    return QStringLiteral("Reprendre le travail non enregistré de la grille %1, %2 × %3, du %4 ?")
+        .arg(grille, QString::number(laisse.travail.cases.Colonnes()), QString::number(laisse.travail.cases.Lignes()),
+             quand);
 }

@@ -17,12 +17,15 @@ class QLockFile;
 class Recuperation
 {
 public:
-    // What the recovery holds: the grid's playable cells and the text of the two clue editors.
+    // What the recovery holds: the grid's playable cells, the text of the two clue editors, and the
+    // files the grid and the clues were last opened from or saved to (empty: none).
     struct Travail
     {
         CasesGrille cases;
         QString definitions;
         QString definitionsFenetre;
+        QString fichierGrille;
+        QString fichierDefinitions;
         bool operator==(const Travail &) const = default;
     };
 
@@ -62,7 +65,8 @@ public:
     // None for anything that is not a whole, valid recovery.
     static std::optional<Laisse> Decoder(const QByteArray &octets);
 
-    static QString Question(const QDateTime &horodatage);
+    // The question that offers a recovery back, naming its grid file and size.
+    static QString Question(const Laisse &laisse);
 
 private:
     QString m_dossier;

@@ -19,6 +19,7 @@ void TForm1::ToolButton2Click(TObject *)
         // Read and checked before either editor changes: a file that cannot be opened leaves both as they were.
         AppliquerDefinitions(DocumentDefinitions::Decoder(
             LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions), OpenDialog1->FileName, &avis));
+        FixerFichiers(FichierGrille, OpenDialog1->FileName);
     }
     if (Form2)
         Form2->Memo->SetText(Definitions->Texte());
@@ -39,8 +40,14 @@ void TForm1::ToolButton3Click(TObject *)
     SaveDialog->FileName = QStringLiteral("Defs1.Txt");
     if (!SaveDialog->Execute())
         return;
+    EnregistrerDefinitions(SaveDialog->FileName);
+}
+
+void TForm1::EnregistrerDefinitions(const QString &chemin)
+{
     // What could not be loaded again is not saved: the editor keeps the text, the file stays as it was.
-    Definitions->Enregistrer(SaveDialog->FileName);
+    Definitions->Enregistrer(chemin);
+    FixerFichiers(FichierGrille, chemin);
     DefinitionsEnregistrees();
 }
 

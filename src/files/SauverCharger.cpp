@@ -4,23 +4,65 @@
 #include "FormatGrille.h"
 #include "core/Fichier.h"
 #include "core/ModeleGrille.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
 #include "platform/FileDialog.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
+#include "grid/CommandeGrille.h"
+#include "platform/StringGrid.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QUndoStack>
 
 void TForm1::SauverClick(TObject *Sender)
 {
     SaveDialog->FileName = QStringLiteral("Mots1.Txt");
     if (!SaveDialog->Execute())
         return;
+    EnregistrerGrille(SaveDialog->FileName);
+    ToolButton3Click(Sender);
+}
+
+void TForm1::EnregistrerGrille(const QString &chemin)
+{
     // Only a read changes the remembered encoding: a save that needed UTF-8 is that save's alone.
     const GrilleEcrite fichier = OctetsGrille(Modele->Cases(), Modele->EncodageFichier());
     // The work memo shows the file's text, saved or not.
     Memo1->SetText(fichier.texte);
-    EcrireFichier(SaveDialog->FileName, fichier.octets);
+    EcrireFichier(chemin, fichier.octets);
+    CheminGrille = chemin;
+    FixerFichiers(chemin, FichierDefinitions);
     GrilleEnregistree();
-    CheminGrille = SaveDialog->FileName;
-    ToolButton3Click(Sender);
+}
+
+void TForm1::EnregistrerClick(TObject *Sender)
+{
+    if (FichierGrille.isEmpty()) {
+        SaveDialog->FileName = QStringLiteral("Mots1.Txt");
+        if (!SaveDialog->Execute())
+            return;
+        EnregistrerGrille(SaveDialog->FileName);
+    } else {
+        EnregistrerGrille(FichierGrille);
+    }
+    if (FichierDefinitions.isEmpty())
+        ToolButton3Click(Sender);
+    else
+        EnregistrerDefinitions(FichierDefinitions);
+}
+
+void TForm1::FixerFichiers(const QString &grille, const QString &definitions)
+{
+    FichierGrille = grille;
+    FichierDefinitions = definitions;
+    // Other names for the same work are nothing to keep for: only its content can be unsaved.
+    m_travailEnregistre.fichierGrille = grille;
+    m_travailEnregistre.fichierDefinitions = definitions;
+    const QString nom = QFileInfo(grille).fileName();
+    LabelFichier->setText(LabelFichier->fontMetrics().elidedText(nom, Qt::ElideMiddle, LabelFichier->width()));
+    LabelFichier->setToolTip(grille);
 }
 
 void TForm1::ChargerClick(TObject *Sender)
@@ -33,6 +75,8 @@ void TForm1::ChargerClick(TObject *Sender)
     // leaves the user's grid and clues as they were.
     AppliquerGrille(LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale)));
     CheminGrille = OpenDialog1->FileName;
+    // The clues of the grid before are not this grid's: Ctrl+S asks for their file until one is given.
+    FixerFichiers(OpenDialog1->FileName, {});
     ToolButton2Click(Sender);
 }
 

@@ -26,10 +26,50 @@ QString CapitalesAsciiSeulement(QString texte)
     return texte;
 }
 
+// The plain capital of each letter that has one; anything else stays as typed.
+QString CapitalesSansAccents(QString texte)
+{
+    for (QChar &c : texte)
+        if (const std::optional<QChar> capitale = CapitaleSansAccent(c))
+            c = *capitale;
+    return texte;
+}
+
+// A letter key: A to Z, and with the accents taken off, the key of an accented letter too (a Qt key
+// code below the special keys is the character's capital).
+bool ToucheLettre(int touche, bool sansAccents)
+{
+    if (touche >= ToucheA && touche <= ToucheZ)
+        return true;
+    return sansAccents && touche > 0 && touche <= 0xFFFF && CapitaleSansAccent(QChar(touche)).has_value();
+}
+
 } // namespace
 
+std::optional<QChar> CapitaleSansAccent(QChar c)
+{
+    if (!c.isLetter())
+        return std::nullopt;
+    // The canonical decomposition puts the base letter first and the accents after it.
+    const QChar base = QString(c).normalized(QString::NormalizationForm_D).front().toUpper();
+    if (base < u'A' || base > u'Z')
+        return std::nullopt;
+    return base;
+}
+
+std::optional<int> CaseSuivante(int depuis, int count, bool sauter, const std::function<bool(int)> &estNoire)
+{
+    const int pas = depuis < count - 1 ? 1 : -1;
+    int vers = depuis + pas;
+    while (sauter && vers >= 1 && vers < count && estNoire(vers))
+        vers += pas;
+    if (vers < 1 || vers >= count)
+        return std::nullopt;
+    return vers;
+}
+
 EffetTouche RelacherTouche(const QString &texte, int touche, int sensEcriture, int colonne, int ligne,
-                           int colCount, int rowCount)
+                           int colCount, int rowCount, const OptionsSaisie &options, const EstCaseNoire &caseNoire)
 {
     EffetTouche effet;
     // Delete empties the cell as a double click does; the cursor stays.
@@ -44,19 +84,19 @@ EffetTouche RelacherTouche(const QString &texte, int touche, int sensEcriture, i
     // The cell's text decides, not the key: any release finds a "$" left by the editor.
     if (lu == u"$")
         effet.texte = CaseNoire;
-    else if (touche < ToucheA || touche > ToucheZ)
+    else if (!ToucheLettre(touche, options.sansAccents))
         return effet;
     else
-        effet.texte = CapitalesAsciiSeulement(lu);
+        effet.texte = options.sansAccents ? CapitalesSansAccents(lu) : CapitalesAsciiSeulement(lu);
     // At the last column or row the cursor steps back, so typing on alternates between the last two;
     // never back onto the label column or row: in a grid one cell wide or high it stays.
     const bool horizontal = sensEcriture == 1;
-    const int depuis = horizontal ? colonne : ligne;
-    const int count = horizontal ? colCount : rowCount;
-    const int vers = depuis < count - 1 ? depuis + 1 : depuis - 1;
-    if (vers < 1)
+    const std::optional<int> vers =
+        CaseSuivante(horizontal ? colonne : ligne, horizontal ? colCount : rowCount, options.sauterCasesNoires,
+                     [&](int i) { return horizontal ? caseNoire(i, ligne) : caseNoire(colonne, i); });
+    if (!vers)
         return effet;
     effet.avance = horizontal ? EffetTouche::Avance::Colonne : EffetTouche::Avance::Ligne;
-    effet.vers = vers;
+    effet.vers = *vers;
     return effet;
 }

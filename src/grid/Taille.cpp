@@ -57,6 +57,7 @@ RemplacementGrille TForm1::Effacer(QUndoCommand &)
 {
     Memo1->SetText(QString());
     Definitions->FixerTexte(ModeleDefinitions);
+    FixerFichiers({}, {});
     Modele->FixerSens(Sens::Horizontal);
     Etiqueter(false, Modele->ColCount(), Modele->RowCount());
     return RemplacementGrille{Modele->ColCount(), Modele->RowCount(), Modele->Effacement()};

@@ -397,6 +397,8 @@ void TStringGrid::TaperTexte(const QString &text)
 {
     if (!m_editing || !EstJouable(m_col, m_row))
         return;
+    // Typing goes on from the current cell: a selection left lit would read as a target.
+    Selectionner({});
     EditerCase(m_editorOpen ? Cell(m_col, m_row) + text : text);
     m_editorOpen = true;
 }

@@ -83,8 +83,8 @@ public:
     void SetBackground(Background background);
 
     // A rectangle of playable cells chosen by dragging the mouse from a cell or by Shift+click from
-    // the current cell, in (column, row) cells; empty when none. A plain click clears it; keys
-    // leave it as it is.
+    // the current cell, in (column, row) cells; empty when none. A plain click or a typed character
+    // clears it; other keys leave it as it is.
     QRect Selection() const { return m_selection; }
     void ClearSelection();
 

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void eachProcessItsOwnFile();
     void onlyFilesOfEndedProcessesOldestFirst();
     void aDecisionIsNotSharedWithAnotherCopy();
+    void withoutFileNames();
+    void question_data();
     void question();
 };
 
@@ -75,17 +77,21 @@ void TestRecuperation::readsBackWhatItWrote_data()
 {
     QTest::addColumn<QStringList>("cases");
     QTest::addColumn<QString>("definitions");
-    QTest::newRow("letters, black and empty cells") << QStringList{"AB#", ".C "} << "HORIZONTALEMENT:\nA- Île";
-    QTest::newRow("one cell") << QStringList{"."} << "";
-    QTest::newRow("line breaks and quotes") << QStringList{"\"\\"} << "a\r\nb\rc\"}\u0000d";
-    QTest::newRow("beyond 16 bits") << QStringList{"é"} << "\U0001D11E";
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("letters, black and empty cells") << QStringList{"AB#", ".C "} << "HORIZONTALEMENT:\nA- Île" << "";
+    QTest::newRow("one cell") << QStringList{"."} << "" << "";
+    QTest::newRow("line breaks and quotes") << QStringList{"\"\\"} << "a\r\nb\rc\"}\u0000d" << "";
+    QTest::newRow("beyond 16 bits") << QStringList{"é"} << "\U0001D11E" << "";
+    QTest::newRow("file names") << QStringList{"A"} << "" << "/home/moi/grilles été/grille13.txt";
 }
 
 void TestRecuperation::readsBackWhatItWrote()
 {
     QFETCH(QStringList, cases);
     QFETCH(QString, definitions);
-    Recuperation::Travail travail{Grille(cases), definitions, definitions + u'2'};
+    QFETCH(QString, fichier);
+    Recuperation::Travail travail{Grille(cases), definitions, definitions + u'2', fichier,
+                                  fichier.isEmpty() ? QString() : fichier + u'2'};
     travail.cases.FixerCase(1, 1, QStringLiteral("\U0001D11E"));   // a cell typing can leave
     const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(Recuperation::Encoder(travail, Midi));
     QVERIFY(lu);
@@ -117,6 +123,7 @@ void TestRecuperation::damagedFileIsIgnored_data()
     QTest::newRow("rows of two lengths") << avec("\"C\",", "");
     QTest::newRow("a cell not a text") << avec("\"C\"", "7");
     QTest::newRow("a row not a list") << avec("[\n            \"A\"", "{\"a\": [\"A\"");
+    QTest::newRow("file name not a text") << avec("\"fichierGrille\": \"\"", "\"fichierGrille\": 1");
 
     QByteArray tropLarge = "{\"format\": \"carrix-recuperation\", \"version\": 1, \"horodatage\": "
                            "\"2026-12-15T12:00:00.000Z\", \"definitions\": \"\", \"definitionsFenetre\": \"\", "
@@ -228,10 +235,40 @@ void TestRecuperation::aDecisionIsNotSharedWithAnotherCopy()
     QVERIFY(!seconde.PlusAncienne());
 }
 
+// As written before the file names were kept: offered, with none.
+void TestRecuperation::withoutFileNames()
+{
+    const QByteArray ancien = "{\"format\": \"carrix-recuperation\", \"version\": 1, \"horodatage\": "
+                              "\"2026-12-15T12:00:00.000Z\", \"definitions\": \"d\", \"definitionsFenetre\": \"f\", "
+                              "\"cases\": [[\"A\", \"\"]]}";
+    const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(ancien);
+    QVERIFY(lu);
+    const Recuperation::Travail attendu{Grille({QStringLiteral("A.")}), QStringLiteral("d"), QStringLiteral("f")};
+    QCOMPARE(lu->travail, attendu);
+    QCOMPARE(lu->horodatage, Midi);
+}
+
+void TestRecuperation::question_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("named") << "/home/moi/grilles/grille13.txt"
+                           << "Reprendre le travail non enregistré de la grille grille13.txt, 3 × 2, du 07/03/2026 à 09:05 ?";
+    QTest::newRow("never saved") << ""
+                                 << "Reprendre le travail non enregistré de la grille sans nom, 3 × 2, du 07/03/2026 à 09:05 ?";
+    QTest::newRow("a name that looks like a placeholder") << "/tmp/%2 %1.txt"
+                                 << "Reprendre le travail non enregistré de la grille %2 %1.txt, 3 × 2, du 07/03/2026 à 09:05 ?";
+}
+
 void TestRecuperation::question()
 {
-    const QDateTime quand(QDate(2026, 3, 7), QTime(9, 5, 42), Qt::LocalTime);
-    QCOMPARE(Recuperation::Question(quand), QStringLiteral("Reprendre le travail non enregistré du 07/03/2026 à 09:05 ?"));
+    QFETCH(QString, fichier);
+    QFETCH(QString, question);
+    Recuperation::Laisse laisse;
+    laisse.horodatage = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 42), Qt::LocalTime);
+    laisse.travail = Travail(QString());
+    laisse.travail.fichierGrille = fichier;
+    QCOMPARE(Recuperation::Question(laisse), question);
 }
 
 QTEST_GUILESS_MAIN(TestRecuperation)

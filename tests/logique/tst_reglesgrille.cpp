@@ -1,9 +1,13 @@
-// The grid's rules as plain values: what a key release does to the cell and the cursor, the label
-// texts, and where a centred window stands.
+// The grid's rules as plain values: what a key release does to the cell and the cursor (with the
+// typing options), what Delete on a selection empties, the label texts, and where a centred window
+// stands.
 #include "app/Centrage.h"
 #include "grid/CaseNoire.h"
 #include "grid/EffetTouche.h"
 #include "grid/Etiquettes.h"
+#include "grid/ViderSelection.h"
+
+#include "Dessins.h"
 
 #include <QPoint>
 #include <QRect>
@@ -25,6 +29,10 @@ class TestReglesGrille : public QObject
 private Q_SLOTS:
     void keyReleaseRule_data();
     void keyReleaseRule();
+    void typingOptions_data();
+    void typingOptions();
+    void deleteOnSelection_data();
+    void deleteOnSelection();
     void labelTexts_data();
     void labelTexts();
     void centredPosition_data();
@@ -87,6 +95,96 @@ void TestReglesGrille::keyReleaseRule()
         QCOMPARE(effet.vers, vers);
 }
 
+void TestReglesGrille::typingOptions_data()
+{
+    QTest::addColumn<QString>("cases");    // the cells along the writing direction from 1, '#' black
+    QTest::addColumn<int>("sens");
+    QTest::addColumn<bool>("sauter");
+    QTest::addColumn<bool>("sansAccents");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("touche");
+    QTest::addColumn<int>("depuis");
+    QTest::addColumn<QString>("ecrit");    // "-": the cell is not written
+    QTest::addColumn<int>("vers");         // -1: the cursor stays
+
+    const int Oe = 0x152;                   // the key of "œ": its capital
+    QTest::newRow("off: lands on the black cell") << "...#." << 1 << false << false << "b" << int(Qt::Key_B) << 3 << "B" << 4;
+    QTest::newRow("passes over a black cell") << "...#." << 1 << true << false << "b" << int(Qt::Key_B) << 3 << "B" << 5;
+    QTest::newRow("passes over a run, down") << "..##." << 0 << true << false << "b" << int(Qt::Key_B) << 2 << "B" << 5;
+    QTest::newRow("no black cell ahead") << "....." << 1 << true << false << "b" << int(Qt::Key_B) << 2 << "B" << 3;
+    QTest::newRow("only black cells ahead: stays") << "...##" << 1 << true << false << "b" << int(Qt::Key_B) << 3 << "B" << -1;
+    QTest::newRow("last cell steps back over black") << "..#." << 1 << true << false << "b" << int(Qt::Key_B) << 4 << "B" << 2;
+    QTest::newRow("a dollar too passes over") << "...#." << 1 << true << false << "$" << int(Qt::Key_Dollar) << 3 << CaseNoire << 5;
+    QTest::newRow("off: e acute stays, no move") << "....." << 1 << false << false << "é" << int(Qt::Key_Eacute) << 3 << "-" << -1;
+    QTest::newRow("e acute writes E, advances") << "....." << 1 << false << true << "é" << int(Qt::Key_Eacute) << 3 << "E" << 4;
+    QTest::newRow("E grave typed as a capital") << "....." << 0 << false << true << "È" << int(Qt::Key_Egrave) << 3 << "E" << 4;
+    QTest::newRow("c cedilla") << "....." << 1 << false << true << "ç" << int(Qt::Key_Ccedilla) << 3 << "C" << 4;
+    QTest::newRow("a grave") << "....." << 1 << false << true << "à" << int(Qt::Key_Agrave) << 3 << "A" << 4;
+    QTest::newRow("dead accent then the E key") << "....." << 1 << false << true << "ê" << int(Qt::Key_E) << 3 << "E" << 4;
+    QTest::newRow("oe is no accented letter") << "....." << 1 << false << true << "œ" << Oe << 3 << "-" << -1;
+    QTest::newRow("sharp s is no accented letter") << "....." << 1 << false << true << "ß" << int(Qt::Key_ssharp) << 3 << "-" << -1;
+    QTest::newRow("multiplication sign is no letter") << "....." << 1 << false << true << "×" << int(Qt::Key_multiply) << 3 << "-" << -1;
+    QTest::newRow("digit unchanged") << "....." << 1 << false << true << "7" << int(Qt::Key_7) << 3 << "-" << -1;
+    QTest::newRow("both: accent before a black cell") << "...#." << 1 << true << true << "é" << int(Qt::Key_Eacute) << 3 << "E" << 5;
+}
+
+void TestReglesGrille::typingOptions()
+{
+    QFETCH(QString, cases);
+    QFETCH(int, sens);
+    QFETCH(bool, sauter);
+    QFETCH(bool, sansAccents);
+    QFETCH(QString, texte);
+    QFETCH(int, touche);
+    QFETCH(int, depuis);
+    QFETCH(QString, ecrit);
+    QFETCH(int, vers);
+    // The line runs through the cell (7, 5): a black cell read at any other place is a fault.
+    const bool horizontal = sens == 1;
+    const int colonne = horizontal ? depuis : 7;
+    const int ligne = horizontal ? 5 : depuis;
+    const auto caseNoire = [&](int c, int l) {
+        const int i = horizontal ? c : l;
+        const bool surLaLigne = horizontal ? l == ligne : c == colonne;
+        return surLaLigne && i >= 1 && i <= cases.size() && cases[i - 1] == u'#';
+    };
+    const int count = int(cases.size()) + 1;
+    OptionsSaisie options;
+    options.sauterCasesNoires = sauter;
+    options.sansAccents = sansAccents;
+    const EffetTouche effet = RelacherTouche(texte, touche, sens, colonne, ligne, horizontal ? count : 9,
+                                             horizontal ? 9 : count, options, caseNoire);
+    QCOMPARE(effet.texte.value_or(QStringLiteral("-")), ecrit);
+    QCOMPARE(effet.avance, vers < 0 ? Avance::Aucune : horizontal ? Avance::Colonne : Avance::Ligne);
+    if (vers >= 0)
+        QCOMPARE(effet.vers, vers);
+}
+
+void TestReglesGrille::deleteOnSelection_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("letters emptied, black and empty cells kept")
+        << "AB#D/.C$ /EFGH" << QRect(QPoint(1, 1), QPoint(4, 2)) << "  # /.   /EFGH";
+    QTest::newRow("one cell") << "AB/CD" << QRect(2, 2, 1, 1) << "AB/C ";
+    QTest::newRow("the part outside the grid ignored") << "AB/CD" << QRect(QPoint(2, 0), QPoint(9, 1)) << "A /CD";
+    QTest::newRow("wholly outside") << "AB/CD" << QRect(3, 3, 2, 2) << "AB/CD";
+}
+
+void TestReglesGrille::deleteOnSelection()
+{
+    QFETCH(QString, avant);
+    QFETCH(QRect, selection);
+    QFETCH(QString, apres);
+    CasesGrille cases = GrilleDessinee(avant);
+    const QList<ChangementCase> changements = ViderSelection(cases, selection);
+    for (const ChangementCase &changement : changements) {
+        QVERIFY(cases.Case(changement.colonne, changement.ligne) != changement.texte);
+        cases.FixerCase(changement.colonne, changement.ligne, changement.texte);
+    }
+    QCOMPARE(DessinDe(cases), apres);
+}
 
 void TestReglesGrille::labelTexts_data()
 {
