@@ -5,6 +5,7 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "output/DialogueExport.h"
 #include "platform/RichEdit.h"
@@ -219,6 +220,11 @@ void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
     QCOMPARE(form->Memo->Text(), definitions);
     QCOMPARE(f.Form2()->Memo->Text(), definitions);
     QCOMPARE(form->DialogueExport->Titre->text(), QStringLiteral("Été"));
+    // Grid and clues make one step.
+    QTest::mouseClick(form->Annuler, Qt::LeftButton);
+    QCOMPARE(form->Grille->ColCount(), 46);
+    QCOMPARE(form->Grille->Cell(1, 1), QString());
+    QCOMPARE(form->Memo->Text(), TexteInitialDefinitions());
 }
 
 void TestPublicationFenetre::badIpuzChangesNothing()

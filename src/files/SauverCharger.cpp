@@ -8,6 +8,9 @@
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 
+#include <QScopeGuard>
+#include <QUndoStack>
+
 void TForm1::SauverClick(TObject *Sender)
 {
     SaveDialog->FileName = QStringLiteral("Mots1.Txt");
@@ -31,7 +34,12 @@ void TForm1::ChargerClick(TObject *Sender)
         return;
     // Read and checked whole before anything changes: a file that cannot be opened or is no grid
     // leaves the user's grid and clues as they were.
-    AppliquerGrille(LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale)));
+    const GrilleLue lu = LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale));
+    // The grid and the clue file offered after it make one step: undone, the previous work comes
+    // back whole. A clue file that cannot be read leaves the grid loaded.
+    Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
+    const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+    AppliquerGrille(lu);
     CheminGrille = OpenDialog1->FileName;
     ToolButton2Click(Sender);
 }

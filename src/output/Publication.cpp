@@ -21,9 +21,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QUndoStack>
 
 namespace {
 
@@ -129,9 +131,14 @@ void TForm1::ImporterClick(TObject *)
     const CasesGrille &cases = lue.cases;
     const QString grille = FormatGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
                                                 [&](int col, int row) { return cases.Case(col, row); });
-    // No grid file was read: the next save writes the code page unless a cell needs more.
-    AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
-    AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
+    // No grid file was read: the next save writes the code page unless a cell needs more. Grid and
+    // clues make one step.
+    {
+        Annulations->beginMacro(QStringLiteral("Importation ipuz"));
+        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+        AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
+        AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
+    }
     CheminGrille = OpenDialogIpuz->FileName;
     DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(CheminGrille).completeBaseName() : lue.titre);
     if (!lue.avertissements.isEmpty()) {
