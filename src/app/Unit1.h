@@ -233,6 +233,8 @@ public:
     void GrilleDblClick(TObject *Sender);
     void BHClick(TObject *Sender);
     void BVClick(TObject *Sender);
+    // The other direction, from the keyboard (Ctrl+Space): typing nothing, moving nothing.
+    void InverserSens();
 
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);

@@ -64,3 +64,8 @@ void TForm1::BVClick(TObject *)
 {
     Modele->FixerSens(Sens::Vertical);
 }
+
+void TForm1::InverserSens()
+{
+    Modele->FixerSens(Modele->SensEcriture() == Sens::Horizontal ? Sens::Vertical : Sens::Horizontal);
+}
