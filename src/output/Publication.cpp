@@ -9,6 +9,7 @@
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
+#include "files/DefinitionsIntactes.h"
 #include "files/FormatGrille.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
@@ -53,8 +54,11 @@ void TForm1::CreerPublication()
 
 void TForm1::BoutonModeleClick(TObject *)
 {
-    // Inserted through the editor's cursor: one edit that the editor's undo takes back whole.
+    // Through the editor's cursor: one edit that the editor's undo takes back whole. A starter text
+    // that holds no clue yet is replaced rather than pushed below the template.
     QTextCursor curseur = Memo->textCursor();
+    if (DefinitionsIntactes(Memo->Text()))
+        curseur.select(QTextCursor::Document);
     curseur.insertText(ModeleDefinitions(LireCases(), ChiffresRomains->isChecked()));
     Memo->setTextCursor(curseur);
     Memo->setFocus();
