@@ -1,5 +1,5 @@
 // Undo and redo of the grid through real key events, clicks and the handlers: each step comes back
-// exactly (cells, size with its controls and labels, current cell), and goes again.
+// exactly (cells, size with its controls and labels, current cell, clue text), and goes again.
 #include "CarrixFixture.h"
 #include "ScriptedDriver.h"
 
@@ -7,11 +7,13 @@
 #include "core/ModeleGrille.h"
 #include "grid/CaseNoire.h"
 #include "platform/Edit.h"
+#include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QUndoStack>
 
 namespace {
@@ -27,6 +29,7 @@ QStringList Etat(const TForm1 *form)
         QStringLiteral("current %1,%2 recorded %3,%4").arg(g->Col()).arg(g->Row()).arg(form->ColCourante).arg(form->LigneCourante),
         QStringLiteral("labels %1 %2 %3").arg(form->Grille2->Cell(12, 0), form->Grille3->Cell(0, 9), form->Grille3->Cell(0, 20)),
         QStringLiteral("past the edge %1").arg(g->Cell(40, 20)),
+        QStringLiteral("clues %1").arg(form->Memo->Text()),
     };
     for (int row = 1; row < g->RowCount(); ++row) {
         QString ligne;
@@ -45,7 +48,8 @@ void Touche(QWidget *w, Qt::Key code, const QString &texte, Qt::KeyboardModifier
 
 // Replays a script on the form: a-z, "$" and "é" typed into the grid; "[+a]"/"[-a]" a press or a
 // release alone; "[clic C L]" and "[dbl C L]" a click or double click on a cell; "[V]" Ecrire V;
-// "[nouveau]"; "[taille C L]" a size applied from its page; "[charger]" the grid file Mots1.txt opened.
+// "[nouveau]"; "[taille C L]" a size applied from its page; "[charger]" the grid file Mots1.txt opened,
+// "[charger+]" with the clue file Defs1.txt; "[defs]" the clue file alone.
 void Jouer(CarrixFixture &f, const QString &script)
 {
     TForm1 *form = f.Form1();
@@ -80,10 +84,17 @@ void Jouer(CarrixFixture &f, const QString &script)
                 form->Hor->SetText(mots[1]);
                 form->Ver->SetText(mots[2]);
                 QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
-            } else if (nom == u"charger") {
+            } else if (nom == u"charger" || nom == u"charger+") {
                 f.Driver().AnswerFile(f.Path(QStringLiteral("Mots1.txt")));
-                f.Driver().CancelFile();   // the clue file offered after it
+                // the clue file offered after it
+                if (nom == u"charger+")
+                    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
+                else
+                    f.Driver().CancelFile();
                 QTest::mouseClick(form->Charger, Qt::LeftButton);
+            } else if (nom == u"defs") {
+                f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
+                QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
             }
             grille->setFocus();
         }
@@ -114,6 +125,7 @@ private Q_SLOTS:
     void buttonsFollowTheStack();
     void cellsAppliedAsOneStep();
     void tenThousandSteps();
+    void clueTypingKeepsItsOwnUndo();
 };
 
 void TestAnnulation::undoThenRedo_data()
@@ -141,6 +153,8 @@ void TestAnnulation::undoThenRedo_data()
     QTest::newRow("two sizes") << "[taille 20 20]" << "[taille 10 5][taille 30 8]" << 2;
     QTest::newRow("load") << "[clic 3 2]ab" << "[charger]" << 1;
     QTest::newRow("load then typing") << "[clic 40 20]a" << "[charger][clic 2 2]bc" << 3;
+    QTest::newRow("load with its clues") << "[clic 3 2]ab" << "[charger+]" << 1;
+    QTest::newRow("clue file alone") << "[nouveau]" << "[defs]" << 1;
 }
 
 void TestAnnulation::undoThenRedo()
@@ -151,6 +165,7 @@ void TestAnnulation::undoThenRedo()
     CarrixFixture f;
     f.Start();
     f.WriteFile(QStringLiteral("Mots1.txt"), "ABCDE\xDBGH\r\n4\r\n3\r\n");
+    f.WriteFile(QStringLiteral("Defs1.txt"), "HORIZONTALEMENT:\r\nA- Lu\r\n");
     TForm1 *form = f.Form1();
     form->Grille->setFocus();
     Jouer(f, avant);
@@ -294,6 +309,27 @@ void TestAnnulation::tenThousandSteps()
     for (int i = 0; i < 10000; ++i)
         form->Annulations->undo();
     QCOMPARE(Etat(form), avant);
+}
+
+// The clue editor undoes its own typing, character by character, and leaves the grid's steps alone;
+// the step of "Nouveau" before it still gives back the clue text of the start.
+void TestAnnulation::clueTypingKeepsItsOwnUndo()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    const QString depart = form->Memo->Text();
+    QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    const QString nouveau = form->Memo->Text();
+    form->Memo->setFocus();
+    form->Memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form->Memo, QStringLiteral("ab"));
+    QCOMPARE(form->Memo->Text(), nouveau + QStringLiteral("ab"));
+    QCOMPARE(form->Annulations->count(), 1);
+    form->Memo->undo();
+    QCOMPARE(form->Memo->Text(), nouveau);
+    QTest::mouseClick(form->Annuler, Qt::LeftButton);
+    QCOMPARE(form->Memo->Text(), depart);
 }
 
 QTEST_MAIN(TestAnnulation)

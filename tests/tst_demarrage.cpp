@@ -297,13 +297,14 @@ void TestDemarrage::miniAideShowsNineLines()
                             "La touche $ crée une case noire.\n"
                             "Ecrire de haut en bas = Bouton FLECHE BAS.\n"
                             "Ecrire de gauche à droite = Bouton FLECHE DROITE.\n"
+                            "Changer de sens sans rien écrire = touches CTRL+ESPACE.\n"
                             "Pour changer la taille de la Grille:\n"
                             "--------------------------------------------------\n"
                             "Horizontalement: Modifier le chiffre '45' par celui de votre choix.(max 45)\n"
                             "Verticalement:     Modifier le chiffre '25' par celui de votre choix.(max 25)\n"
                             "Et pour finir Cliquer sur 'Validation de la nouvelle Taille.'\n"));
 
-    // The box the program shows for it keeps each of the nine lines on one line.
+    // The box the program shows for it keeps each of the ten lines on one line.
     BoiteMessage affichee(QMessageBox::Information, boite.title, boite.text, QMessageBox::Ok);
     affichee.show();
     QVERIFY(QTest::qWaitForWindowExposed(&affichee));

@@ -5,6 +5,7 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "output/DialogueExport.h"
 #include "platform/RichEdit.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void initTestCase();
     void templateInsertedAtCursorAsOneEdit_data();
     void templateInsertedAtCursorAsOneEdit();
+    void templateReplacesAStarterText_data();
+    void templateReplacesAStarterText();
     void romanOptionKeptBetweenRuns();
     void checkListsFindings_data();
     void checkListsFindings();
@@ -88,6 +91,38 @@ void TestPublicationFenetre::templateInsertedAtCursorAsOneEdit()
     memo->undo();
     QCOMPARE(memo->Text(), QStringLiteral("Notes"));
     QCOMPARE(f.Driver().Kinds(), QStringList());
+}
+
+void TestPublicationFenetre::templateReplacesAStarterText_data()
+{
+    QTest::addColumn<bool>("nouveau");   // the text "Nouveau" writes, else the start-up one
+    QTest::addColumn<int>("position");
+    QTest::newRow("start-up text, cursor at the start") << false << 0;
+    QTest::newRow("start-up text, cursor in the middle") << false << 20;
+    QTest::newRow("text of Nouveau, cursor at the end") << true << -1;
+}
+
+// A text of headings only holds nothing to keep: the template takes its place wherever the cursor
+// is, and the editor's undo gives it back whole.
+void TestPublicationFenetre::templateReplacesAStarterText()
+{
+    QFETCH(bool, nouveau);
+    QFETCH(int, position);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    if (nouveau)
+        QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    Dessiner(form, QStringLiteral("SEL/O#U/LAC"));
+    TRichEdit *memo = form->Memo;
+    const QString depart = memo->Text();
+    QTextCursor curseur = memo->textCursor();
+    curseur.setPosition(position < 0 ? int(depart.size()) : position);
+    memo->setTextCursor(curseur);
+    QTest::mouseClick(form->BoutonModele, Qt::LeftButton);
+    QCOMPARE(memo->Text(), QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\n\nVERTICALEMENT:\n1. …\n3. …\n"));
+    memo->undo();
+    QCOMPARE(memo->Text(), depart);
 }
 
 void TestPublicationFenetre::romanOptionKeptBetweenRuns()
@@ -219,6 +254,11 @@ void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
     QCOMPARE(form->Memo->Text(), definitions);
     QCOMPARE(f.Form2()->Memo->Text(), definitions);
     QCOMPARE(form->DialogueExport->Titre->text(), QStringLiteral("Été"));
+    // Grid and clues make one step.
+    QTest::mouseClick(form->Annuler, Qt::LeftButton);
+    QCOMPARE(form->Grille->ColCount(), 46);
+    QCOMPARE(form->Grille->Cell(1, 1), QString());
+    QCOMPARE(form->Memo->Text(), TexteInitialDefinitions());
 }
 
 void TestPublicationFenetre::badIpuzChangesNothing()

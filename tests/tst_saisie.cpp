@@ -12,6 +12,7 @@
 #include "platform/ToolBar.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void optionsKeptBetweenRuns();
     void deleteEmptiesTheSelection();
     void deadKeyAccentAdvances();
+    void directionShownAndSwitchedFromTheKeyboard();
     void doubleClickEmptiesTheCell();
     void stripsShareTheHandlers();
 };
@@ -293,6 +295,65 @@ void TestSaisie::deadKeyAccentAdvances()
     QCOMPARE(grille->Cell(3, 2), QStringLiteral("é"));
     QCOMPARE(form->ColCourante, 4);
     QCOMPARE(grille->Col(), 4);
+}
+
+namespace {
+
+// The colour drawn just inside the current cell's right side and bottom side, in its middle.
+std::pair<QColor, QColor> Cotes(TStringGrid *grille)
+{
+    const QImage image = grille->grab().toImage();
+    const QRect r = grille->CellRect(grille->Col(), grille->Row());
+    return {image.pixelColor(r.right() - 3, r.center().y()), image.pixelColor(r.center().x(), r.bottom() - 3)};
+}
+
+} // namespace
+
+// The pressed button and the bar on the current cell's side follow the direction, whatever sets it;
+// Ctrl+Space switches it without writing, moving or making an undo step.
+void TestSaisie::directionShownAndSwitchedFromTheKeyboard()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    TStringGrid *grille = form->Grille;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    grille->setFocus();
+    Cliquer(grille, 3, 2);
+    const auto montre = [&](bool horizontal) {
+        QCOMPARE(form->SensEcriture(), quint8(horizontal ? 1 : 0));
+        QCOMPARE(form->BH->isChecked(), horizontal);
+        QCOMPARE(form->BV->isChecked(), !horizontal);
+        QCOMPARE(grille->CurrentAdvance(), horizontal ? TStringGrid::Advance::Right : TStringGrid::Advance::Down);
+        const auto [droite, bas] = Cotes(grille);
+        QVERIFY(droite != bas);
+        QCOMPARE(horizontal ? droite : bas, QColor(0x1e, 0x5c, 0xc8));
+    };
+    montre(true);
+    const int pas = form->Annulations->count();
+
+    QTest::keyClick(grille, Qt::Key_Space, Qt::ControlModifier);
+    montre(false);
+    QCOMPARE(grille->Cell(3, 2), QString());
+    QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(3, 2));
+    QCOMPARE(form->Annulations->count(), pas);
+    Taper(grille, QStringLiteral("a"));
+    QCOMPARE(grille->Cell(3, 2), QStringLiteral("A"));
+    QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(3, 3));
+
+    QTest::keyClick(grille, Qt::Key_Space, Qt::ControlModifier);
+    montre(true);
+    // A click on the button already pressed leaves it pressed.
+    QTest::mouseClick(form->BH, Qt::LeftButton);
+    grille->setFocus();
+    montre(true);
+    QTest::mouseClick(form->BV, Qt::LeftButton);
+    grille->setFocus();
+    montre(false);
+    QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    grille->setFocus();
+    montre(true);
 }
 
 void TestSaisie::doubleClickEmptiesTheCell()

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTest>
+#include <QUndoStack>
 
 #include <functional>
 
@@ -208,6 +209,10 @@ void TestTravailRecupere::workLeftBehindIsOffered()
     QCOMPARE(fichiers.size(), 1);
     QVERIFY(fichiers.first() != QStringLiteral("1-1.recuperation"));
     QCOMPARE(Lire(f, fichiers.first())->travail, laisse);
+    // One step: undone, the grid and the clues of the start come back together.
+    form->Annulations->undo();
+    QCOMPARE(Affiche(f).cases, demarrage.cases);
+    QCOMPARE(Affiche(f).definitions, demarrage.definitions);
 }
 
 void TestTravailRecupere::closeKeepsOnlyUnsavedWork_data()

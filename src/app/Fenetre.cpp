@@ -16,6 +16,7 @@ const QString LignesMiniAide[] = {
     QStringLiteral("La touche $ crée une case noire."),
     QStringLiteral("Ecrire de haut en bas = Bouton FLECHE BAS."),
     QStringLiteral("Ecrire de gauche à droite = Bouton FLECHE DROITE."),
+    QStringLiteral("Changer de sens sans rien écrire = touches CTRL+ESPACE."),
     QStringLiteral("Pour changer la taille de la Grille:"),
     QStringLiteral("--------------------------------------------------"),
     QStringLiteral("Horizontalement: Modifier le chiffre '45' par celui de votre choix.(max 45)"),

@@ -2,6 +2,7 @@
 // change, written off the UI thread, and offered back at the next start.
 #include "Unit1.h"
 
+#include "files/CommandeDefinitions.h"
 #include "files/DocumentDefinitions.h"
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
@@ -30,15 +31,15 @@ Recuperation::Travail TForm1::TravailActuel() const
 
 void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
 {
-    // Grid and size come back as one step: undone, the grid of the start is there again.
-    RemplacerGrille(QStringLiteral("Reprise du travail"), [&](QUndoCommand &) {
+    // Grid, size and clues come back as one step: undone, the work of the start is there again.
+    RemplacerGrille(QStringLiteral("Reprise du travail"), [&](QUndoCommand &etape) {
         const RemplacementGrille grille = RemplacementGrille::Depuis(travail.cases);
         NbColonnes = travail.cases.Colonnes();
         NbLignes = travail.cases.Lignes();
         Etiqueter(false, grille.colCount, grille.rowCount);
+        new CommandeDefinitions(*Definitions, travail.definitions, std::nullopt, QString(), &etape);
         return grille;
     });
-    Definitions->FixerTexte(travail.definitions);
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);
     // The next Ctrl+S writes where the work was going.

@@ -24,6 +24,7 @@
 #include "platform/ToolBar.h"
 #include "output/DialogueExport.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -269,6 +270,23 @@ void TForm1::TableEvenements()
     Lier(Nouveau1, &QToolButton::clicked, this, [this] { Nouveau1Click(Nouveau1); });
     Lier(BH, &QToolButton::clicked, this, [this] { BHClick(BH); });
     Lier(BV, &QToolButton::clicked, this, [this] { BVClick(BV); });
+    for (TStringGrid *grille : {Grille, Grille2, Grille3})
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_Space), grille),
+             &TRaccourciClavier::Active, this, [this] { InverserSens(); });
+    // The direction shows on the pressed button and on the current cell's side that typing goes on to.
+    auto *sens = new QButtonGroup(this);
+    for (TToolButton *bouton : {BH, BV}) {
+        bouton->setCheckable(true);
+        sens->addButton(bouton);
+    }
+    const auto montrerSens = [this] {
+        const bool horizontal = Modele->SensEcriture() == Sens::Horizontal;
+        BH->setChecked(horizontal);
+        BV->setChecked(!horizontal);
+        Grille->SetAdvance(horizontal ? TStringGrid::Advance::Right : TStringGrid::Advance::Down);
+    };
+    connect(Modele, &ModeleGrille::SensChange, this, montrerSens);
+    montrerSens();
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
     for (QCheckBox *option : {SauterCasesNoires, SansAccents})
         Lier(option, &QCheckBox::toggled, this, [this] { OptionsSaisieClick(this); });

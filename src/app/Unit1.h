@@ -246,6 +246,8 @@ public:
     void BVClick(TObject *Sender);
     void OptionsSaisieClick(TObject *Sender);
     OptionsSaisie LireOptionsSaisie() const;
+    // The other direction, from the keyboard (Ctrl+Space): typing nothing, moving nothing.
+    void InverserSens();
 
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);

@@ -1,6 +1,7 @@
 // The clue text: its file, and the two editors that hold it.
 #include "app/Unit1.h"
 
+#include "CommandeDefinitions.h"
 #include "DocumentDefinitions.h"
 #include "TexteDefinitions.h"
 #include "Unit2.h"
@@ -9,6 +10,8 @@
 #include "core/Fichier.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
+
+#include <QUndoStack>
 
 void TForm1::ToolButton2Click(TObject *)
 {
@@ -29,7 +32,8 @@ void TForm1::ToolButton2Click(TObject *)
 
 void TForm1::AppliquerDefinitions(const TexteLu &lu)
 {
-    Definitions->Lire(lu);
+    Annulations->push(
+        new CommandeDefinitions(*Definitions, lu.texte, lu.encodage, QStringLiteral("Ouverture des définitions")));
     if (Form2)
         Form2->Memo->SetText(lu.texte);
     DefinitionsEnregistrees();

@@ -30,7 +30,8 @@ void TForm1::CreerPageLD()
     // Under the editor: the clue template of the grid and the check of the clues against it.
     auto *outils = new QWidget(LD);
     BoutonModele = new QPushButton(QStringLiteral("Modèle"), outils);
-    BoutonModele->setToolTip(QStringLiteral("Insère au curseur le modèle des définitions de la grille"));
+    BoutonModele->setToolTip(QStringLiteral("Insère au curseur le modèle des définitions de la grille "
+                                            "(remplace le texte de départ encore vide)"));
     ChiffresRomains = new QCheckBox(QStringLiteral("Lignes en chiffres romains"), outils);
     VerifierDefinitions = new QPushButton(QStringLiteral("Vérifier les définitions"), outils);
     VerifierDefinitions->setToolTip(QStringLiteral("Compare les définitions aux mots de la grille"));

@@ -16,6 +16,9 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
+#include <QScopeGuard>
+#include <QUndoStack>
+
 void TForm1::SauverClick(TObject *Sender)
 {
     SaveDialog->FileName = QStringLiteral("Mots1.Txt");
@@ -73,7 +76,12 @@ void TForm1::ChargerClick(TObject *Sender)
         return;
     // Read and checked whole before anything changes: a file that cannot be opened or is no grid
     // leaves the user's grid and clues as they were.
-    AppliquerGrille(LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale)));
+    const GrilleLue lu = LireOctetsGrille(LireFichier(OpenDialog1->FileName, FormatGrille::TailleMaximale));
+    // The grid and the clue file offered after it make one step: undone, the previous work comes
+    // back whole. A clue file that cannot be read leaves the grid loaded.
+    Annulations->beginMacro(QStringLiteral("Ouverture de la grille"));
+    const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+    AppliquerGrille(lu);
     CheminGrille = OpenDialog1->FileName;
     // The clues of the grid before are not this grid's: Ctrl+S asks for their file until one is given.
     FixerFichiers(OpenDialog1->FileName, {});

@@ -130,3 +130,8 @@ void TForm1::CreerOptionsSaisie()
     SansAccents->setToolTip(QStringLiteral("é, è, ê, à, ç… s'écrivent E, A, C…\r\net le curseur avance comme après une lettre"));
     SansAccents->setChecked(reglages.value(CleSansAccents, false).toBool());
 }
+
+void TForm1::InverserSens()
+{
+    Modele->FixerSens(Modele->SensEcriture() == Sens::Horizontal ? Sens::Vertical : Sens::Horizontal);
+}

@@ -5,6 +5,7 @@
 #include "app/Centrage.h"
 #include "core/Conversions.h"
 #include "core/ModeleGrille.h"
+#include "files/CommandeDefinitions.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/Memo.h"
@@ -53,10 +54,10 @@ void TForm1::Nouveau1Click(TObject *)
     RemplacerGrille(QStringLiteral("Nouveau"), [this](QUndoCommand &etape) { return Effacer(etape); });
 }
 
-RemplacementGrille TForm1::Effacer(QUndoCommand &)
+RemplacementGrille TForm1::Effacer(QUndoCommand &etape)
 {
     Memo1->SetText(QString());
-    Definitions->FixerTexte(ModeleDefinitions);
+    new CommandeDefinitions(*Definitions, ModeleDefinitions, std::nullopt, QString(), &etape);
     FixerFichiers({}, {});
     Modele->FixerSens(Sens::Horizontal);
     Etiqueter(false, Modele->ColCount(), Modele->RowCount());

@@ -9,6 +9,7 @@
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
+#include "files/DefinitionsIntactes.h"
 #include "files/FormatGrille.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
@@ -21,9 +22,11 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QUndoStack>
 
 namespace {
 
@@ -51,8 +54,11 @@ void TForm1::CreerPublication()
 
 void TForm1::BoutonModeleClick(TObject *)
 {
-    // Inserted through the editor's cursor: one edit that the editor's undo takes back whole.
+    // Through the editor's cursor: one edit that the editor's undo takes back whole. A starter text
+    // that holds no clue yet is replaced rather than pushed below the template.
     QTextCursor curseur = Memo->textCursor();
+    if (DefinitionsIntactes(Memo->Text()))
+        curseur.select(QTextCursor::Document);
     curseur.insertText(ModeleDefinitions(LireCases(), ChiffresRomains->isChecked()));
     Memo->setTextCursor(curseur);
     Memo->setFocus();
@@ -129,9 +135,14 @@ void TForm1::ImporterClick(TObject *)
     const CasesGrille &cases = lue.cases;
     const QString grille = FormatGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
                                                 [&](int col, int row) { return cases.Case(col, row); });
-    // No grid file was read: the next save writes the code page unless a cell needs more.
-    AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
-    AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
+    // No grid file was read: the next save writes the code page unless a cell needs more. Grid and
+    // clues make one step.
+    {
+        Annulations->beginMacro(QStringLiteral("Importation ipuz"));
+        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
+        AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
+        AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
+    }
     CheminGrille = OpenDialogIpuz->FileName;
     DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(CheminGrille).completeBaseName() : lue.titre);
     if (!lue.avertissements.isEmpty()) {

@@ -18,6 +18,8 @@ const QColor LineColor = Qt::black;
 const QColor CurrentFill(0xcc, 0xe0, 0xff);
 const QColor CurrentFrame(0x1e, 0x5c, 0xc8);
 const int CurrentFrameWidth = 2;
+// Wide enough to tell from the frame at a glance, narrow enough to leave a letter clear.
+const int AdvanceBarWidth = 5;
 const QColor SelectionTint(0x1e, 0x5c, 0xc8, 0x40);
 
 // The cells between two corners, whichever way round (QRect::normalized() keeps a rect whose
@@ -579,6 +581,16 @@ void TStringGrid::SetBackground(Background background)
     update();
 }
 
+void TStringGrid::SetAdvance(Advance advance)
+{
+    if (advance == m_advance)
+        return;
+    m_advance = advance;
+    const QRect courante = CellRect(m_col, m_row);
+    if (!courante.isEmpty())
+        update(courante);
+}
+
 void TStringGrid::resizeEvent(QResizeEvent *)
 {
     DefilerVersCourante();
@@ -650,6 +662,11 @@ void TStringGrid::PeindreCase(QPainter &p, int col, int row, const QRect &pitchR
         p.fillRect(QRect(cell.left(), cell.bottom() - w + 1, cell.width(), w), CurrentFrame);
         p.fillRect(QRect(cell.left(), cell.top(), w, cell.height()), CurrentFrame);
         p.fillRect(QRect(cell.right() - w + 1, cell.top(), w, cell.height()), CurrentFrame);
+        const int b = AdvanceBarWidth;
+        if (m_advance == Advance::Right)
+            p.fillRect(QRect(cell.right() - b + 1, cell.top(), b, cell.height()), CurrentFrame);
+        else if (m_advance == Advance::Down)
+            p.fillRect(QRect(cell.left(), cell.bottom() - b + 1, cell.width(), b), CurrentFrame);
     }
 }
 

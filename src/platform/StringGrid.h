@@ -82,6 +82,11 @@ public:
     using Background = std::function<QColor(int col, int row)>;
     void SetBackground(Background background);
 
+    // The side of the current cell that typing goes on to, drawn as a thicker bar of its frame.
+    enum class Advance { None, Right, Down };
+    void SetAdvance(Advance advance);
+    Advance CurrentAdvance() const { return m_advance; }
+
     // A rectangle of playable cells chosen by dragging the mouse from a cell or by Shift+click from
     // the current cell, in (column, row) cells; empty when none. A plain click or a typed character
     // clears it; other keys leave it as it is.
@@ -137,6 +142,7 @@ private:
     ModeleGrille *m_modele = nullptr;
     Writer m_writer;
     Background m_background;
+    Advance m_advance = Advance::None;
     QRect m_selection;
     QPoint m_ancre;                           // where a drag began; null when no drag
     QMetaObject::Connection m_cellConnection;
