@@ -10,6 +10,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,8 +72,8 @@ void TestNomFichier::allerRetour()
         QCOMPARE(EncoderNomFichier(texte), QFile::encodeName(texte));
 }
 
-// Written new, written over (keeping the file's permissions), read back: always the one name,
-// and nothing left beside it.
+// Written new, written over (keeping the file's permissions), written in place, read back: always
+// under its own name, and nothing left beside it.
 void TestNomFichier::lireEtEcrireSousSonNom()
 {
     QTemporaryDir dossier;
@@ -91,6 +92,13 @@ void TestNomFichier::lireEtEcrireSousSonNom()
     struct stat etat {};
     QCOMPARE(::stat(octets.constData(), &etat), 0);
     QCOMPARE(etat.st_mode & 07777, mode_t(0640));
+
+    // With a second name, the file is written in place, its old bytes kept aside meanwhile.
+    const QByteArray lien = QFile::encodeName(dossier.path()) + "/lien";
+    QCOMPARE(::link(octets.constData(), lien.constData()), 0);
+    EcrireFichier(chemin, "troisième");
+    QCOMPARE(Entrees(dossier.path()), (QList<QByteArray>{"caf\xE9.txt", "lien"}));
+    QCOMPARE(LireFichier(QFile::decodeName(lien)), QByteArray("troisième"));
 }
 
 QTEST_GUILESS_MAIN(TestNomFichier)
