@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,8 @@ void TestNomFichier::lireEtEcrireSousSonNom()
     QVERIFY(dossier.isValid());
     const QByteArray octets = QFile::encodeName(dossier.path()) + "/caf\xE9.txt";
     const QString chemin = DecoderNomFichier(octets);
+    // QTemporaryDir cannot see this name, and so cannot remove it.
+    const auto menage = qScopeGuard([&] { ::unlink(octets.constData()); });
 
     EcrireFichier(chemin, "premier");
     QCOMPARE(Entrees(dossier.path()), QList<QByteArray>{"caf\xE9.txt"});
