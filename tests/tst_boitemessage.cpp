@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 
 // The message box copies its whole text with Ctrl+C, the way the standard boxes do on Windows.
@@ -12,6 +13,8 @@ class TestBoiteMessage : public QObject
 private slots:
     void copie_data();
     void copie();
+    void texteBrut_data();
+    void texteBrut();
 };
 
 void TestBoiteMessage::copie_data()
@@ -46,6 +49,29 @@ void TestBoiteMessage::copie()
     QCOMPARE(QGuiApplication::clipboard()->text(), copie);
     // Copying leaves the box open, waiting for its answer.
     QVERIFY(boite.isVisible());
+}
+
+void TestBoiteMessage::texteBrut_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("bold tag in a file name")
+        << QStringLiteral("Impossible d'ouvrir le fichier \"/tmp/<b>gras</b>.txt\". Le fichier spécifié est introuvable.");
+    QTest::newRow("picture tag") << QStringLiteral("\"/tmp/<img src=/usr/share/pixmaps/debian-logo.png>\" : ce n'est pas "
+                                                   "un fichier de grille");
+    QTest::newRow("entity, two lines") << QStringLiteral("Ligne 1 : a &lt; b\nLigne 2");
+}
+
+// Text that Qt would take for rich text is shown as written.
+void TestBoiteMessage::texteBrut()
+{
+    QFETCH(QString, texte);
+    QVERIFY(Qt::mightBeRichText(texte));
+    BoiteMessage boite(QMessageBox::Critical, QStringLiteral("Carrix"), texte, QMessageBox::Ok);
+    boite.show();
+    const auto *label = boite.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), texte);
 }
 
 QTEST_MAIN(TestBoiteMessage)

@@ -164,7 +164,7 @@ public:
     // `chemin` as the user named the file, for the messages; `cible` the file itself.
     CopieDeSecours(const QString &chemin, const QString &cible, const QByteArray &octets)
     {
-        const QFileInfo fichier(cible);
+        const QFileInfo fichier(CheminAbsolu(cible));
         const QString dossier = ::faccessat(AT_FDCWD, EncoderNomFichier(fichier.absolutePath()).constData(), W_OK, AT_EACCESS) == 0
             ? fichier.absolutePath()
             : QDir::tempPath();
@@ -232,7 +232,7 @@ bool EnPlace(const QByteArray &nom, const struct stat &etat)
 {
     if (etat.st_nlink > 1 || etat.st_uid != ::geteuid())
         return true;
-    const QByteArray dossier = EncoderNomFichier(QFileInfo(DecoderNomFichier(nom)).absolutePath());
+    const QByteArray dossier = EncoderNomFichier(QFileInfo(CheminAbsolu(DecoderNomFichier(nom))).absolutePath());
     return ::faccessat(AT_FDCWD, dossier.constData(), W_OK, AT_EACCESS) != 0
         && ::faccessat(AT_FDCWD, nom.constData(), W_OK, AT_EACCESS) == 0;
 }

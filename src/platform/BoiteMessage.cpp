@@ -41,10 +41,13 @@ void BoiteMessage::keyPressEvent(QKeyEvent *event)
 
 void BoiteMessage::showEvent(QShowEvent *event)
 {
+    // Messages quote file names and file contents: a "<b>" or "<img …>" in them is text to show, not
+    // markup for Qt to guess at.
+    setTextFormat(Qt::PlainText);
     // Qt sizes the box when it is shown, wrapping a wide text at 500 pixels; a label at least as wide
     // as the longest line makes it wide enough for every line. A single long line still wraps.
     auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-    if (label && text().contains(u'\n') && !Qt::mightBeRichText(text())) {
+    if (label && text().contains(u'\n')) {
         int largeur = 0;
         for (const QString &ligne : text().split(u'\n'))
             largeur = qMax(largeur, label->fontMetrics().horizontalAdvance(ligne));

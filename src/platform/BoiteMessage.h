@@ -7,6 +7,7 @@
 // pasted into a report. Elsewhere Qt's box lets nothing of its text be selected or copied.
 // A text made of several lines keeps each of them whole where the screen is wide enough: Qt's
 // box wraps any text wider than 500 pixels, which breaks a list of instructions in odd places.
+// The text is always plain text, whatever markup it seems to hold.
 class BoiteMessage : public QMessageBox
 {
 public:

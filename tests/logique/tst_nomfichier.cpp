@@ -5,11 +5,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,14 +73,16 @@ void TestNomFichier::allerRetour()
         QCOMPARE(EncoderNomFichier(texte), QFile::encodeName(texte));
 }
 
-// Written new, written over (keeping the file's permissions), read back: always the one name,
-// and nothing left beside it.
+// Written new, written over (keeping the file's permissions), written in place, read back: always
+// under its own name, and nothing left beside it.
 void TestNomFichier::lireEtEcrireSousSonNom()
 {
     QTemporaryDir dossier;
     QVERIFY(dossier.isValid());
     const QByteArray octets = QFile::encodeName(dossier.path()) + "/caf\xE9.txt";
     const QString chemin = DecoderNomFichier(octets);
+    // QTemporaryDir cannot see this name, and so cannot remove it.
+    const auto menage = qScopeGuard([&] { ::unlink(octets.constData()); });
 
     EcrireFichier(chemin, "premier");
     QCOMPARE(Entrees(dossier.path()), QList<QByteArray>{"caf\xE9.txt"});
@@ -91,6 +95,13 @@ void TestNomFichier::lireEtEcrireSousSonNom()
     struct stat etat {};
     QCOMPARE(::stat(octets.constData(), &etat), 0);
     QCOMPARE(etat.st_mode & 07777, mode_t(0640));
+
+    // With a second name, the file is written in place, its old bytes kept aside meanwhile.
+    const QByteArray lien = QFile::encodeName(dossier.path()) + "/lien";
+    QCOMPARE(::link(octets.constData(), lien.constData()), 0);
+    EcrireFichier(chemin, "troisième");
+    QCOMPARE(Entrees(dossier.path()), (QList<QByteArray>{"caf\xE9.txt", "lien"}));
+    QCOMPARE(LireFichier(QFile::decodeName(lien)), QByteArray("troisième"));
 }
 
 QTEST_GUILESS_MAIN(TestNomFichier)
