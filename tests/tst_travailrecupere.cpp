@@ -8,6 +8,7 @@
 #include "files/Unit2.h"
 #include "grid/CaseNoire.h"
 #include "platform/Edit.h"
+#include "platform/Label.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"

@@ -111,8 +111,9 @@ void TForm1::CreerEntete()
     Label7->setGeometry(59, 10, 284, 16);
 
     LabelFichier = new TLabel(QString(), PEntete);
+    LabelFichier->setFont(Police(QStringLiteral("Tahoma"), 13));
     LabelFichier->SetFontColor(CouleurStockee(55552));
-    LabelFichier->setGeometry(350, 10, 300, 16);
+    LabelFichier->setGeometry(350, 8, 300, 20);
 
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
