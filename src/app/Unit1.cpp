@@ -248,6 +248,8 @@ void TForm1::TableEvenements()
     };
     Lier(PEntete, &TPanel::MouseDown, this, deplacer(&TForm1::PEnteteMouseDown));
     Lier(Label7, &TLabel::MouseDown, this, deplacer(&TForm1::Label7MouseDown));
+    // The file name lies on the band: pressed, it moves the window as the band does.
+    Lier(LabelFichier, &TLabel::MouseDown, this, deplacer(&TForm1::PEnteteMouseDown));
     Lier(BDE1, &TSpeedButton::MouseDown, this, deplacer(&TForm1::BDE1MouseDown));
     Lier(BI0, &QToolButton::clicked, this, [this] { BI0Click(BI0); });
     Lier(BA00, &QToolButton::clicked, this, [this] { BA00Click(BA00); });
