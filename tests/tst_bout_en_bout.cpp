@@ -650,7 +650,8 @@ void TestBoutEnBout::travailRepris()
         QVERIFY(m_session.AttendreFocus(boite, DelaiFenetre));
         const QString texte = m_session.Copier();
         QVERIFY2(texte.contains(QRegularExpression(
-                     QStringLiteral("\nReprendre le travail non enregistré du \\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d \\?\n"))),
+                     QStringLiteral("\nReprendre le travail non enregistré de la grille sans nom, 45 × 26, du "
+                                    "\\d\\d/\\d\\d/\\d{4} à \\d\\d:\\d\\d \\?\n"))),
                  qPrintable(texte));
         QVERIFY(m_session.Touches({QStringLiteral("Return")}));
         QVERIFY(m_session.AttendreDisparition(boite, DelaiFenetre));

@@ -370,6 +370,7 @@ void TestDemarrage::pressesThatMoveTheMainWindow_data()
     QTest::newRow("header, left") << "PEntete" << int(Qt::LeftButton) << true;
     QTest::newRow("header, right") << "PEntete" << int(Qt::RightButton) << true;
     QTest::newRow("title, middle") << "Label7" << int(Qt::MiddleButton) << true;
+    QTest::newRow("file name beside the title") << "LabelFichier" << int(Qt::LeftButton) << true;
     QTest::newRow("move button, left") << "BDE1" << int(Qt::LeftButton) << true;
     QTest::newRow("move button, right") << "BDE1" << int(Qt::RightButton) << true;
     QTest::newRow("bare surface") << "surface" << int(Qt::LeftButton) << true;
@@ -401,6 +402,7 @@ void TestDemarrage::pressesThatMoveTheMainWindow()
         {QStringLiteral("BA00"), form->BA00},       {QStringLiteral("BAD2"), form->BAD2},
         {QStringLiteral("BB3"), form->BB3},         {QStringLiteral("ToolBar1"), form->ToolBar1},
         {QStringLiteral("PC"), form->PC},           {QStringLiteral("surface"), form},
+        {QStringLiteral("LabelFichier"), form->LabelFichier},
     };
     QWidget *widget = controles.value(cible);
     const QPoint point = cible == u"surface" ? QPoint(600, 870)

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/Label.h"
+
 namespace {
 
 const QString ModeleNouveau = QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\nB-");
@@ -87,6 +89,8 @@ private Q_SLOTS:
     void failedLoadChangesNothing();
     void cancelledCluesAfterLoadKeepTemplate();
     void gridAndCluesSurviveARestart();
+    void ctrlSSavesIntoTheCurrentFiles();
+    void currentFilesFollowLoads();
 };
 
 void TestFichierGrille::saveWritesGridThenOffersClues()
@@ -422,6 +426,94 @@ void TestFichierGrille::gridAndCluesSurviveARestart()
     QCOMPARE(form->Ver->Text(), QStringLiteral("4"));
     QCOMPARE(form->Memo->Text(), definitions);
     QCOMPARE(f.Form2()->Memo->Text(), definitions);
+}
+
+
+namespace {
+
+void CtrlS(QWidget *cible)
+{
+    QTest::keyClick(cible, Qt::Key_S, Qt::ControlModifier);
+}
+
+void TaperA(TForm1 *form, int col, int row, const QString &texte)
+{
+    QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(col, row).center());
+    QTest::keyClicks(form->Grille, texte);
+}
+
+} // namespace
+
+// The first time as "Sauve Mot" does, then into the same two files with no dialog, from the grid
+// (where the S types nothing) and from the clue editor alike; "Nouveau" leaves no current file.
+void TestFichierGrille::ctrlSSavesIntoTheCurrentFiles()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    AppliquerTaille(form, 3, 2);
+    TaperA(form, 1, 1, QStringLiteral("abc"));
+    TaperA(form, 1, 2, QStringLiteral("de"));
+    QCOMPARE(form->LabelFichier->text(), QString());
+
+    f.Driver().AnswerFile(QStringLiteral("grille.txt"));
+    f.Driver().AnswerFile(QStringLiteral("defs.txt"));
+    CtrlS(form->Grille);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save", "save"}));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Mots1.Txt"));
+    QCOMPARE(f.Driver().Log()[1].fileName, QStringLiteral("Defs1.Txt"));
+    QCOMPARE(f.ReadFile(QStringLiteral("grille.txt")), QByteArray("ABCDE \r\n4\r\n3"));
+    QCOMPARE(form->LabelFichier->text(), QStringLiteral("grille.txt"));
+    QCOMPARE(QPoint(form->Grille->Col(), form->Grille->Row()), QPoint(3, 2));
+    QCOMPARE(form->Grille->Cell(3, 2), QString());
+
+    f.Driver().ClearLog();
+    TaperA(form, 3, 2, QStringLiteral("f"));
+    CtrlS(form->Grille);
+    QCOMPARE(f.ReadFile(QStringLiteral("grille.txt")), QByteArray("ABCDEF\r\n4\r\n3"));
+    form->Memo->setFocus();
+    QTest::keyClicks(form->Memo, QStringLiteral("Île"));
+    CtrlS(form->Memo);
+    QCOMPARE(f.Driver().Kinds(), QStringList());
+    QVERIFY(f.ReadFile(QStringLiteral("defs.txt")).contains("\xCEle"));
+
+    QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+    QCOMPARE(form->LabelFichier->text(), QString());
+    CtrlS(form->Grille);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save"}));
+}
+
+// A load makes its files current: the clue file only when one is opened with the grid.
+void TestFichierGrille::currentFilesFollowLoads()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    f.WriteFile(QStringLiteral("g.txt"), "ABCD\r\n3\r\n3");
+    f.WriteFile(QStringLiteral("d.txt"), "HORIZONTALEMENT:\r\nA- Sel.");
+    f.Driver().AnswerFile(QStringLiteral("g.txt"));
+    f.Driver().AnswerFile(QStringLiteral("d.txt"));
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    QCOMPARE(form->LabelFichier->text(), QStringLiteral("g.txt"));
+    TaperA(form, 1, 1, QStringLiteral("x"));
+    form->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA- Sol."));
+    f.Driver().ClearLog();
+    CtrlS(form->Grille);
+    QCOMPARE(f.Driver().Kinds(), QStringList());
+    QCOMPARE(f.ReadFile(QStringLiteral("g.txt")), QByteArray("XBCD\r\n3\r\n3"));
+    QCOMPARE(f.ReadFile(QStringLiteral("d.txt")), QByteArray("HORIZONTALEMENT:\r\nA- Sol."));
+
+    // The clue dialog cancelled: the clues of the grid before are not written over.
+    f.Driver().AnswerFile(QStringLiteral("g.txt"));
+    f.Driver().CancelFile();
+    QTest::mouseClick(form->Charger, Qt::LeftButton);
+    f.Driver().ClearLog();
+    CtrlS(form->Grille);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"save"}));
+    QCOMPARE(f.Driver().Log()[0].fileName, QStringLiteral("Defs1.Txt"));
+    QCOMPARE(f.ReadFile(QStringLiteral("d.txt")), QByteArray("HORIZONTALEMENT:\r\nA- Sol."));
 }
 
 QTEST_MAIN(TestFichierGrille)

@@ -113,8 +113,9 @@ void TForm1::CreerEntete()
     Label7->setGeometry(59, 10, 284, 16);
 
     LabelFichier = new TLabel(QString(), PEntete);
+    LabelFichier->setFont(Police(QStringLiteral("Tahoma"), 13));
     LabelFichier->SetFontColor(CouleurStockee(55552));
-    LabelFichier->setGeometry(350, 10, 300, 16);
+    LabelFichier->setGeometry(350, 8, 300, 20);
 
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
@@ -249,6 +250,8 @@ void TForm1::TableEvenements()
     };
     Lier(PEntete, &TPanel::MouseDown, this, deplacer(&TForm1::PEnteteMouseDown));
     Lier(Label7, &TLabel::MouseDown, this, deplacer(&TForm1::Label7MouseDown));
+    // The file name lies on the band: pressed, it moves the window as the band does.
+    Lier(LabelFichier, &TLabel::MouseDown, this, deplacer(&TForm1::PEnteteMouseDown));
     Lier(BDE1, &TSpeedButton::MouseDown, this, deplacer(&TForm1::BDE1MouseDown));
     Lier(BI0, &QToolButton::clicked, this, [this] { BI0Click(BI0); });
     Lier(BA00, &QToolButton::clicked, this, [this] { BA00Click(BA00); });

@@ -24,8 +24,8 @@ public:
         CasesGrille cases;
         QString definitions;
         QString definitionsFenetre;
-        QString fichierGrille;
-        QString fichierDefinitions;
+        QString fichierGrille = {};
+        QString fichierDefinitions = {};
         bool operator==(const Travail &) const = default;
     };
 

@@ -6,6 +6,7 @@
 #include "core/ModeleGrille.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
+#include "platform/SpeedButton.h"
 #include "platform/FileDialog.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
@@ -63,9 +64,14 @@ void TForm1::FixerFichiers(const QString &grille, const QString &definitions)
     // Other names for the same work are nothing to keep for: only its content can be unsaved.
     m_travailEnregistre.fichierGrille = grille;
     m_travailEnregistre.fichierDefinitions = definitions;
+    LabelFichier->setToolTip(grille);
+    if (grille.isEmpty())
+        return LabelFichier->setText(QString());
+    // Just after the title's text, up to the move button; measured once the fonts are in use.
+    const int gauche = Label7->x() + Label7->fontMetrics().horizontalAdvance(Label7->text()) + 16;
+    LabelFichier->setGeometry(gauche, LabelFichier->y(), BDE1->x() - 8 - gauche, LabelFichier->height());
     const QString nom = QFileInfo(grille).fileName();
     LabelFichier->setText(LabelFichier->fontMetrics().elidedText(nom, Qt::ElideMiddle, LabelFichier->width()));
-    LabelFichier->setToolTip(grille);
 }
 
 void TForm1::ChargerClick(TObject *Sender)

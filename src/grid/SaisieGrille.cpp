@@ -117,7 +117,8 @@ void TForm1::CreerOptionsSaisie()
     LabelSaisie->SetFontColor(Couleurs::clBlack);
     LabelSaisie->setGeometry(8, 8, 228, 16);
 
-    const QFont texte = Police(QStringLiteral("MS Sans Serif"), 11);
+    // Bold, as the word finder's check boxes on the same blue.
+    const QFont texte = Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse);
     const QSettings reglages;
     SauterCasesNoires = new QCheckBox(QStringLiteral("Sauter les cases noires"), PanelSaisie);
     SauterCasesNoires->setFont(texte);
