@@ -109,6 +109,14 @@ void TForm1::CreerEntete()
     Label7->SetFontColor(CouleurStockee(55552));
     Label7->setGeometry(59, 10, 284, 16);
 
+    AvisRecuperation = new TLabel(QString(), PEntete);
+    AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
+    // Two lines within the band; the whole text, whatever its length, as the tip.
+    AvisRecuperation->setWordWrap(true);
+    AvisRecuperation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AvisRecuperation->setGeometry(350, 1, 306, 28);
+    AvisRecuperation->hide();
+
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
 
