@@ -157,9 +157,11 @@ void TestFichiersHostiles::FichiersHostiles()
     // The clue text's rule: lines the editors can lay out at every keystroke, a text far beyond any
     // grid's clues; a file of short lines past the bytes such a text can take is not even read.
     QTest::newRow("longest clue line") << QByteArray(LigneMaximaleDefinitions, 'A') << "?" << "";
+    // A line too long is broken, and the load says so: the rest of the file is the user's too.
     QTest::newRow("clue line one byte longer")
         << QByteArray(LigneMaximaleDefinitions + 1, 'A') << "?"
-        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". La ligne 1 dépasse 10\u202F000 caractères.");
+        << QStringLiteral("Définitions chargées. La ligne 1 dépassait 10\u202F000 caractères : elle est coupée en lignes "
+                          "plus courtes, entre deux mots sauf là où aucune espace ne le permettait.");
     QTest::newRow("too many short lines")
         << QByteArray("ABCDEFGHI\r\n").repeated(TailleMaximaleDefinitions / 11 + 1) << tropGrand << tropGrand;
 }
@@ -225,10 +227,18 @@ void TestFichiersHostiles::asDefinitionsFile()
         QCOMPARE(f.Form2()->Memo->Text(), QStringLiteral("fenêtre"));
         return;
     }
-    // Loaded: both editors hold the text as read, and save it back as it was read.
-    QVERIFY2(definitions.isEmpty(), qPrintable(f.Driver().Kinds().join(u' ')));
-    QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
-    const TexteLu lu = DecoderTexte(fichier);
+    // Loaded: both editors hold the text as read, within the editors' rule (saying so when that
+    // broke a line), and save it back as they hold it.
+    QVERIFY2(definitions.isEmpty() || definitions.startsWith(u"Définitions chargées."),
+             qPrintable(f.Driver().Kinds().join(u' ')));
+    if (definitions.isEmpty()) {
+        QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("open")});
+    } else {
+        QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("message")}));
+        QCOMPARE(f.Driver().Log()[1].text, definitions);
+    }
+    f.Driver().ClearLog();
+    const TexteLu lu{AjusterDefinitions(DecoderTexte(fichier).texte).texte, Encodage::Ansi};
     QVERIFY(form->Memo->Text() == lu.texte);
     QVERIFY(f.Form2()->Memo->Text() == lu.texte);
     f.Driver().AnswerFile(f.Path(QStringLiteral("Defs2.txt")));

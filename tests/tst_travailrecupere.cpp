@@ -5,16 +5,20 @@
 
 #include "app/Unit1.h"
 #include "core/Recuperation.h"
+#include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "grid/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
+#include "platform/MessageDlg.h"
+#include "platform/Panel.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSysInfo>
@@ -22,6 +26,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <sys/resource.h>
 
 using Action = std::function<void(CarrixFixture &)>;
 Q_DECLARE_METATYPE(Action)
@@ -118,6 +123,8 @@ private Q_SLOTS:
     void closeKeepsOnlyUnsavedWork_data();
     void closeKeepsOnlyUnsavedWork();
     void restoredWorkKeepsItsFiles();
+    void failureShownInTheHeader();
+    void longCluesComeBackWithinTheRule();
 };
 
 void TestTravailRecupere::writtenSoonAfterAChange_data()
@@ -283,6 +290,65 @@ void TestTravailRecupere::restoredWorkKeepsItsFiles()
     QVERIFY(f.ReadFile(QStringLiteral("defs13.txt")).endsWith("HORIZONTALEMENT:\r\nA- Sel."));
     form->TerminerRecuperation();
     QCOMPARE(Fichiers(f), QStringList());
+}
+
+// Work that cannot be kept is said in the header band, never in a box that stops the work: from
+// the start when there is no folder for it, at the first write that fails otherwise; a later
+// write that succeeds takes the notice away.
+void TestTravailRecupere::failureShownInTheHeader()
+{
+    CarrixFixture f;
+    f.WriteFile(QStringLiteral("etat"), "un fichier");
+    Demarrer(f);
+    QLabel *avis = f.Form1()->AvisRecuperation;
+    QVERIFY(avis->isVisibleTo(f.Form1()));
+    QVERIFY(!f.Form1()->LabelFichier->isVisibleTo(f.Form1()));
+    QCOMPARE(avis->toolTip(), QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : \"%1\" est un "
+                                             "fichier, pas un dossier").arg(f.Path(QStringLiteral("etat"))));
+    QCOMPARE(avis->text(), avis->toolTip());
+    QCOMPARE(avis->parentWidget(), f.Form1()->PEntete);
+    Taper(f, QStringLiteral("a"));
+    QTest::qWait(2500);
+    QVERIFY(avis->isVisibleTo(f.Form1()));
+    QCOMPARE(f.Driver().Log().size(), 0);
+
+    CarrixFixture g;
+    Demarrer(g);
+    avis = g.Form1()->AvisRecuperation;
+    QVERIFY(!avis->isVisibleTo(g.Form1()));
+    rlimit limite {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const rlimit ancienne = limite;
+    limite.rlim_cur = 10;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    Taper(g, QStringLiteral("a"));
+    QTRY_VERIFY_WITH_TIMEOUT(avis->isVisibleTo(g.Form1()), DelaiEcriture);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    QVERIFY2(avis->toolTip().endsWith(u"Le fichier est trop volumineux"), qPrintable(avis->toolTip()));
+    QCOMPARE(g.Driver().Log().size(), 0);
+    Taper(g, QStringLiteral("b"));
+    QTRY_VERIFY_WITH_TIMEOUT(!avis->isVisibleTo(g.Form1()), DelaiEcriture);
+    QCOMPARE(Fichiers(g).size(), 1);
+}
+
+// A recovery holding clues past the editors' rule (a 30 MB line) comes back within it, and says so.
+void TestTravailRecupere::longCluesComeBackWithinTheRule()
+{
+    CarrixFixture f;
+    Recuperation::Travail travail;
+    travail.cases = CasesGrille(3, 2);
+    travail.definitions = QStringLiteral("A- ") + QStringLiteral("Île ").repeated(50000);
+    travail.definitionsFenetre = QString(20001, u'x');
+    LaisserDeMort(Dossier(f), travail, QDateTime::currentDateTimeUtc());
+    f.Driver().AnswerMessage(mrYes);
+    Demarrer(f);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "message"}));
+    QCOMPARE(f.Driver().Log()[1].text,
+             QStringLiteral("Travail repris. La ligne 1 dépassait 10\u202F000 caractères : elle est coupée en lignes plus "
+                            "courtes, entre deux mots."));
+    QCOMPARE(DepassementDefinitions(f.Form1()->Memo->Text()), QString());
+    QVERIFY(f.Form1()->Memo->Text().replace(u'\n', u' ') == travail.definitions);
+    QCOMPARE(f.Form2()->Memo->Text(), QString(10000, u'x') + u'\n' + QString(10000, u'x') + u'\n' + u'x');
 }
 
 QTEST_MAIN(TestTravailRecupere)

@@ -6,6 +6,9 @@
 #include "files/DocumentDefinitions.h"
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
+#include "grid/CommandeGrille.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
 
@@ -49,6 +52,7 @@ void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
 void TForm1::DemarrerRecuperation()
 {
     m_recuperation = std::make_shared<Recuperation>();
+    SignalerRecuperation(m_recuperation->Panne());
     m_travailEnregistre = TravailActuel();
     m_minuterieRecuperation = new QTimer(this);
     m_minuterieRecuperation->setSingleShot(true);
@@ -59,12 +63,21 @@ void TForm1::DemarrerRecuperation()
     if (!laisse)
         return;
     switch (MessageDlg(Recuperation::Question(*laisse), TMsgDlgType::mtConfirmation, mbYes | mbNo)) {
-    case mrYes:
-        RestaurerTravail(laisse->travail);
+    case mrYes: {
+        // The clue texts come in as from any file: within the editors' rule, saying what was done.
+        Recuperation::Travail travail = laisse->travail;
+        const DefinitionsAjustees definitions = AjusterDefinitions(travail.definitions);
+        const DefinitionsAjustees fenetre = AjusterDefinitions(travail.definitionsFenetre);
+        travail.definitions = definitions.texte;
+        travail.definitionsFenetre = fenetre.texte;
+        RestaurerTravail(travail);
         // The work taken back is this copy's from now on: its own file keeps it before the other goes.
         m_recuperation->Ecrire(TravailActuel(), QDateTime::currentDateTimeUtc());
         m_recuperation->Supprimer(*laisse);
+        if (const QString avis = definitions.avis.isEmpty() ? fenetre.avis : definitions.avis; !avis.isEmpty())
+            MessageDlg(QStringLiteral("Travail repris. ") + avis, TMsgDlgType::mtInformation, mbOK);
         break;
+    }
     case mrNo:
         m_recuperation->Supprimer(*laisse);
         break;
@@ -103,12 +116,25 @@ void TForm1::EcrireRecuperation()
     const Recuperation::Travail travail = TravailActuel();
     const bool modifie = travail != m_travailEnregistre;
     m_ecritureRecuperation = QtConcurrent::run(
-        [recuperation = m_recuperation, travail, modifie, horodatage = QDateTime::currentDateTimeUtc()] {
-            if (modifie)
-                recuperation->Ecrire(travail, horodatage);
-            else
-                recuperation->Effacer();
+        [this, recuperation = m_recuperation, travail, modifie, horodatage = QDateTime::currentDateTimeUtc()] {
+            if (!modifie)
+                return recuperation->Effacer();
+            QString raison;
+            recuperation->Ecrire(travail, horodatage, &raison);
+            // Back on the UI thread; the form waits for this write before it goes.
+            QMetaObject::invokeMethod(this, [this, raison] { SignalerRecuperation(raison); }, Qt::QueuedConnection);
         });
+}
+
+void TForm1::SignalerRecuperation(const QString &raison)
+{
+    // Said where it stays in view without stopping the work, rather than in a box at every write
+    // that fails; gone once a write succeeds.
+    AvisRecuperation->setToolTip(raison);
+    AvisRecuperation->setText(raison);
+    AvisRecuperation->setVisible(!raison.isEmpty());
+    // The notice takes the file name's place in the band while it shows: work not kept matters more.
+    LabelFichier->setVisible(raison.isEmpty());
 }
 
 void TForm1::TerminerRecuperation()

@@ -117,6 +117,14 @@ void TForm1::CreerEntete()
     LabelFichier->SetFontColor(CouleurStockee(55552));
     LabelFichier->setGeometry(350, 8, 300, 20);
 
+    AvisRecuperation = new TLabel(QString(), PEntete);
+    AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
+    // Two lines within the band; the whole text, whatever its length, as the tip.
+    AvisRecuperation->setWordWrap(true);
+    AvisRecuperation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AvisRecuperation->setGeometry(350, 1, 306, 28);
+    AvisRecuperation->hide();
+
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
 

@@ -69,6 +69,8 @@ public:
     TSpeedButton *BI0 = nullptr;
     TLabel *Label7 = nullptr;
     TLabel *LabelFichier = nullptr;   // the current grid file's name, beside the title
+    // Shown while the unsaved work cannot be kept in its recovery file, saying why.
+    TLabel *AvisRecuperation = nullptr;
     TSpeedButton *BDE1 = nullptr;
     TSpeedButton *BA00 = nullptr;
     TSpeedButton *BAD2 = nullptr;
@@ -359,6 +361,8 @@ private:
     Recuperation::Travail TravailActuel() const;
     void RestaurerTravail(const Recuperation::Travail &travail);
     void EcrireRecuperation();
+    // The recovery's failure in the header band, or the band cleared when `raison` is empty.
+    void SignalerRecuperation(const QString &raison);
 
     // Shared with the write in progress, which may outlive a close that does not wait for it.
     std::shared_ptr<Recuperation> m_recuperation;

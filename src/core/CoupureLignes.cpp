@@ -22,8 +22,9 @@ CoupureLignes CoupureLignes::Couper(QStringView texte, qsizetype longueur, qsize
         const qsizetype suite = saut < 0 ? apres : 0;
         qsizetype place = longueur - (numero == 1 ? avant : 0);
         bool coupee = false;
-        // Positions, never copies of the rest: a line of many megabytes is broken in one pass.
-        while (fin - debut + suite > place) {
+        // Positions, never copies of the rest: a line of many megabytes is broken in one pass. Once
+        // the line is all out, what follows it is not the text's to break, however long.
+        while (debut < fin && fin - debut + suite > place) {
             const qsizetype part = std::clamp<qsizetype>(place, 0, fin - debut);
             qsizetype coupe = debut + part;
             qsizetype reprise = coupe;

@@ -14,6 +14,9 @@
 #include <QLocale>
 #include <QLockFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
+
+#include <cerrno>
 
 namespace {
 
@@ -48,15 +51,37 @@ QByteArray LireAuPlus(const QString &chemin, qint64 taille)
 QString Recuperation::DossierParDefaut()
 {
     QString etat = qEnvironmentVariable("XDG_STATE_HOME");
-    if (etat.isEmpty() || QDir::isRelativePath(etat))
-        etat = QDir::homePath() + QStringLiteral("/.local/state");
+    if (etat.isEmpty() || QDir::isRelativePath(etat)) {
+        // Without a home Qt answers the root folder, where no one's state belongs.
+        const QString maison = qEnvironmentVariable("HOME");
+        if (maison.isEmpty() || QDir::isRelativePath(maison) || QDir(maison).isRoot())
+            return {};
+        etat = QStandardPaths::writableLocation(QStandardPaths::HomeLocation) + QStringLiteral("/.local/state");
+    }
     return etat + QStringLiteral("/carrix");
 }
 
 Recuperation::Recuperation(const QString &dossier)
     : m_dossier(dossier)
 {
-    QDir().mkpath(m_dossier);
+    if (m_dossier.isEmpty()) {
+        m_panne = Avertissement(QStringLiteral("aucun dossier où le garder (ni XDG_STATE_HOME ni HOME ne le donne)"));
+        return;
+    }
+    errno = 0;
+    if (!QDir().mkpath(m_dossier)) {
+        const int raison = errno ? errno : EACCES;
+        // The folder, or one of those above it, may be a file: that is the reason to give.
+        QFileInfo existant(QDir::cleanPath(QFileInfo(m_dossier).absoluteFilePath()));
+        while (!existant.exists() && !existant.isRoot())
+            existant.setFile(existant.absolutePath());
+        m_panne = Avertissement(
+            existant.isDir()
+                ? QStringLiteral("le dossier \"%1\" ne peut pas être créé. %2")
+                      .arg(QDir::cleanPath(QFileInfo(m_dossier).absoluteFilePath()), RaisonSysteme(raison))
+                : QStringLiteral("\"%1\" est un fichier, pas un dossier").arg(existant.absoluteFilePath()));
+        return;
+    }
     // The start time keeps a later process that gets the same number apart from a dead one; the
     // random part, two started within the same millisecond.
     const QString nom = QStringLiteral("%1-%2-%3")
@@ -70,24 +95,39 @@ Recuperation::Recuperation(const QString &dossier)
 
 Recuperation::~Recuperation() = default;
 
-bool Recuperation::Ecrire(const Travail &travail, const QDateTime &horodatage) const
+bool Recuperation::Ecrire(const Travail &travail, const QDateTime &horodatage, QString *raison) const
 {
+    if (!m_panne.isEmpty()) {
+        if (raison)
+            *raison = m_panne;
+        return false;
+    }
     try {
         EcrireFichier(m_chemin, Encoder(travail, horodatage));
         return true;
-    } catch (const Exception &) {
+    } catch (const Exception &e) {
+        if (raison)
+            *raison = Avertissement(e.Message());
         return false;
     }
 }
 
+QString Recuperation::Avertissement(const QString &raison)
+{
+    return QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : %1").arg(raison);
+}
+
 void Recuperation::Effacer() const
 {
-    QFile::remove(m_chemin);
+    if (!m_chemin.isEmpty())
+        QFile::remove(m_chemin);
 }
 
 std::optional<Recuperation::Laisse> Recuperation::PlusAncienne()
 {
     m_verrouLaisse.reset();
+    if (m_dossier.isEmpty())
+        return std::nullopt;
     std::optional<Laisse> plusAncienne;
     const QFileInfoList fichiers =
         QDir(m_dossier).entryInfoList({QLatin1Char('*') + Extension}, QDir::Files, QDir::Name);

@@ -37,10 +37,12 @@ public:
         Travail travail;
     };
 
-    // $XDG_STATE_HOME/carrix, or ~/.local/state/carrix when the variable is unset or not absolute.
+    // $XDG_STATE_HOME/carrix, or ~/.local/state/carrix when the variable is unset or not absolute;
+    // empty when neither gives a home of one's own (HOME unset, relative or the root folder).
     static QString DossierParDefaut();
 
-    // Takes this process's lock in the folder (made if missing).
+    // Takes this process's lock in the folder (made if missing). No folder, or one that cannot
+    // be made or written: no recovery is kept, and Panne says why.
     explicit Recuperation(const QString &dossier = DossierParDefaut());
     ~Recuperation();
     Recuperation(const Recuperation &) = delete;
@@ -49,9 +51,14 @@ public:
     // This process's recovery file.
     const QString &Chemin() const { return m_chemin; }
 
+    // Why no recovery can be kept at all, in French ("Le travail non enregistré n'est pas gardé : …"),
+    // or an empty text.
+    const QString &Panne() const { return m_panne; }
+
     // Writes this process's file with the safe save; may run on any thread. A recovery that cannot
-    // be written never interrupts the work: false, and the next change tries again.
-    bool Ecrire(const Travail &travail, const QDateTime &horodatage) const;
+    // be written never interrupts the work: false, with why in `raison` when given (a sentence as
+    // Panne's), and the next change tries again.
+    bool Ecrire(const Travail &travail, const QDateTime &horodatage, QString *raison = nullptr) const;
     // Removes this process's file, if any.
     void Effacer() const;
 
@@ -67,10 +74,13 @@ public:
 
     // The question that offers a recovery back, naming its grid file and size.
     static QString Question(const Laisse &laisse);
+    // "Le travail non enregistré n'est pas gardé en cas d'arrêt : <raison>".
+    static QString Avertissement(const QString &raison);
 
 private:
     QString m_dossier;
     QString m_chemin;
+    QString m_panne;
     std::unique_ptr<QLockFile> m_verrou;
     // The lock of the recovery left behind that PlusAncienne found, while it is being decided on.
     std::unique_ptr<QLockFile> m_verrouLaisse;

@@ -144,6 +144,9 @@ void TestDocumentDefinitions::breakLines_data()
                                          << "court\nun deux\ntrois\nquatre\nx" << 2 << 0;
     QTest::newRow("paste: what stays before and after counts") << "abcdef ghij" << 3 << 2 << "abcdef\nghij" << 1 << 0;
     QTest::newRow("paste into a full line starts a new one") << "ab" << 10 << 0 << "\nab" << 1 << 0;
+    // The editor's own text may pass the bound (the program sets it unbounded): it is left as it is.
+    QTest::newRow("what follows already too long") << "ab" << 0 << 15 << "ab\n" << 1 << 0;
+    QTest::newRow("empty paste after a full line") << "" << 12 << 12 << "" << 0 << 0;
 }
 
 void TestDocumentDefinitions::breakLines()

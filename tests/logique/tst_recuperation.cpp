@@ -7,9 +7,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -65,6 +68,8 @@ private Q_SLOTS:
     void damagedFileIsIgnored();
     void folder_data();
     void folder();
+    void failureIsSaid_data();
+    void failureIsSaid();
     void eachProcessItsOwnFile();
     void onlyFilesOfEndedProcessesOldestFirst();
     void aDecisionIsNotSharedWithAnotherCopy();
@@ -152,24 +157,89 @@ void TestRecuperation::damagedFileIsIgnored()
 void TestRecuperation::folder_data()
 {
     QTest::addColumn<QByteArray>("variable");
-    QTest::addColumn<QString>("attendu");
-    QTest::newRow("state folder given") << QByteArray("/var/etat") << "/var/etat/carrix";
-    QTest::newRow("unset") << QByteArray() << QDir::homePath() + "/.local/state/carrix";
-    QTest::newRow("relative path ignored") << QByteArray("etat") << QDir::homePath() + "/.local/state/carrix";
+    QTest::addColumn<QByteArray>("maison");  // HOME; "-" for the test's own
+    QTest::addColumn<QString>("attendu");    // empty: no place for a recovery
+    QTest::newRow("state folder given") << QByteArray("/var/etat") << QByteArray("-") << "/var/etat/carrix";
+    QTest::newRow("unset") << QByteArray() << QByteArray("/home/moi") << "/home/moi/.local/state/carrix";
+    QTest::newRow("relative path ignored") << QByteArray("etat") << QByteArray("/home/moi") << "/home/moi/.local/state/carrix";
+    QTest::newRow("state folder given, no home") << QByteArray("/var/etat") << QByteArray() << "/var/etat/carrix";
+    // Never a folder at the root of the file system.
+    QTest::newRow("no home") << QByteArray() << QByteArray() << "";
+    QTest::newRow("home at the root") << QByteArray() << QByteArray("/") << "";
+    QTest::newRow("relative home") << QByteArray() << QByteArray("moi") << "";
 }
 
 void TestRecuperation::folder()
 {
     QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, maison);
     QFETCH(QString, attendu);
     const QByteArray avant = qgetenv("XDG_STATE_HOME");
-    if (variable.isEmpty())
-        qunsetenv("XDG_STATE_HOME");
-    else
-        qputenv("XDG_STATE_HOME", variable);
+    const QByteArray maisonAvant = qgetenv("HOME");
+    const auto fixer = [](const char *nom, const QByteArray &valeur) {
+        if (valeur.isNull())
+            qunsetenv(nom);
+        else
+            qputenv(nom, valeur);
+    };
+    fixer("XDG_STATE_HOME", variable.isEmpty() ? QByteArray() : variable);
+    if (maison != "-")
+        fixer("HOME", maison.isEmpty() ? QByteArray() : maison);
     const QString dossier = Recuperation::DossierParDefaut();
-    qputenv("XDG_STATE_HOME", avant);
+    fixer("XDG_STATE_HOME", avant);
+    fixer("HOME", maisonAvant);
     QCOMPARE(dossier, attendu);
+}
+
+// A recovery that cannot be kept says why, from the start or at the write that fails, and
+// makes nothing anywhere else.
+void TestRecuperation::failureIsSaid_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");  // after "Le travail non enregistré n'est pas gardé en cas d'arrêt : "
+    QTest::addColumn<bool>("auDepart");   // known from the start, before any write
+    QTest::newRow("no folder") << "" << "aucun dossier où le garder (ni XDG_STATE_HOME ni HOME ne le donne)" << true;
+    QTest::newRow("state path a regular file") << "etat/carrix" << "\"%1/etat\" est un fichier, pas un dossier" << true;
+    QTest::newRow("recovery folder a regular file") << "etat" << "\"%1/etat\" est un fichier, pas un dossier" << true;
+    QTest::newRow("file-size limit")
+        << "limite" << "Impossible de créer le fichier \"%2\". Le fichier est trop volumineux" << false;
+}
+
+void TestRecuperation::failureIsSaid()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    QFETCH(bool, auDepart);
+    QTemporaryDir parent;
+    QFile fichier(parent.filePath(QStringLiteral("etat")));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.close();
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(parent.path()));
+    const auto retour = qScopeGuard([&] { QDir::setCurrent(avant); });
+
+    Recuperation recuperation(cas == u"limite" ? parent.filePath(QStringLiteral("limite")) : cas.isEmpty() ? QString() : parent.filePath(cas));
+    const QString attendu = QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : ")
+                            + QString(raison).replace(QStringLiteral("%1"), parent.path()).replace(QStringLiteral("%2"), recuperation.Chemin());
+    QCOMPARE(recuperation.Panne(), auDepart ? attendu : QString());
+
+    rlimit limite {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const rlimit ancienne = limite;
+    if (cas == u"limite") {
+        limite.rlim_cur = 10;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+    }
+    QString dit;
+    const bool ecrit = recuperation.Ecrire(Travail(QStringLiteral("mes définitions")), Midi, &dit);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    QVERIFY(!ecrit);
+    QCOMPARE(dit, attendu);
+    QVERIFY(!recuperation.PlusAncienne());
+    // Nothing made where the program happens to run, nor beside the file in the way.
+    QStringList faits = QDir(parent.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    faits.removeAll(QStringLiteral("limite"));
+    QCOMPARE(faits, QStringList{QStringLiteral("etat")});
 }
 
 void TestRecuperation::eachProcessItsOwnFile()
