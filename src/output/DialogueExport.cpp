@@ -71,7 +71,7 @@ TDialogueExport::TDialogueExport(QWidget *parent)
         const bool seule = page && GrilleSeule->isChecked();
         for (QWidget *w : std::initializer_list<QWidget *>{Contenu, GrilleSeule})
             w->setEnabled(page);
-        // A cropped grid has no paper, no title and no clues.
+        // A cropped grid has no paper and no clues; the title still names the file.
         for (QWidget *w : std::initializer_list<QWidget *>{Papier, Orientation, AvecDefinitions})
             w->setEnabled(page && !seule);
     };

@@ -35,7 +35,8 @@ const QString Usage = QStringLiteral(
     "  --titre TEXTE      le titre (par défaut : le nom du fichier de la grille)\n"
     "  --lettre           papier Letter au lieu de A4\n"
     "  --paysage          page à l'italienne\n"
-    "  --sans-definitions la grille seule\n"    "  --grille-seule     la grille seule, la page recadrée sur elle (PDF, SVG, PNG)\n"
+    "  --sans-definitions la grille seule\n"
+    "  --grille-seule     la grille et ses repères seuls, page recadrée sur eux (PDF, SVG, PNG)\n"
     "  --resolution PPP   résolution du PNG, de 50 à 600 points par pouce (150 par défaut)");
 
 struct ErreurLigneCommande
