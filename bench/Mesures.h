@@ -64,4 +64,26 @@ inline qint64 MemoireResidenteKo()
     return champs.size() > 1 ? champs[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : 0;
 }
 
+// The most resident memory the process has held, in KiB, since it started or since the last
+// RemettreCrete(); zero where /proc cannot tell.
+inline qint64 MemoireCreteKo()
+{
+    QFile statut(QStringLiteral("/proc/self/status"));
+    if (!statut.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &ligne : statut.readAll().split('\n')) {
+        if (ligne.startsWith("VmHWM:"))
+            return ligne.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Starts a new peak at the memory now resident.
+inline void RemettreCrete()
+{
+    QFile references(QStringLiteral("/proc/self/clear_refs"));
+    if (references.open(QIODevice::WriteOnly))
+        references.write("5");
+}
+
 } // namespace bench

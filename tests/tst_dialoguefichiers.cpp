@@ -6,7 +6,15 @@
 #include "platform/PrintDialog.h"
 #include "platform/QtDialogDriver.h"
 
+#include "TubeNomme.h"
+
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +26,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <optional>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -72,6 +81,8 @@ private Q_SLOTS:
     void listsWithoutReadingFiles_data();
     void listsWithoutReadingFiles();
     void printDialogFileNameListsByName();
+    void printDialogRefusesSpecialOutputFile_data();
+    void printDialogRefusesSpecialOutputFile();
 };
 
 void TestDialogueFichiers::listsWithoutReadingFiles_data()
@@ -159,6 +170,66 @@ void TestDialogueFichiers::printDialogFileNameListsByName()
     QVERIFY(!pilote.ExecutePrintDialog(dialogue, imprimante));
     QVERIFY(!fournisseurs.isEmpty());
     QCOMPARE(fournisseurs, QStringList(fournisseurs.size(), QStringLiteral("by name")));
+}
+
+void TestDialogueFichiers::printDialogRefusesSpecialOutputFile_data()
+{
+    QTest::addColumn<QString>("sortie");
+    // Qt's own check opens the file, which for a pipe waits until someone reads it.
+    QTest::newRow("named pipe") << "tube";
+    QTest::newRow("device") << "/dev/null";
+}
+
+// "Print to file" into a file that could keep nothing: a warning, and the dialog stays open.
+void TestDialogueFichiers::printDialogRefusesSpecialOutputFile()
+{
+    QFETCH(QString, sortie);
+    QTemporaryDir dossier;
+    std::optional<TubeNomme> tube;
+    if (!sortie.startsWith(u'/')) {
+        sortie = dossier.filePath(sortie);
+        tube.emplace(sortie);
+    }
+    QStringList avertissements;
+    bool rempli = false;
+    QTimer pouls;
+    QObject::connect(&pouls, &QTimer::timeout, [&] {
+        QWidget *modale = QApplication::activeModalWidget();
+        if (auto *boite = qobject_cast<QMessageBox *>(modale)) {
+            avertissements << boite->text();
+            boite->done(QMessageBox::Ok);
+        } else if (auto *dialogue = qobject_cast<QPrintDialog *>(modale)) {
+            if (rempli) {
+                dialogue->reject();
+                return;
+            }
+            auto *imprimantes = dialogue->findChild<QComboBox *>(QStringLiteral("printers"));
+            auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+            auto *boutons = dialogue->findChild<QDialogButtonBox *>();
+            QVERIFY(imprimantes && nom && boutons);
+            imprimantes->setCurrentIndex(imprimantes->count() - 1);
+            nom->setText(sortie);
+            rempli = true;
+            // Clicked after this tick: a box it opens must not run inside the timer's own slot,
+            // which would keep the timer from closing it.
+            QMetaObject::invokeMethod(boutons->button(QDialogButtonBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
+        }
+    });
+    pouls.start(50);
+    QtDialogDriver pilote;
+    QPrinter imprimante;
+    TPrintDialog dialogue;
+    dialogue.Options = TPrintDialog::poPrintToFile;
+    QElapsedTimer chrono;
+    chrono.start();
+    const bool confirme = pilote.ExecutePrintDialog(dialogue, imprimante);
+    pouls.stop();
+
+    QVERIFY2(chrono.elapsed() < 2000, qPrintable(QStringLiteral("the dialog took %1 ms").arg(chrono.elapsed())));
+    QVERIFY(!confirme);
+    QCOMPARE(avertissements,
+             QStringList(QStringLiteral("\"%1\" n'est pas un fichier ordinaire : l'impression ne peut pas y être écrite.\n"
+                                        "Choisissez un autre nom de fichier.").arg(sortie)));
 }
 
 QTEST_MAIN(TestDialogueFichiers)

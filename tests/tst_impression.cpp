@@ -98,6 +98,10 @@ private Q_SLOTS:
     void failedPrintLeavesPrinterUsable_data();
     void failedPrintLeavesPrinterUsable();
     void realPrintDialogOffersAllPagesUncollated();
+    void printToFullDiskKeepsPreviousFile_data();
+    void printToFullDiskKeepsPreviousFile();
+    void picturePrintAsksBeforeReplacingFile_data();
+    void picturePrintAsksBeforeReplacingFile();
 };
 
 void TestImpression::confirmationThenPrintDialogWithPrintToFile()
@@ -255,9 +259,11 @@ void TestImpression::printerChoiceServesPicturePrint()
     f.Driver().ClearLog();
     f.Driver().AnswerMessage(mrOk);
     f.Driver().AnswerFile(QStringLiteral("grille"));
+    f.Driver().AnswerMessage(mrYes);
     QTest::mouseClick(f.Form1()->ImprimerImage, Qt::LeftButton);
 
-    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "savepicture"}));
+    // The file the clue print wrote is replaced on the user's word only.
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "savepicture", "message"}));
     QVERIFY(!QFileInfo::exists(f.Path("autre.pdf")));
     QCOMPARE(PdfPageCount(f.Path("choisie.pdf")), 1);
     QCOMPARE(PdfPageTexts(f.Path("choisie.pdf")).join(QString()).trimmed(), QString());
@@ -299,7 +305,6 @@ void TestImpression::outputFileThatCannotBeCreated()
 {
     CarrixFixture f;
     f.Start();
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     ImprimerDefinitions(f, QStringLiteral("HORIZONTALEMENT:"), f.Path("absent/definitions.pdf"));
 
     QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print", "error"}));
@@ -316,7 +321,7 @@ void TestImpression::failedPrintLeavesPrinterUsable_data()
     QTest::addColumn<QString>("erreur");   // %1: the full path of the output file
     QTest::newRow("no printer, picture print") << "aucune imprimante" << true << "Aucune imprimante n'est disponible.";
     QTest::newRow("output in a missing folder")
-        << "absent/sortie.pdf" << true << "Impossible de créer le fichier \"%1\". Le fichier spécifié est introuvable.";
+        << "absent/sortie.pdf" << false << "Impossible de créer le fichier \"%1\". Le fichier spécifié est introuvable.";
     // A pipe would block the job until someone reads it: refused at once.
     QTest::newRow("named pipe as output")
         << "tube" << false << "Impossible de créer le fichier \"%1\". Ce n'est pas un fichier ordinaire.";
@@ -418,6 +423,83 @@ void TestImpression::realPrintDialogOffersAllPagesUncollated()
     QVERIFY(assemblerVisible);
     QVERIFY(!assembler);
     QVERIFY(!QFileInfo::exists(f.Path("x.pdf")));
+}
+
+void TestImpression::printToFullDiskKeepsPreviousFile_data()
+{
+    QTest::addColumn<QByteArray>("avant");   // the file's bytes before the print; empty: no file
+    QTest::newRow("new file: none left behind") << QByteArray();
+    QTest::newRow("file agreed to be replaced: kept whole") << QByteArray("%PDF-1.4 ancienne impression\n");
+}
+
+// A print that the disk cannot hold leaves the file as it was, and the next print is whole.
+void TestImpression::printToFullDiskKeepsPreviousFile()
+{
+    QFETCH(QByteArray, avant);
+    CarrixFixture f;
+    f.Start();
+    const QString temporaire = f.Path("tmp");
+    QVERIFY(QDir().mkpath(temporaire));
+    const QByteArray ancienTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporaire));
+    const QString sortie = f.Path("sortie/definitions.pdf");
+    QVERIFY(QDir().mkpath(f.Path("sortie")));
+    if (!avant.isEmpty())
+        f.WriteFile(QStringLiteral("sortie/definitions.pdf"), avant);
+    {
+        const DisquePlein plein(2048);
+        ImprimerDefinitions(f, Numerotes(QStringLiteral("Ligne"), 300, QStringLiteral("\n")), sortie);
+    }
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print", "error"}));
+    QCOMPARE(f.Driver().Log().last().text,
+             QStringLiteral("Impossible de créer le fichier \"%1\". Le fichier est trop volumineux.").arg(sortie));
+    QCOMPARE(QDir(f.Path("sortie")).entryList(QDir::Files | QDir::Hidden),
+             avant.isEmpty() ? QStringList() : QStringList{"definitions.pdf"});
+    if (!avant.isEmpty())
+        QCOMPARE(f.ReadFile(QStringLiteral("sortie/definitions.pdf")), avant);
+    QCOMPARE(QDir(temporaire).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    f.Driver().ClearLog();
+    ImprimerDefinitions(f, QStringLiteral("VERTICALEMENT:\n1- Encore"), sortie);
+    qputenv("TMPDIR", ancienTmp);
+    QCOMPARE(f.Driver().Kinds(), (QStringList{"message", "print"}));
+    QCOMPARE(PdfPageTexts(sortie).join(QString()).simplified(), QStringLiteral("VERTICALEMENT: 1- Encore"));
+}
+
+void TestImpression::picturePrintAsksBeforeReplacingFile_data()
+{
+    QTest::addColumn<bool>("existe");
+    QTest::addColumn<QStringList>("montres");
+    QTest::newRow("existing file, No: nothing written")
+        << true << QStringList{"message", "savepicture", "message"};
+    QTest::newRow("new file: no question") << false << QStringList{"message", "savepicture"};
+}
+
+void TestImpression::picturePrintAsksBeforeReplacingFile()
+{
+    QFETCH(bool, existe);
+    QFETCH(QStringList, montres);
+    CarrixFixture f;
+    f.Start();
+    const QByteArray ancien("%PDF-1.4 definitions\n");
+    if (existe)
+        f.WriteFile(QStringLiteral("definitions.pdf"), ancien);
+    UsePdfPrinter(f.Path("definitions.pdf"));
+    f.Driver().AnswerMessage(mrOk);
+    f.Driver().AnswerFile(QStringLiteral("grille.bmp"));
+    f.Driver().AnswerMessage(mrNo);
+    QTest::mouseClick(f.Form1()->ImprimerImage, Qt::LeftButton);
+
+    QCOMPARE(f.Driver().Kinds(), montres);
+    if (existe) {
+        QCOMPARE(f.Driver().Log()[2].text, QStringLiteral("Le fichier \"%1\" existe déjà.\nVoulez-vous le remplacer ?")
+                                               .arg(f.Path("definitions.pdf")));
+        QCOMPARE(f.Driver().Log()[2].options, mbYes | mbNo);
+        QCOMPARE(f.ReadFile(QStringLiteral("definitions.pdf")), ancien);
+        QVERIFY(!QFileInfo::exists(f.Path("grille.bmp")));
+    } else {
+        QCOMPARE(PdfImages(f.Path("definitions.pdf")).size(), 1);
+    }
 }
 
 QTEST_MAIN(TestImpression)

@@ -9,6 +9,7 @@
 #include "output/ModeleDefinitions.h"
 
 #include <QDir>
+#include <QtMath>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -71,10 +72,14 @@ class TestPublication : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void pdfKeepsEveryClueAsText();
-    void typeShrinksBeforeSecondPage_data();
-    void typeShrinksBeforeSecondPage();
+    void longCluesStayOnThePage_data();
+    void longCluesStayOnThePage();
+    void typeShrinksOnlyToKeepOnePage_data();
+    void typeShrinksOnlyToKeepOnePage();
     void solutionAtFootOrOnItsOwnPage_data();
     void solutionAtFootOrOnItsOwnPage();
+    void gridAloneCroppedToIt_data();
+    void gridAloneCroppedToIt();
     void svgLoadsWithItsBlackCells_data();
     void svgLoadsWithItsBlackCells();
     void svgKeepsTextAsText_data();
@@ -100,14 +105,42 @@ void TestPublication::pdfKeepsEveryClueAsText()
     QCOMPARE(PdfPageCount(chemin), 1);
     const QString texte = PdfPageTexts(chemin).join(u'\n').simplified();
     for (const char *attendu : {"Grille du jour", "HORIZONTALEMENT", "VERTICALEMENT", "A. Condiment", "blanc",
-                                   "C. Étendue d'eau douce", "1. Terre ferme", "3. Prénom romain"})
+                                   "C. Étendue d’eau douce", "1. Terre ferme", "3. Prénom romain"})
         QVERIFY2(texte.contains(QString::fromUtf8(attendu)), attendu);
     // The thin non-breaking space stands before ";" and "?", the plain space is gone.
     QVERIFY(texte.contains(QStringLiteral("Condiment\u202F;")) || texte.contains(QStringLiteral("Condiment ;")));
     QVERIFY(!texte.contains(QStringLiteral("ferme?")));
 }
 
-void TestPublication::typeShrinksBeforeSecondPage_data()
+void TestPublication::longCluesStayOnThePage_data()
+{
+    QTest::addColumn<QString>("ligne");
+    QTest::newRow("one word wider than a column") << QString(20000, u'x');
+    QTest::newRow("one line taller than a page") << QStringList(4000, QStringLiteral("xxxx")).join(u' ');
+}
+
+// Every letter of a clue line reaches a page, within the page.
+void TestPublication::longCluesStayOnThePage()
+{
+    QFETCH(QString, ligne);
+    const QString chemin = m_dossier.filePath(QStringLiteral("longue.pdf"));
+    ExporterPublication(chemin, Grille(Sel), QStringLiteral("HORIZONTALEMENT:\n") + ligne + QStringLiteral("\nFin."),
+                        OptionsPublication());
+    const QList<QList<PdfWord>> pages = PdfWords(chemin);
+    QVERIFY(pages.size() > 1);
+    const QRectF feuille(QPointF(0, 0), QPageSize(QPageSize::A4).size(QPageSize::Point));
+    qsizetype lettres = 0;
+    for (const QList<PdfWord> &mots : pages) {
+        for (const PdfWord &mot : mots) {
+            QVERIFY2(feuille.contains(mot.box), qPrintable(mot.text.left(20)));
+            lettres += mot.text.count(u'x');
+        }
+    }
+    QCOMPARE(lettres, ligne.count(u'x'));
+    QCOMPARE(pages.last().last().text, QStringLiteral("Fin."));
+}
+
+void TestPublication::typeShrinksOnlyToKeepOnePage_data()
 {
     QTest::addColumn<int>("lignes");
     QTest::addColumn<int>("mots");
@@ -116,10 +149,11 @@ void TestPublication::typeShrinksBeforeSecondPage_data()
     QTest::addColumn<double>("corpsMax");
     QTest::newRow("short clues: full size") << 20 << 2 << 1 << 10.0 << 10.0;
     QTest::newRow("longer clues: smaller type, one page") << 20 << 11 << 1 << 7.5 << 9.5;
-    QTest::newRow("too many: smallest type, further pages") << 20 << 40 << 2 << 7.0 << 7.0;
+    // Shrinking would not keep them on one page: no point in smaller type.
+    QTest::newRow("too many: full size, further pages") << 20 << 40 << 2 << 10.0 << 10.0;
 }
 
-void TestPublication::typeShrinksBeforeSecondPage()
+void TestPublication::typeShrinksOnlyToKeepOnePage()
 {
     QFETCH(int, lignes);
     QFETCH(int, mots);
@@ -166,6 +200,53 @@ void TestPublication::solutionAtFootOrOnItsOwnPage()
     QCOMPARE(page.NombrePages(), pageSolution + 1);
     if (pageSolution == 0)
         QVERIFY(page.Grilles()[1].cases.width() < page.Grilles()[0].cases.width());
+    // Headed, on the solution's page only.
+    const QString chemin = m_dossier.filePath(QStringLiteral("les-deux.pdf"));
+    EcrireFichier(chemin, PublicationPdf(page, QString()));
+    const QStringList textes = PdfPageTexts(chemin);
+    for (int p = 0; p < textes.size(); ++p)
+        QCOMPARE(textes[p].contains(QStringLiteral("Solution")), p == pageSolution);
+}
+
+void TestPublication::gridAloneCroppedToIt_data()
+{
+    QTest::addColumn<int>("contenu");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("reader's grid") << int(ContenuPublication::Vide) << 1;
+    QTest::newRow("both: the solution on a second page") << int(ContenuPublication::LesDeux) << 2;
+}
+
+// No title, no clue, no heading; every page the grid with its labels and a thin margin.
+void TestPublication::gridAloneCroppedToIt()
+{
+    QFETCH(int, contenu);
+    QFETCH(int, pages);
+    OptionsPublication options;
+    options.contenu = ContenuPublication(contenu);
+    options.titre = QStringLiteral("Titre");
+    options.grilleSeule = true;
+    const PagePublication page(Grille(Sel), DefinitionsSel, options);
+    QCOMPARE(page.NombrePages(), pages);
+    const QRectF feuille(QPointF(0, 0), page.TaillePoints());
+    for (const PagePublication::GrilleDessinee &g : page.Grilles()) {
+        QVERIFY(feuille.contains(g.cases));
+        QVERIFY2(feuille.width() - g.cases.width() < g.cases.width() && feuille.height() - g.cases.height() < g.cases.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(feuille.width()).arg(feuille.height())));
+    }
+    const QString chemin = m_dossier.filePath(QStringLiteral("seule.pdf"));
+    EcrireFichier(chemin, PublicationPdf(page, QString()));
+    QCOMPARE(PdfPageCount(chemin), pages);
+    const QStringList textes = PdfPageTexts(chemin);
+    for (const QString &texte : textes) {
+        for (const char *absent : {"Titre", "HORIZONTALEMENT", "Condiment", "Solution"})
+            QVERIFY2(!texte.contains(QLatin1String(absent)), absent);
+        QVERIFY(texte.contains(u'A') && texte.contains(u'3'));   // the labels
+    }
+    // The letters on the solution's page only.
+    QCOMPARE(textes.last().contains(QStringLiteral("L")), pages == 2);
+    QImage image;
+    QVERIFY(image.loadFromData(PublicationPng(page, 72), "PNG"));
+    QCOMPARE(image.size(), QSize(qCeil(feuille.width()), qCeil(feuille.height() * pages)));
 }
 
 void TestPublication::svgLoadsWithItsBlackCells_data()
@@ -274,6 +355,8 @@ void TestPublication::exportErrors_data()
     QTest::newRow("no folder") << "absent/grille.pdf" << 150 << "Impossible de créer le fichier";
     QTest::newRow("resolution too low") << "grille.png" << 10
         << "Résolution de 10 points par pouce refusée : elle va de 50 à 600.";
+    // Several pages at 600 dpi: over 100 million pixels.
+    QTest::newRow("picture too large") << "bavarde.png" << 600 << "Image PNG refusée : ";
 }
 
 void TestPublication::exportErrors()
@@ -282,8 +365,11 @@ void TestPublication::exportErrors()
     QFETCH(int, resolution);
     QFETCH(QString, message);
     const QString chemin = m_dossier.filePath(nom);
+    const auto [bavarde, definitionsBavardes] = GrilleBavarde(20, 80);
+    const bool grande = nom.startsWith(QStringLiteral("bavarde"));
     try {
-        ExporterPublication(chemin, Grille(Sel), DefinitionsSel, OptionsPublication(), resolution);
+        ExporterPublication(chemin, grande ? bavarde : Grille(Sel), grande ? definitionsBavardes : DefinitionsSel,
+                            OptionsPublication(), resolution);
         QFAIL("exported");
     } catch (const Exception &e) {
         QVERIFY2(e.Message().startsWith(message), qPrintable(e.Message()));
@@ -301,6 +387,13 @@ void TestPublication::exporterTool_data()
     QTest::newRow("grid alone to SVG") << QStringList{"sel.txt", "o.svg", "--solution"} << 0 << "" << "o.svg";
     QTest::newRow("PNG at 100 dpi") << QStringList{"sel.txt", "defs.txt", "o.png", "--resolution", "100"} << 0 << "" << "o.png";
     QTest::newRow("ipuz") << QStringList{"sel.txt", "defs.txt", "o.ipuz"} << 0 << "" << "o.ipuz";
+    QTest::newRow("grid alone, cropped") << QStringList{"sel.txt", "o.png", "--grille-seule", "--les-deux"} << 0 << ""
+                                         << "o.png";
+    // Warned on standard error, written all the same.
+    QTest::newRow("clue still to write") << QStringList{"sel.txt", "modele.txt", "o.pdf"} << 0
+        << "carrix-exporter : attention : Une définition est encore à écrire (« … »)." << "o.pdf";
+    QTest::newRow("solution of a half-filled grid") << QStringList{"trous.txt", "o.svg", "--solution"} << 0
+        << "carrix-exporter : attention : 2 cases de la grille sont vides : la solution sera incomplète." << "o.svg";
     QTest::newRow("no arguments") << QStringList{} << 2 << "Usage : carrix-exporter" << "";
     QTest::newRow("unknown format") << QStringList{"sel.txt", "o.doc"} << 2 << "format inconnu" << "";
     QTest::newRow("unknown option") << QStringList{"sel.txt", "o.pdf", "--couleur"} << 2 << "option inconnue : --couleur" << "";
@@ -327,6 +420,10 @@ void TestPublication::exporterTool()
     QTemporaryDir dossier;
     Ecrire(dossier.filePath("sel.txt"), "SELO\xDBULAC\r\n4\r\n4\r\n");
     Ecrire(dossier.filePath("defs.txt"), "\xEF\xBB\xBF" + DefinitionsSel.toUtf8());
+    Ecrire(dossier.filePath("trous.txt"), "S L O\xDBULAC\r\n4\r\n4\r\n");
+    QString modele = DefinitionsSel;
+    Ecrire(dossier.filePath("modele.txt"),
+           "\xEF\xBB\xBF" + modele.replace(QStringLiteral("Prénom romain"), QStringLiteral("…")).toUtf8());
     QProcess processus;
     processus.setWorkingDirectory(dossier.path());
     processus.start(Exporteur, arguments);
@@ -336,7 +433,7 @@ void TestPublication::exporterTool()
     QVERIFY2(messages.contains(erreur), qPrintable(messages));
     QCOMPARE(processus.exitCode(), code);
     if (sortie.isEmpty())
-        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files).size(), 2);
+        QCOMPARE(QDir(dossier.path()).entryList(QDir::Files).size(), 4);
     else
         QVERIFY(QFileInfo(dossier.filePath(sortie)).size() > 0);
     if (sortie.endsWith(QStringLiteral(".ipuz"))) {

@@ -12,13 +12,18 @@
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -50,6 +55,9 @@ private Q_SLOTS:
     void exportButtonFitsTheToolbar();
     void exportWritesChosenFormat_data();
     void exportWritesChosenFormat();
+    void exportWarnsOfUnfinishedWork_data();
+    void exportWarnsOfUnfinishedWork();
+    void longExportShowsProgressAndStops();
     void ipuzImportLoadsGridAndClues();
     void badIpuzChangesNothing();
 
@@ -223,6 +231,85 @@ void TestPublicationFenetre::exportWritesChosenFormat()
         QCOMPARE(ReglesIpuz(f.ReadFile(nomPropose)), QStringList());
     if (format == 0)
         QVERIFY(PdfPageTexts(f.Path(nomPropose)).join(u' ').contains(QStringLiteral("C. Lac")));
+    QCOMPARE(dialogue->CompteRendu->text(), QStringLiteral("Fichier écrit : ") + f.Path(nomPropose));
+    dialogue->close();
+}
+
+void TestPublicationFenetre::exportWarnsOfUnfinishedWork_data()
+{
+    QTest::addColumn<QString>("dessin");
+    QTest::addColumn<int>("contenu");
+    QTest::addColumn<int>("reponse");
+    QTest::addColumn<QString>("avertissement");   // empty: none shown
+    QTest::addColumn<bool>("ecrit");
+    const QString solutionIncomplete = QStringLiteral("Une case de la grille est vide : la solution sera incomplète.");
+    QTest::newRow("clue still to write, No") << "SEL/O#U/LAC" << 0 << int(mrNo)
+        << "Une définition est encore à écrire (« … »).\nExporter quand même ?" << false;
+    QTest::newRow("solution of a half-filled grid, OK") << "SEL/O#U/L C" << 1 << int(mrOk)
+        << "Une définition est encore à écrire (« … »).\n" + solutionIncomplete + "\nExporter quand même ?" << true;
+    QTest::newRow("reader's grid of a half-filled grid") << "SEL/O#U/L C" << 0 << int(mrOk)
+        << "Une définition est encore à écrire (« … »).\nExporter quand même ?" << true;
+}
+
+void TestPublicationFenetre::exportWarnsOfUnfinishedWork()
+{
+    QFETCH(QString, dessin);
+    QFETCH(int, contenu);
+    QFETCH(int, reponse);
+    QFETCH(QString, avertissement);
+    QFETCH(bool, ecrit);
+    CarrixFixture f;
+    f.Start();
+    Dessiner(f.Form1(), dessin);
+    f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA. Sel\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. …\n"));
+    QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
+    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    dialogue->Format->setCurrentIndex(0);
+    dialogue->Contenu->setCurrentIndex(contenu);
+    f.Driver().ClearLog();
+    f.Driver().AnswerMessage(reponse);
+    f.Driver().AnswerFile(QStringLiteral("sel.pdf"));
+    QTest::mouseClick(dialogue->BoutonExporter, Qt::LeftButton);
+    QCOMPARE(f.Driver().Kinds(), ecrit ? (QStringList{"message", "save"}) : QStringList{"message"});
+    QCOMPARE(f.Driver().Log()[0].text, avertissement);
+    QCOMPARE(QFileInfo::exists(f.Path("sel.pdf")), ecrit);
+    dialogue->close();
+}
+
+// An export long enough shows its progress with "Arrêter"; stopped, it writes nothing.
+void TestPublicationFenetre::longExportShowsProgressAndStops()
+{
+    CarrixFixture f;
+    f.Start();
+    Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
+    f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\n")
+                             + QStringList(20000, QStringLiteral("Une définition bien longue pour remplir des pages."))
+                                   .join(u'\n'));
+    QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
+    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    dialogue->Format->setCurrentIndex(0);
+    dialogue->Contenu->setCurrentIndex(0);
+    f.Driver().ClearLog();
+    f.Driver().AnswerFile(QStringLiteral("long.pdf"));
+    QString etiquette;
+    QTimer pouls;
+    QObject::connect(&pouls, &QTimer::timeout, [&] {
+        auto *progres = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progres || !etiquette.isEmpty())
+            return;
+        etiquette = progres->labelText();
+        auto *arreter = progres->findChild<QPushButton *>();
+        QVERIFY(arreter);
+        QCOMPARE(arreter->text(), QStringLiteral("Arrêter"));
+        arreter->click();
+    });
+    pouls.start(20);
+    QTest::mouseClick(dialogue->BoutonExporter, Qt::LeftButton);
+    pouls.stop();
+    QCOMPARE(etiquette, QStringLiteral("Export de « long.pdf » en cours…"));
+    QCOMPARE(f.Driver().Kinds(), QStringList{"save"});
+    QVERIFY(!QFileInfo::exists(f.Path("long.pdf")));
+    QCOMPARE(dialogue->CompteRendu->text(), QStringLiteral("Export arrêté : aucun fichier écrit."));
     dialogue->close();
 }
 

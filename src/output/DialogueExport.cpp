@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -35,6 +36,10 @@ TDialogueExport::TDialogueExport(QWidget *parent)
                        QStringLiteral("Les deux : grille vide et solution")});
     Titre = new QLineEdit(this);
     AvecDefinitions = new QCheckBox(QStringLiteral("Définitions sous la grille"), this);
+    GrilleSeule = new QCheckBox(QStringLiteral("Grille seule, page recadrée sur elle"), this);
+    CompteRendu = new QLabel(this);
+    CompteRendu->setWordWrap(true);
+    CompteRendu->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *formulaire = new QFormLayout;
     formulaire->addRow(QStringLiteral("Format :"), Format);
@@ -44,6 +49,7 @@ TDialogueExport::TDialogueExport(QWidget *parent)
     formulaire->addRow(QStringLiteral("Contenu :"), Contenu);
     formulaire->addRow(QStringLiteral("Titre :"), Titre);
     formulaire->addRow(QString(), AvecDefinitions);
+    formulaire->addRow(QString(), GrilleSeule);
 
     auto *boutons = new QDialogButtonBox(this);
     BoutonExporter = boutons->addButton(QStringLiteral("Exporter…"), QDialogButtonBox::AcceptRole);
@@ -55,16 +61,22 @@ TDialogueExport::TDialogueExport(QWidget *parent)
 
     auto *colonne = new QVBoxLayout(this);
     colonne->addLayout(formulaire);
+    colonne->addWidget(CompteRendu);
     colonne->addWidget(boutons);
 
     const auto etat = [this] {
         const auto format = FormatPublication(Format->currentIndex());
         const bool page = format != FormatPublication::Ipuz;
         Resolution->setEnabled(format == FormatPublication::Png);
-        for (QWidget *w : std::initializer_list<QWidget *>{Papier, Orientation, Contenu, AvecDefinitions})
+        const bool seule = page && GrilleSeule->isChecked();
+        for (QWidget *w : std::initializer_list<QWidget *>{Contenu, GrilleSeule})
             w->setEnabled(page);
+        // A cropped grid has no paper and no clues; the title still names the file.
+        for (QWidget *w : std::initializer_list<QWidget *>{Papier, Orientation, AvecDefinitions})
+            w->setEnabled(page && !seule);
     };
     connect(Format, &QComboBox::currentIndexChanged, this, etat);
+    connect(GrilleSeule, &QCheckBox::toggled, this, etat);
     Relire();
     etat();
 }
@@ -78,6 +90,7 @@ void TDialogueExport::Relire()
     Orientation->setCurrentIndex(qBound(0, reglages.value(Groupe + QStringLiteral("orientation"), 0).toInt(), 1));
     Contenu->setCurrentIndex(qBound(0, reglages.value(Groupe + QStringLiteral("contenu"), 0).toInt(), 2));
     AvecDefinitions->setChecked(reglages.value(Groupe + QStringLiteral("definitions"), true).toBool());
+    GrilleSeule->setChecked(reglages.value(Groupe + QStringLiteral("grilleSeule"), false).toBool());
 }
 
 void TDialogueExport::Memoriser() const
@@ -89,6 +102,7 @@ void TDialogueExport::Memoriser() const
     reglages.setValue(Groupe + QStringLiteral("orientation"), Orientation->currentIndex());
     reglages.setValue(Groupe + QStringLiteral("contenu"), Contenu->currentIndex());
     reglages.setValue(Groupe + QStringLiteral("definitions"), AvecDefinitions->isChecked());
+    reglages.setValue(Groupe + QStringLiteral("grilleSeule"), GrilleSeule->isChecked());
 }
 
 OptionsPublication TDialogueExport::Options() const
@@ -99,6 +113,7 @@ OptionsPublication TDialogueExport::Options() const
     options.contenu = ContenuPublication(Contenu->currentIndex());
     options.titre = Titre->text();
     options.definitions = AvecDefinitions->isChecked();
+    options.grilleSeule = GrilleSeule->isChecked();
     return options;
 }
 

@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -26,6 +27,8 @@ public:
     QComboBox *Contenu = nullptr;        // in ContenuPublication's order
     QLineEdit *Titre = nullptr;
     QCheckBox *AvecDefinitions = nullptr;
+    QCheckBox *GrilleSeule = nullptr;    // the grid alone, the page cropped to it
+    QLabel *CompteRendu = nullptr;       // the file last written
     QPushButton *BoutonExporter = nullptr;
     QPushButton *BoutonImporter = nullptr;
     QPushButton *BoutonFermer = nullptr;

@@ -1,5 +1,7 @@
 #include "ExportPublication.h"
 
+#include "AvancementExport.h"
+#include "AvertissementsExport.h"
 #include "Ipuz.h"
 #include "core/Echappement.h"
 #include "core/Exception.h"
@@ -11,6 +13,22 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+
+namespace {
+
+// Steps of an export: the layout, each page, the file.
+void Compter(AvancementExport *avancement, int fait, const PagePublication &page)
+{
+    if (avancement)
+        avancement->Fixer(fait, page.NombrePages() + 2);
+}
+
+bool Arret(const AvancementExport *avancement)
+{
+    return avancement && avancement->ArretDemande();
+}
+
+} // namespace
 
 FormatPublication FormatDuChemin(const QString &chemin)
 {
@@ -27,7 +45,7 @@ FormatPublication FormatDuChemin(const QString &chemin)
                         .arg(QFileInfo(chemin).fileName()));
 }
 
-QByteArray PublicationPdf(const PagePublication &page, const QString &titre)
+QByteArray PublicationPdf(const PagePublication &page, const QString &titre, AvancementExport *avancement)
 {
     QByteArray octets;
     QBuffer tampon(&octets);
@@ -40,16 +58,17 @@ QByteArray PublicationPdf(const PagePublication &page, const QString &titre)
     pdf.setPageSize(QPageSize(page.TaillePoints(), QPageSize::Point));
     pdf.setPageMargins(QMarginsF());
     QPainter peintre(&pdf);
-    for (int p = 0; p < page.NombrePages(); ++p) {
+    for (int p = 0; p < page.NombrePages() && !Arret(avancement); ++p) {
         if (p > 0)
             pdf.newPage();
         page.Dessiner(peintre, p);
+        Compter(avancement, p + 2, page);
     }
     peintre.end();
     return octets;
 }
 
-QByteArray PublicationSvg(const PagePublication &page, const QString &titre)
+QByteArray PublicationSvg(const PagePublication &page, const QString &titre, AvancementExport *avancement)
 {
     QByteArray octets;
     QBuffer tampon(&octets);
@@ -65,17 +84,18 @@ QByteArray PublicationSvg(const PagePublication &page, const QString &titre)
     svg.setViewBox(QRect(QPoint(0, 0), total));
     QPainter peintre(&svg);
     peintre.fillRect(QRect(QPoint(0, 0), total), Qt::white);
-    for (int p = 0; p < page.NombrePages(); ++p) {
+    for (int p = 0; p < page.NombrePages() && !Arret(avancement); ++p) {
         peintre.save();
         peintre.translate(0, p * taille.height());
         page.Dessiner(peintre, p);
         peintre.restore();
+        Compter(avancement, p + 2, page);
     }
     peintre.end();
     return XmlSansCaracteresInterdits(octets);
 }
 
-QByteArray PublicationPng(const PagePublication &page, int resolution)
+QByteArray PublicationPng(const PagePublication &page, int resolution, AvancementExport *avancement)
 {
     if (resolution < ResolutionPngMinimum || resolution > ResolutionPngMaximum) {
         throw Exception(QStringLiteral("Résolution de %1 points par pouce refusée : elle va de %2 à %3.")
@@ -83,8 +103,16 @@ QByteArray PublicationPng(const PagePublication &page, int resolution)
     }
     const double echelle = resolution / 72.0;
     const QSizeF taille = page.TaillePoints();
-    QImage image(qCeil(taille.width() * echelle), qCeil(taille.height() * page.NombrePages() * echelle),
-                 QImage::Format_RGB32);
+    const qint64 largeur = qCeil(taille.width() * echelle);
+    const qint64 hauteur = qCeil(taille.height() * page.NombrePages() * echelle);
+    if (largeur * hauteur > PointsPngMaximum) {
+        throw Exception(QStringLiteral("Image PNG refusée : %1 pages à %2 points par pouce feraient %3 × %4 points, "
+                                       "plus que les %5 millions permis. Choisissez une résolution plus basse, "
+                                       "moins de définitions ou le format PDF.")
+                            .arg(page.NombrePages()).arg(resolution).arg(largeur).arg(hauteur)
+                            .arg(PointsPngMaximum / 1'000'000));
+    }
+    QImage image(int(largeur), int(hauteur), QImage::Format_RGB32);
     if (image.isNull())
         throw EOutOfMemory();
     // Type sizes in points count as units while drawing; the picture says its real resolution after.
@@ -94,13 +122,16 @@ QByteArray PublicationPng(const PagePublication &page, int resolution)
     {
         QPainter peintre(&image);
         peintre.scale(echelle, echelle);
-        for (int p = 0; p < page.NombrePages(); ++p) {
+        for (int p = 0; p < page.NombrePages() && !Arret(avancement); ++p) {
             peintre.save();
             peintre.translate(0, p * taille.height());
             page.Dessiner(peintre, p);
             peintre.restore();
+            Compter(avancement, p + 2, page);
         }
     }
+    if (Arret(avancement))
+        return {};
     image.setDotsPerMeterX(qRound(resolution / 0.0254));
     image.setDotsPerMeterY(qRound(resolution / 0.0254));
     QByteArray octets;
@@ -110,19 +141,35 @@ QByteArray PublicationPng(const PagePublication &page, int resolution)
     return octets;
 }
 
-void ExporterPublication(const QString &chemin, const CasesGrille &grille, const QString &definitions,
-                         const OptionsPublication &options, int resolutionPng)
+QStringList AvertissementsPublication(FormatPublication format, const CasesGrille &grille, const QString &definitions,
+                                      const OptionsPublication &options)
+{
+    if (format == FormatPublication::Ipuz)
+        return AvertissementsExport(grille, definitions, true, true);
+    return AvertissementsExport(grille, definitions, options.definitions && !options.grilleSeule,
+                                options.contenu != ContenuPublication::Vide);
+}
+
+bool ExporterPublication(const QString &chemin, const CasesGrille &grille, const QString &definitions,
+                         const OptionsPublication &options, int resolutionPng, AvancementExport *avancement)
 {
     const FormatPublication format = FormatDuChemin(chemin);
     if (format == FormatPublication::Ipuz) {
         EcrireFichier(chemin, EcrireIpuz(grille, definitions, options.titre));
-        return;
+        return true;
     }
     const PagePublication page(grille, definitions, options);
+    Compter(avancement, 1, page);
+    QByteArray octets;
     switch (format) {
-    case FormatPublication::Pdf: EcrireFichier(chemin, PublicationPdf(page, options.titre)); break;
-    case FormatPublication::Svg: EcrireFichier(chemin, PublicationSvg(page, options.titre)); break;
-    case FormatPublication::Png: EcrireFichier(chemin, PublicationPng(page, resolutionPng)); break;
+    case FormatPublication::Pdf: octets = PublicationPdf(page, options.titre, avancement); break;
+    case FormatPublication::Svg: octets = PublicationSvg(page, options.titre, avancement); break;
+    case FormatPublication::Png: octets = PublicationPng(page, resolutionPng, avancement); break;
     case FormatPublication::Ipuz: break;
     }
+    if (Arret(avancement))
+        return false;
+    EcrireFichier(chemin, octets);
+    Compter(avancement, page.NombrePages() + 2, page);
+    return true;
 }

@@ -11,6 +11,8 @@
 #include "platform/PrintDialog.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 
@@ -47,7 +49,7 @@ void ImprimerBitmap(QPrinter &imprimante, const QImage &image)
     TravailImpression travail(imprimante);
     // Printers fed through PDF would otherwise get the grid as a JPEG, blurring its lines.
     travail.Toile().setRenderHint(QPainter::LosslessImageRendering);
-    const QSizeF zoneImprimable = imprimante.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF zoneImprimable = travail.Imprimante().pageRect(QPrinter::DevicePixel).size();
     const QSize zone(int(zoneImprimable.width()), int(zoneImprimable.height()));
     travail.Toile().drawImage(RectangleImpression(image.size(), zone), image);
     travail.Terminer();
@@ -76,6 +78,15 @@ void TForm1::ImprimerImageClick(TObject *)
                    mbNo | mbOK) != mrOk)
         return;
     if (!SavePictureDialog1->Execute())
+        return;
+    // This print shows no print dialog: a file that it would replace is replaced only on the
+    // user's word, as the print dialog asks it for the clue print.
+    const QPrinter &imprimante = Printer();
+    const QString sortie = imprimante.outputFormat() == QPrinter::PdfFormat ? imprimante.outputFileName() : QString();
+    if (!sortie.isEmpty() && QFileInfo::exists(sortie)
+        && MessageDlg(QStringLiteral("Le fichier \"%1\" existe déjà.\nVoulez-vous le remplacer ?")
+                          .arg(QDir::cleanPath(QFileInfo(sortie).absoluteFilePath())),
+                      TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     ComposerImage(*this, OrigineImpression);
     ImprimerBitmap(Printer(), LireBitmap(SavePictureDialog1->FileName));

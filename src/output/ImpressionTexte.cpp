@@ -26,13 +26,14 @@ QFont PolicePapier(const QFont &policeEcran)
 void ImprimerTexte(QPrinter &imprimante, const QString &texte, const QFont &policeEcran)
 {
     TravailImpression travail(imprimante);
+    QPrinter &papier = travail.Imprimante();
 
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(&imprimante);
+    document.documentLayout()->setPaintDevice(&papier);
     document.setDocumentMargin(0);
     document.setDefaultFont(PolicePapier(policeEcran));
     document.setPlainText(texte);
-    const QSizeF page = imprimante.pageRect(QPrinter::DevicePixel).size();
+    const QSizeF page = papier.pageRect(QPrinter::DevicePixel).size();
     document.setPageSize(page);
 
     // Paper is white whatever the desktop's colours: the text prints black.

@@ -25,6 +25,9 @@ constexpr double PasCorps = 0.5;
 constexpr double CaseMaximum = 28;
 constexpr double RapportBandeau = 0.8;   // the label strips, against a cell
 constexpr double RapportPied = 0.45;     // the solution at the foot, against the main grid
+constexpr double CorpsEntete = 11;       // "Solution" over the solution grid
+constexpr double MargeGrilleSeule = 6;   // around a grid cropped alone
+const QString EnteteSolution = QStringLiteral("Solution");
 
 QFont Police(double corps, bool grasse)
 {
@@ -111,12 +114,43 @@ struct PagePublication::MiseEnPage
     QString titre;
     QPointF positionTitre;
 
+    struct Entete
+    {
+        int page;
+        QPointF position;   // the baseline's left end
+    };
+    QList<Entete> entetes;
+
+    // The grid alone on pages cropped to it: the labels' strips above and at the left, a thin
+    // margin around.
+    void PlacerGrilleSeule(int colonnes, int lignes, bool lesDeux, bool solution)
+    {
+        const double cote = CaseMaximum;
+        const QFontMetricsF mesure(Police(cote * 0.45, false), DeviceMesure());
+        double etiquettes = 0;
+        for (int l = 1; l <= lignes; ++l)
+            etiquettes = std::max(etiquettes, mesure.horizontalAdvance(EtiquetteLigne(l, romains)));
+        const double gauche = etiquettes + cote * 0.15;
+        const QRectF cases(QPointF(MargeGrilleSeule + gauche, MargeGrilleSeule + RapportBandeau * cote),
+                           QSizeF(colonnes * cote, lignes * cote));
+        page = QSizeF(cases.right() + MargeGrilleSeule, cases.bottom() + MargeGrilleSeule);
+        zone = QRectF(QPointF(0, 0), page);
+        grilles.append({0, cases, solution});
+        if (lesDeux)
+            grilles.append({1, cases, true});
+        pages = lesDeux ? 2 : 1;
+    }
+
+    // One line of a clue paragraph where it lands: a paragraph taller than a column goes on in
+    // the next one, line by line, so that no text is left beyond the page.
     struct Place
     {
         int page;
         QPointF position;
-        std::unique_ptr<QTextLayout> mise;
+        int paragraphe;
+        int ligne;
     };
+    std::vector<std::unique_ptr<QTextLayout>> mises;
     std::vector<Place> places;
 
     // Lays the paragraphs out in type of this size into columns: the first two of height
@@ -124,6 +158,7 @@ struct PagePublication::MiseEnPage
     bool Placer(const QList<Paragraphe> &paragraphes, double corps, double haut, double premiere, int pagesMax,
                 bool sautAvantTitre)
     {
+        mises.clear();
         places.clear();
         const double largeur = (zone.width() - Goutiere) / 2;
         const QFont police = Police(corps, false);
@@ -132,38 +167,53 @@ struct PagePublication::MiseEnPage
         int colonne = 0;
         double y = 0;
         const auto hauteurColonne = [&](int c) { return c < 2 ? premiere : zone.height(); };
+        const auto colonneSuivante = [&] {
+            ++colonne;
+            y = 0;
+            return colonne / 2 < pagesMax;
+        };
         for (const Paragraphe &p : paragraphes) {
             auto mise = std::make_unique<QTextLayout>(p.texte, police, DeviceMesure());
             QTextCharFormat gras;
             gras.setFontWeight(QFont::Bold);
             mise->setFormats({QTextLayout::FormatRange{0, p.longueurGras, gras}});
             QTextOption option;
-            option.setWrapMode(QTextOption::WordWrap);
+            // A word wider than the column is broken rather than run off the page.
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
             mise->setTextOption(option);
             mise->beginLayout();
-            double h = 0;
+            int lignes = 0;
             for (QTextLine ligne = mise->createLine(); ligne.isValid(); ligne = mise->createLine()) {
                 ligne.setLineWidth(largeur);
-                ligne.setPosition(QPointF(0, h));
-                h += interligne;
+                ligne.setPosition(QPointF(0, lignes * interligne));
+                ++lignes;
             }
             mise->endLayout();
+            const double h = lignes * interligne;
             const double avant = p.titre && y > 0 ? interligne * 0.6 : 0;
             const bool saut = (p.titre && sautAvantTitre && y > 0 && colonne % 2 == 0)
                               || (y > 0 && y + avant + h > hauteurColonne(colonne));
             if (saut) {
-                ++colonne;
-                y = 0;
+                if (!colonneSuivante())
+                    return false;
             } else {
                 y += avant;
             }
-            const int page = colonne / 2;
-            if (page >= pagesMax)
-                return false;
-            const double x = zone.left() + (colonne % 2) * (largeur + Goutiere);
-            const double haut0 = page == 0 ? haut : zone.top();
-            places.push_back({page, QPointF(x, haut0 + y), std::move(mise)});
-            y += h + interligne * 0.15;
+            const int indice = int(mises.size());
+            for (int l = 0; l < lignes; ++l) {
+                // Only a paragraph taller than the rest of its column gets here with y past the foot.
+                if (y > 0 && y + interligne > hauteurColonne(colonne) && !colonneSuivante())
+                    return false;
+                const int page = colonne / 2;
+                if (page >= pagesMax)
+                    return false;
+                const double x = zone.left() + (colonne % 2) * (largeur + Goutiere);
+                const double haut0 = page == 0 ? haut : zone.top();
+                places.push_back({page, QPointF(x, haut0 + y), indice, l});
+                y += interligne;
+            }
+            mises.push_back(std::move(mise));
+            y += interligne * 0.15;
         }
         pages = places.empty() ? 1 : places.back().page + 1;
         return true;
@@ -177,6 +227,12 @@ PagePublication::PagePublication(const CasesGrille &grille, const QString &defin
     m->grille = grille;
     const auto parMot = AssocierDefinitions(grille, definitions);
     m->romains = parMot && parMot->romains;
+    const bool lesDeux = options.contenu == ContenuPublication::LesDeux;
+    const int colonnes = qMax(1, grille.Colonnes()), lignes = qMax(1, grille.Lignes());
+    if (options.grilleSeule) {
+        m->PlacerGrilleSeule(colonnes, lignes, lesDeux, options.contenu == ContenuPublication::Solution);
+        return;
+    }
     m->page = QPageLayout(QPageSize(options.taille), options.orientation, QMarginsF()).fullRect(QPageLayout::Point).size();
     m->zone = QRectF(QPointF(0, 0), m->page).adjusted(Marge, Marge, -Marge, -Marge);
 
@@ -188,7 +244,6 @@ PagePublication::PagePublication(const CasesGrille &grille, const QString &defin
         y += mesure.lineSpacing() + 10;
     }
 
-    const int colonnes = qMax(1, grille.Colonnes()), lignes = qMax(1, grille.Lignes());
     const QList<Paragraphe> paragraphes = options.definitions ? Paragraphes(grille, definitions) : QList<Paragraphe>();
     const double hauteurGrille = paragraphes.isEmpty() ? m->zone.bottom() - y : (m->zone.bottom() - y) * 0.5;
     const double cote = std::min({m->zone.width() / (colonnes + RapportBandeau), hauteurGrille / (lignes + RapportBandeau),
@@ -200,41 +255,47 @@ PagePublication::PagePublication(const CasesGrille &grille, const QString &defin
     y = principale.bottom() + 14;
 
     // The solution at the foot, small, when everything fits with it; else on a page of its own.
-    const bool lesDeux = options.contenu == ContenuPublication::LesDeux;
     const double petit = cote * RapportPied;
     const QSizeF taillePied(colonnes * petit, lignes * petit);
+    const QFontMetricsF mesureEntete(Police(CorpsEntete, true), DeviceMesure());
+    const double hauteurEntete = mesureEntete.lineSpacing() + 2;
     const double hauteurPied = lesDeux ? taillePied.height() + RapportBandeau * petit + 12 : 0;
     const double premiere = m->zone.bottom() - y;
 
-    bool pied = false;
-    bool place = false;
-    for (double corps = CorpsMaximum; !place && corps >= CorpsMinimum; corps -= PasCorps) {
-        m->corps = corps;
-        for (bool saut : {true, false}) {
-            if (!place && m->Placer(paragraphes, corps, y, premiere - hauteurPied, 1, saut)) {
-                place = true;
-                pied = lesDeux;
-            }
+    // The type shrinks only where that keeps the clues on the first page, with the solution at the
+    // foot when it fits there, else on a page of its own. Clues that need further pages even in the
+    // smallest type flow there at full size.
+    const auto surUnePage = [&](double hauteur) {
+        for (double corps = CorpsMaximum; corps >= CorpsMinimum; corps -= PasCorps) {
+            m->corps = corps;
+            if (m->Placer(paragraphes, corps, y, hauteur, 1, true) || m->Placer(paragraphes, corps, y, hauteur, 1, false))
+                return true;
         }
-    }
-    for (double corps = CorpsMaximum; lesDeux && !place && corps >= CorpsMinimum; corps -= PasCorps) {
-        m->corps = corps;
-        place = m->Placer(paragraphes, corps, y, premiere, 1, true) || m->Placer(paragraphes, corps, y, premiere, 1, false);
-    }
+        return false;
+    };
+    const bool pied = lesDeux && surUnePage(premiere - hauteurPied);
+    const bool place = pied || surUnePage(premiere);
     if (!place) {
-        m->corps = CorpsMinimum;
-        m->Placer(paragraphes, CorpsMinimum, y, premiere, std::numeric_limits<int>::max(), false);
+        m->corps = CorpsMaximum;
+        m->Placer(paragraphes, CorpsMaximum, y, premiere, std::numeric_limits<int>::max(), false);
     }
     if (lesDeux) {
+        QRectF cases;
+        int page = 0;
         if (pied) {
-            const QRectF cases(QPointF(m->zone.right() - taillePied.width(), m->zone.bottom() - taillePied.height()),
-                               taillePied);
-            m->grilles.append({0, cases, true});
+            cases = QRectF(QPointF(m->zone.right() - taillePied.width(), m->zone.bottom() - taillePied.height()), taillePied);
         } else {
-            const QRectF cases(QPointF(gauche, m->zone.top() + RapportBandeau * cote), taille);
-            m->grilles.append({m->pages, cases, true});
-            ++m->pages;
+            page = m->pages++;
+            cases = QRectF(QPointF(gauche, m->zone.top() + hauteurEntete + RapportBandeau * cote), taille);
         }
+        m->grilles.append({page, cases, true});
+        // Over the grid on its own page; at the foot, left of its row labels, where the clue
+        // columns have left the room.
+        const QPointF entete = pied ? QPointF(cases.left() - 2 * RapportBandeau * petit - 6
+                                                  - mesureEntete.horizontalAdvance(EnteteSolution),
+                                              cases.top() + mesureEntete.ascent())
+                                    : QPointF(cases.left(), m->zone.top() + mesureEntete.ascent());
+        m->entetes.append({page, entete});
     }
 }
 
@@ -254,6 +315,13 @@ void PagePublication::Dessiner(QPainter &peintre, int page) const
         peintre.setFont(Police(CorpsTitre, true));
         peintre.setPen(Qt::black);
         peintre.drawText(m->positionTitre, m->titre);
+    }
+
+    peintre.setFont(Police(CorpsEntete, true));
+    peintre.setPen(Qt::black);
+    for (const MiseEnPage::Entete &entete : m->entetes) {
+        if (entete.page == page)
+            peintre.drawText(entete.position, EnteteSolution);
     }
 
     for (const GrilleDessinee &g : m->grilles) {
@@ -303,8 +371,10 @@ void PagePublication::Dessiner(QPainter &peintre, int page) const
 
     peintre.setPen(Qt::black);
     for (const MiseEnPage::Place &place : m->places) {
-        if (place.page == page)
-            place.mise->draw(&peintre, place.position);
+        if (place.page == page) {
+            const QTextLine ligne = m->mises[size_t(place.paragraphe)]->lineAt(place.ligne);
+            ligne.draw(&peintre, place.position - ligne.position());
+        }
     }
     peintre.restore();
 }

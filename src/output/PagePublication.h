@@ -22,12 +22,15 @@ struct OptionsPublication
     ContenuPublication contenu = ContenuPublication::Vide;
     QString titre;
     bool definitions = true;
+    // The grid alone, each page cropped to it and its labels: no title, no clues, no heading;
+    // with both grids, the solution on a second page.
+    bool grilleSeule = false;
 };
 
 // The grid and its clues laid out on one page or more: the title, the grid drawn as vectors, the
-// clues in two columns "HORIZONTALEMENT" / "VERTICALEMENT". The type shrinks to a readable
-// minimum before the clues flow to a further page. Laid out once, in points, whatever the device;
-// the same drawing serves PDF, SVG and PNG.
+// clues in two columns "HORIZONTALEMENT" / "VERTICALEMENT". The type shrinks, down to a readable
+// minimum, only when that keeps the clues on the first page; otherwise they flow to further pages. Laid out once, in points, whatever the device;
+// the same drawing serves PDF, SVG and PNG. With both grids, the solution is headed "Solution".
 class PagePublication
 {
 public:

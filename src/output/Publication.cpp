@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "AnalyseDefinitions.h"
+#include "AvancementExport.h"
 #include "DialogueExport.h"
 #include "ExportPublication.h"
 #include "files/DocumentDefinitions.h"
@@ -19,14 +20,23 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFutureWatcher>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUndoStack>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
 
 namespace {
 
@@ -37,6 +47,60 @@ constexpr qint64 TailleMaximaleIpuz = 16 * 1024 * 1024;
 
 // Findings past this many are counted, not listed: a box must fit on the screen.
 constexpr int ConstatsAffiches = 25;
+
+// An export shorter than this shows no progress window.
+constexpr int DelaiProgresMs = 400;
+
+// The export runs on a worker thread, so that the windows keep painting; past a short while a
+// progress window shows how far it is, with "Arrêter". Until then, and while a stop is under way,
+// the user's clicks and keys wait. Returns false when stopped, nothing written; the export's
+// error is raised here, on the interface's thread.
+bool ExporterEnFond(QWidget *parent, const QString &chemin, const CasesGrille &cases, const QString &definitions,
+                    const OptionsPublication &options, int resolution)
+{
+    AvancementExport avancement;
+    std::exception_ptr erreur;
+    bool ecrit = false;
+    QEventLoop boucle;
+    QFutureWatcher<void> suivi;
+    QObject::connect(&suivi, &QFutureWatcher<void>::finished, &boucle, &QEventLoop::quit);
+    suivi.setFuture(QtConcurrent::run([&] {
+        try {
+            ecrit = ExporterPublication(chemin, cases, definitions, options, resolution, &avancement);
+        } catch (...) {
+            erreur = std::current_exception();
+        }
+    }));
+    QTimer::singleShot(DelaiProgresMs, &boucle, &QEventLoop::quit);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!suivi.isFinished()) {
+        QProgressDialog fenetre(QStringLiteral("Export de « %1 » en cours…").arg(QFileInfo(chemin).fileName()),
+                                QStringLiteral("Arrêter"), 0, 0, parent);
+        fenetre.setWindowTitle(QStringLiteral("Exporter la grille"));
+        fenetre.setWindowModality(Qt::ApplicationModal);
+        fenetre.setAutoReset(false);
+        fenetre.setAutoClose(false);
+        fenetre.setMinimumDuration(0);
+        QObject::connect(&fenetre, &QProgressDialog::canceled, &boucle, [&] {
+            avancement.Arreter();
+            boucle.quit();
+        });
+        QTimer pouls;
+        QObject::connect(&pouls, &QTimer::timeout, &fenetre, [&] {
+            fenetre.setMaximum(avancement.Total());
+            fenetre.setValue(avancement.Fait());
+        });
+        pouls.start(100);
+        fenetre.show();
+        if (!suivi.isFinished())
+            boucle.exec();
+    }
+    while (!suivi.isFinished())
+        boucle.exec(QEventLoop::ExcludeUserInputEvents);
+    if (erreur)
+        std::rethrow_exception(erreur);
+    return ecrit;
+}
 
 } // namespace
 
@@ -113,6 +177,15 @@ void TForm1::ExporterFichierClick(TObject *)
 {
     static const char *const Filtres[] = {"Document PDF (*.pdf)|*.pdf", "Image SVG (*.svg)|*.svg",
                                           "Image PNG (*.png)|*.png", "Grille ipuz (*.ipuz)|*.ipuz"};
+    const CasesGrille cases = LireCases();
+    const QString definitions = Definitions->Texte();
+    const OptionsPublication options = DialogueExport->Options();
+    const QStringList avertissements =
+        AvertissementsPublication(FormatPublication(DialogueExport->Format->currentIndex()), cases, definitions, options);
+    if (!avertissements.isEmpty()
+        && MessageDlg(avertissements.join(u'\n') + QStringLiteral("\nExporter quand même ?"), TMsgDlgType::mtWarning,
+                      mbNo | mbOK) != mrOk)
+        return;
     const QString extension = DialogueExport->Extension();
     SaveDialogExport->Filter = QString::fromUtf8(Filtres[DialogueExport->Format->currentIndex()]);
     SaveDialogExport->DefaultExt = extension;
@@ -121,8 +194,14 @@ void TForm1::ExporterFichierClick(TObject *)
     if (!SaveDialogExport->Execute())
         return;
     DialogueExport->Memoriser();
-    ExporterPublication(SaveDialogExport->FileName, LireCases(), Definitions->Texte(), DialogueExport->Options(),
-                        DialogueExport->Resolution->value());
+    DialogueExport->CompteRendu->clear();
+    const QString chemin = SaveDialogExport->FileName;
+    if (ExporterEnFond(DialogueExport, chemin, cases, definitions, options, DialogueExport->Resolution->value())) {
+        DialogueExport->CompteRendu->setText(
+            QStringLiteral("Fichier écrit : %1").arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
+    } else {
+        DialogueExport->CompteRendu->setText(QStringLiteral("Export arrêté : aucun fichier écrit."));
+    }
 }
 
 void TForm1::ImporterClick(TObject *)

@@ -20,6 +20,11 @@ QString TypographieFrancaise(const QString &texte)
     resultat.reserve(texte.size() + 8);
     for (qsizetype i = 0; i < texte.size(); ++i) {
         const QChar c = texte[i];
+        // The typewriter apostrophe after a letter ("l'eau", "aujourd'hui") becomes the printer's.
+        if (c == u'\'' && !resultat.isEmpty() && resultat.back().isLetter()) {
+            resultat += Apostrophe;
+            continue;
+        }
         if (!EstPonctuationHaute(c)) {
             resultat += c;
             continue;

@@ -6,11 +6,7 @@
 
 #include <memory>
 
-namespace {
-
-// Qt leaves a printer whose job failed to start "active" for good: no setting can change any more
-// and every later job fails the same way. A fresh printer takes over its settings instead.
-std::unique_ptr<QPrinter> Renouveler(const QPrinter &ancienne)
+std::unique_ptr<QPrinter> CopieImprimante(const QPrinter &ancienne)
 {
     auto neuve = std::make_unique<QPrinter>(QPrinter::HighResolution);
     neuve->setOutputFormat(ancienne.outputFormat());
@@ -29,8 +25,6 @@ std::unique_ptr<QPrinter> Renouveler(const QPrinter &ancienne)
     return neuve;
 }
 
-} // namespace
-
 bool TPrintDialog::Execute()
 {
     return Application->Driver().ExecutePrintDialog(*this, Printer());
@@ -45,7 +39,9 @@ QPrinter &Printer()
         printer->setCollateCopies(false);
     } else if (!printer->paintingActive()
                && (printer->printerState() == QPrinter::Active || printer->printerState() == QPrinter::Error)) {
-        printer = Renouveler(*printer);
+        // Qt leaves a printer whose job failed to start "active" for good: no setting can change
+        // any more and every later job fails the same way. A copy takes over its settings instead.
+        printer = CopieImprimante(*printer);
     }
     return *printer;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class QPrinter;
 
 // The print dialog on the application's printer; its options are a set of flags.
@@ -25,3 +27,7 @@ public:
 // then the printer and settings chosen there, until the program ends. After a job that failed,
 // the next call gives a fresh printer with the same settings: a reference is good for one job.
 QPrinter &Printer();
+
+// A new printer with the settings a print dialog chooses (printer or output file, resolution,
+// page, copies and their order, colour, duplex).
+std::unique_ptr<QPrinter> CopieImprimante(const QPrinter &imprimante);

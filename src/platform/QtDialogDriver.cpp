@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -16,6 +18,8 @@
 #include <QPrinter>
 #include <QUrl>
 #include <QWindow>
+
+#include <sys/stat.h>
 
 QStringList FiltresQt(const QString &filter)
 {
@@ -85,10 +89,28 @@ public:
 // Qt's print dialog shows its "Pages from" choice even when no page range is offered, and then
 // prints every page: with neither a range nor a selection, only "all pages" remains, so the
 // whole choice is hidden.
+//
+// Before its own check of the output file, which opens it and so waits for ever on a pipe with no
+// reader, an output file that exists and is not a regular file (pipe, device, socket) is refused
+// with a warning, and the dialog stays open.
 class DialogueImpression : public QPrintDialog
 {
 public:
-    using QPrintDialog::QPrintDialog;
+    DialogueImpression(QPrinter *printer, QWidget *parent)
+        : QPrintDialog(printer, parent)
+    {
+        auto *boutons = findChild<QDialogButtonBox *>();
+        if (!boutons)
+            return;
+        QObject::disconnect(boutons, &QDialogButtonBox::accepted, this, nullptr);
+        QObject::connect(boutons, &QDialogButtonBox::accepted, this, [this] {
+            if (SortieRefusee())
+                return;
+            // Qt's own check, then its acceptance; its own acceptance if that check is ever renamed.
+            if (!QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection))
+                accept();
+        });
+    }
 
     void setVisible(bool visible) override
     {
@@ -97,6 +119,24 @@ public:
             return;
         if (auto *etendue = findChild<QWidget *>(QStringLiteral("gbPrintRange")))
             etendue->hide();
+    }
+
+private:
+    bool SortieRefusee()
+    {
+        const auto *nom = findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!nom || !nom->isEnabled() || nom->text().isEmpty())
+            return false;
+        struct stat etat{};
+        if (::stat(QFile::encodeName(nom->text()).constData(), &etat) != 0 || S_ISREG(etat.st_mode)
+            || S_ISDIR(etat.st_mode))
+            return false;
+        BoiteMessage boite(QMessageBox::Warning, windowTitle(),
+                           QStringLiteral("\"%1\" n'est pas un fichier ordinaire : l'impression ne peut pas y être "
+                                          "écrite.\nChoisissez un autre nom de fichier.").arg(nom->text()),
+                           QMessageBox::Ok, this);
+        boite.exec();
+        return true;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "grid/CaseNoire.h"
 #include "grid/Etiquettes.h"
 #include "output/AnalyseDefinitions.h"
+#include "output/AvertissementsExport.h"
 #include "output/Ipuz.h"
 #include "files/TexteDefinitions.h"
 #include "output/ModeleDefinitions.h"
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void ipuzLongClueBrokenBetweenWords();
     void frenchTypography_data();
     void frenchTypography();
+    void exportWarnings_data();
+    void exportWarnings();
 };
 
 void TestPublicationLogique::rowLabels_data()
@@ -330,6 +333,8 @@ void TestPublicationLogique::frenchTypography_data()
     QTest::newRow("two marks, one space") << "Quoi ?!" << "Quoi\u202F?!";
     QTest::newRow("hour and address kept") << "À 10:30 sur http://a.fr" << "À 10:30 sur http://a.fr";
     QTest::newRow("mark at the start") << "? Énigme" << "? Énigme";
+    QTest::newRow("apostrophe after a letter") << "L'eau d'aujourd'hui" << "L\u2019eau d\u2019aujourd\u2019hui";
+    QTest::newRow("quote mark elsewhere kept") << "'Tain, les 80's" << "'Tain, les 80's";
 }
 
 void TestPublicationLogique::frenchTypography()
@@ -337,6 +342,37 @@ void TestPublicationLogique::frenchTypography()
     QFETCH(QString, texte);
     QFETCH(QString, attendu);
     QCOMPARE(TypographieFrancaise(texte), attendu);
+}
+
+void TestPublicationLogique::exportWarnings_data()
+{
+    QTest::addColumn<QString>("dessin");
+    QTest::addColumn<QString>("definitions");
+    QTest::addColumn<bool>("avecDefinitions");
+    QTest::addColumn<bool>("avecSolution");
+    QTest::addColumn<QStringList>("attendu");
+    const QString aEcrire = QStringLiteral("HORIZONTALEMENT:\nA. … – Sel\nC. …\nVERTICALEMENT:\n1. Sol\n3 - …\n");
+    QTest::newRow("placeholders, label forms and between dashes") << "SEL/O#U/LAC" << aEcrire << true << true
+        << QStringList{"3 définitions sont encore à écrire (« … »)."};
+    QTest::newRow("an ellipsis inside a clue is no placeholder") << "SEL/O#U/LAC"
+        << "HORIZONTALEMENT:\nA. Il va… sans dire\nNotes …\n" << true << true << QStringList();
+    QTest::newRow("clues left out") << "SEL/O#U/LAC" << aEcrire << false << true << QStringList();
+    QTest::newRow("empty cells in the solution") << "S.L/O#U/.A " << QString() << true << true
+        << QStringList{"3 cases de la grille sont vides : la solution sera incomplète."};
+    QTest::newRow("one of each") << "SEL/O#U/LA." << "A. …" << true << true
+        << QStringList{"Une définition est encore à écrire (« … »).",
+                       "Une case de la grille est vide : la solution sera incomplète."};
+    QTest::newRow("empty cells, reader's grid only") << "S.L/O#U/.A." << QString() << true << false << QStringList();
+}
+
+void TestPublicationLogique::exportWarnings()
+{
+    QFETCH(QString, dessin);
+    QFETCH(QString, definitions);
+    QFETCH(bool, avecDefinitions);
+    QFETCH(bool, avecSolution);
+    QFETCH(QStringList, attendu);
+    QCOMPARE(AvertissementsExport(GrilleDessinee(dessin), definitions, avecDefinitions, avecSolution), attendu);
 }
 
 QTEST_GUILESS_MAIN(TestPublicationLogique)

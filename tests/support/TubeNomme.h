@@ -10,9 +10,10 @@
 #include <thread>
 #include <unistd.h>
 
-// A named pipe that nobody writes to: opening it to read waits for a writer, reading it waits for
-// bytes. After a few seconds a writer comes and goes, so that a program that waits on it ends
-// up reading an empty file: a fault then shows as a slow or wrong load, never as a hung test.
+// A named pipe that nobody writes to or reads: opening it to read waits for a writer, reading it
+// waits for bytes, opening it to write waits for a reader. After a few seconds a reader and a
+// writer come and go, so that a program that waits on it ends up reading an empty file or writing
+// to no one: a fault then shows as a slow or wrong load or save, never as a hung test.
 class TubeNomme
 {
 public:
@@ -24,9 +25,12 @@ public:
         m_ecrivain = std::thread([this] {
             for (int i = 0; i < 300 && !m_fin; ++i)
                 ::usleep(10000);
-            const int fd = ::open(m_nom.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
+            const int lecteur = ::open(m_nom.constData(), O_RDONLY | O_NONBLOCK);
+            const int ecrivain = ::open(m_nom.constData(), O_WRONLY | O_NONBLOCK);
+            if (ecrivain >= 0)
+                ::close(ecrivain);
+            if (lecteur >= 0)
+                ::close(lecteur);
         });
     }
     ~TubeNomme()

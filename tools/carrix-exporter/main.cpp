@@ -45,6 +45,7 @@ const QString Usage = QStringLiteral(
     "  --lettre           papier Letter au lieu de A4\n"
     "  --paysage          page à l'italienne\n"
     "  --sans-definitions la grille seule\n"
+    "  --grille-seule     la grille et ses repères seuls, page recadrée sur eux (PDF, SVG, PNG)\n"
     "  --resolution PPP   résolution du PNG, de 50 à 600 points par pouce (150 par défaut)");
 
 const QString Aide = Usage + QStringLiteral(
@@ -108,6 +109,8 @@ int main(int argc, char *argv[])
                 options.orientation = QPageLayout::Landscape;
             else if (argument == QStringLiteral("--sans-definitions"))
                 options.definitions = false;
+            else if (argument == QStringLiteral("--grille-seule"))
+                options.grilleSeule = true;
             else if (argument == QStringLiteral("--resolution")) {
                 const QString texte = valeur();
                 try {
@@ -141,6 +144,10 @@ int main(int argc, char *argv[])
             options.definitions = false;
         if (!titreDonne)
             options.titre = NomAffichable(QFileInfo(fichiers[0]).completeBaseName());
+        // Written all the same: a script goes on, its log keeps the warnings.
+        for (const QString &avertissement :
+             AvertissementsPublication(FormatDuChemin(sortie), grille.Cellules(), definitions, options))
+            Afficher(stderr, QStringLiteral("carrix-exporter : attention : ") + avertissement);
         ExporterPublication(sortie, grille.Cellules(), definitions, options, resolution);
     } catch (const ErreurLigneCommande &erreur) {
         if (!erreur.message.isEmpty())
