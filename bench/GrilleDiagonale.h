@@ -2,8 +2,8 @@
 
 // The large grid of the analysis benchmarks: 45 × 26 with black cells on a diagonal pattern, so
 // that both ways hold words of 2 to 7 letters.
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
-#include "grid/CaseNoire.h"
 
 namespace bench {
 

@@ -4,6 +4,8 @@
 // builder makes them: capitals without diacritics, A–Z only, 2 to 15 letters, each list sorted
 // without duplicates, lines ended by CR LF.
 
+#include "core/DossierListes.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,8 +19,8 @@
 
 namespace bench {
 
-constexpr int LongueurMin = 2;
-constexpr int LongueurMax = 15;
+constexpr int LongueurMin = DossierListes::LongueurMinimale;
+constexpr int LongueurMax = DossierListes::LongueurMaximale;
 using Listes = std::array<QByteArray, LongueurMax - LongueurMin + 1>;
 
 inline QByteArray Capitales(const QString &mot)
@@ -67,12 +69,13 @@ inline Listes ListesFrancaises(const QString &source = QStringLiteral("/usr/shar
     return listes;
 }
 
-// Bds/2.bd … Bds/15.bd under the folder.
+// The main lists of the word-list folder under the folder.
 inline void EcrireListes(const QString &dossier, const Listes &listes)
 {
-    QDir(dossier).mkpath(QStringLiteral("Bds"));
+    const QDir bds(QDir(dossier).filePath(DossierListes::Nom()));
+    bds.mkpath(QStringLiteral("."));
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur) {
-        QFile fichier(QStringLiteral("%1/Bds/%2.bd").arg(dossier).arg(longueur));
+        QFile fichier(bds.filePath(DossierListes::Liste(longueur)));
         if (!fichier.open(QIODevice::WriteOnly) || fichier.write(listes[longueur - LongueurMin]) < 0) {
             std::fprintf(stderr, "impossible d'écrire %s\n", qPrintable(fichier.fileName()));
             std::exit(2);

@@ -8,11 +8,12 @@
 
 #include "assistant/AnalyseGrille.h"
 #include "assistant/FenetreAssistant.h"
+#include "core/CaseNoire.h"
+#include "core/DossierListes.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "files/FormatGrille.h"
-#include "grid/CaseNoire.h"
 #include "platform/StringGrid.h"
 
 #include <QApplication>
@@ -89,9 +90,9 @@ int main(int argc, char *argv[])
         return 1;
     }
     const QDir dossier(arguments[1]);
-    std::array<QByteArray, 14> listes;
-    for (int k = 0; k < 14; ++k)
-        listes[k] = LireFichier(dossier.filePath(QStringLiteral("%1.bd").arg(k + 2)));
+    std::array<QByteArray, DossierListes::NombreListes> listes;
+    for (int k = 0; k < DossierListes::NombreListes; ++k)
+        listes[k] = LireFichier(dossier.filePath(DossierListes::Liste(k + DossierListes::LongueurMinimale)));
     const std::shared_ptr<const DictionnaireRecherche> dictionnaire =
         DictionnaireRecherche::Construire(listes, dossier.path());
 

@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     fenetres.application.SetDriver(std::make_unique<DriverMuet>());
 
     QTemporaryDir dossier;
-    QDir(dossier.path()).mkpath(QStringLiteral("Bds"));
+    QDir(dossier.path()).mkpath(DossierListes::Nom());
     for (int n = LongueurMinimale; n <= LongueurMaximale; ++n) {
         QFile liste(dossier.filePath(NomListeMots(n)));
         if (!liste.open(QIODevice::WriteOnly))

@@ -6,9 +6,9 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include "Mesures.h"
 
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
-#include "grid/CaseNoire.h"
 #include "output/ExportPublication.h"
 #include "output/ModeleDefinitions.h"
 

@@ -66,14 +66,14 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dossier);
     CreerListesMots();
     ChargerListesMots();
-    std::array<QByteArray, 14> listes;
-    for (int k = 0; k < 14; ++k)
+    std::array<QByteArray, NombreListesMots> listes;
+    for (int k = 0; k < NombreListesMots; ++k)
         listes[k] = ListeMots(k)->Donnees;
 
     // Index: build time and memory.
     std::shared_ptr<const DictionnaireRecherche> dictionnaire;
     const std::vector<qint64> constructions =
-        bench::Repeter(5, [&] { dictionnaire = DictionnaireRecherche::Construire(listes, QStringLiteral("Bds")); });
+        bench::Repeter(5, [&] { dictionnaire = DictionnaireRecherche::Construire(listes, DossierListes::Nom()); });
     const IndexMots &index = dictionnaire->Index();
     qsizetype octetsListes = 0;
     for (const QByteArray &l : listes)

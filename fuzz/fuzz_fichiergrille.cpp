@@ -1,9 +1,9 @@
 // Any bytes as a grid file: read as "Ouvre ExMot" reads it, then written back as "Sauve Mot"
 // writes it and read again.
-#include "files/FormatGrille.h"
-#include "grid/BornesGrille.h"
+#include "core/BornesGrille.h"
 #include "core/Exception.h"
 #include "core/TexteFichier.h"
+#include "files/FormatGrille.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
-#include "grid/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"

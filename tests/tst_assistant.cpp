@@ -5,8 +5,8 @@
 
 #include "app/Unit1.h"
 #include "assistant/FenetreAssistant.h"
+#include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
-#include "grid/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/SpeedButton.h"

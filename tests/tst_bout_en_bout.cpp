@@ -1,7 +1,7 @@
 #include "SessionX.h"
 
+#include "core/CaseNoire.h"
 #include "core/Recuperation.h"
-#include "grid/CaseNoire.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
 #include "dictionary/ModeleResultats.h"
-#include "grid/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"

@@ -7,17 +7,17 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "core/CaseNoire.h"
+#include "core/Exception.h"
+#include "core/TexteFichier.h"
 #include "files/FormatGrille.h"
-#include "grid/CaseNoire.h"
 #include "files/Unit2.h"
 #include "platform/Edit.h"
-#include "core/Exception.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
-#include "core/TexteFichier.h"
 #include "platform/ToolBar.h"
 
 #include <QPushButton>

@@ -3,9 +3,9 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
-#include "grid/BornesGrille.h"
-#include "grid/CaseNoire.h"
-#include "app/Centrage.h"
+#include "core/BornesGrille.h"
+#include "core/CaseNoire.h"
+#include "core/Centrage.h"
 #include "grid/Etiquettes.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"

@@ -1,10 +1,10 @@
 // The newspaper page in PDF, SVG and PNG, and carrix-exporter from the command line.
 #include "PdfTools.h"
 #include "ReglesIpuz.h"
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
-#include "grid/CaseNoire.h"
 #include "output/ExportPublication.h"
 #include "output/ModeleDefinitions.h"
 

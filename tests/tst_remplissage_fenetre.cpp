@@ -5,7 +5,7 @@
 
 #include "app/Unit1.h"
 #include "assistant/DialogueRemplir.h"
-#include "grid/CaseNoire.h"
+#include "core/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"

@@ -5,7 +5,7 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
-#include "grid/CaseNoire.h"
+#include "core/CaseNoire.h"
 #include "grid/EffetTouche.h"
 #include "platform/Edit.h"
 #include "platform/StringGrid.h"

@@ -4,10 +4,10 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "core/CaseNoire.h"
 #include "core/Recuperation.h"
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
-#include "grid/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/MessageDlg.h"

@@ -1,7 +1,7 @@
 #include "Propagation.h"
 
+#include "core/CaseNoire.h"
 #include "dictionary/IndexMots.h"
-#include "grid/CaseNoire.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,9 +2,9 @@
 // fill written as one undoable step; a fill that found nothing names and shows its worst place.
 #include "app/Unit1.h"
 
-#include "app/Centrage.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/NomEmplacement.h"
+#include "core/Centrage.h"
 #include "core/Exception.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Evenements.h"

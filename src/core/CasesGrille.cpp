@@ -1,6 +1,6 @@
 #include "CasesGrille.h"
 
-#include "grid/CaseNoire.h"
+#include "CaseNoire.h"
 
 CasesGrille::CasesGrille(int colonnes, int lignes)
     : m_colonnes(qMax(0, colonnes)), m_lignes(qMax(0, lignes)),

@@ -1,8 +1,8 @@
 #include "Recuperation.h"
 
+#include "BornesGrille.h"
 #include "Exception.h"
 #include "Fichier.h"
-#include "grid/BornesGrille.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -32,7 +32,7 @@ void ChargementRecherche::Lancer()
     for (int k = 0; k < NombreListesMots; ++k)
         if (const TMemoryStream *liste = ListeMots(k))
             listes[k] = liste->Donnees;
-    const QString dossier = QDir::current().filePath(QStringLiteral("Bds"));
+    const QString dossier = QDir::current().filePath(DossierListes::Nom());
     m_veilleur.setFuture(QtConcurrent::run([listes, dossier, arret = &m_arret]() -> std::shared_ptr<const DictionnaireRecherche> {
         try {
             return DictionnaireRecherche::Construire(listes, dossier, arret);

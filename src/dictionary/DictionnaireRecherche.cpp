@@ -1,16 +1,19 @@
 #include "dictionary/DictionnaireRecherche.h"
 
-#include <QFile>
+#include "core/Exception.h"
+#include "core/Fichier.h"
 
 namespace {
 
-// A small text file of the lists' folder; a file that is missing or cannot be read is empty.
-QByteArray LireAnnexe(const QString &chemin)
+// A side file of the lists' folder, read with the same bounds as the main lists; a file that is
+// missing, cannot be read or is no regular file is empty.
+QByteArray LireAnnexe(const QString &dossier, const QString &nom)
 {
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
+    try {
+        return LireFichier(dossier + u'/' + nom);
+    } catch (const Exception &) {
         return {};
-    return fichier.readAll();
+    }
 }
 
 void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source source)
@@ -30,7 +33,7 @@ void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source 
 } // namespace
 
 std::shared_ptr<const DictionnaireRecherche>
-DictionnaireRecherche::Construire(const std::array<QByteArray, 14> &listes, const QString &dossier,
+DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes, const QString &dossier,
                                   const std::atomic<bool> *arret)
 {
     const auto arrete = [arret] { return arret && arret->load(std::memory_order_relaxed); };
@@ -40,16 +43,16 @@ DictionnaireRecherche::Construire(const std::array<QByteArray, 14> &listes, cons
             return nullptr;
         AjouterLignes(dictionnaire->m_index, liste, IndexMots::Principale);
     }
-    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier + QStringLiteral("/noms-propres.txt")),
+    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier, DossierListes::NomsPropres()),
                   IndexMots::NomsPropres);
-    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier + QStringLiteral("/abreviations.txt")),
+    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier, DossierListes::Abreviations()),
                   IndexMots::Abreviations);
     if (arrete())
         return nullptr;
     dictionnaire->m_index.Terminer();
     if (arrete())
         return nullptr;
-    dictionnaire->m_formes.Lire(LireAnnexe(dossier + QStringLiteral("/formes.txt")));
+    dictionnaire->m_formes.Lire(LireAnnexe(dossier, DossierListes::Formes()));
     return dictionnaire;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DossierListes.h"
 #include "dictionary/FormesMots.h"
 #include "dictionary/IndexMots.h"
 #include "dictionary/RechercheMots.h"
@@ -21,7 +22,7 @@ public:
     // the folder that holds `noms-propres.txt`, `abreviations.txt` and `formes.txt`; a missing or
     // unreadable one of these three counts as empty. Lines that are no word of capitals A–Z are
     // left out. Returns null as soon as `arret` is set.
-    static std::shared_ptr<const DictionnaireRecherche> Construire(const std::array<QByteArray, 14> &listes,
+    static std::shared_ptr<const DictionnaireRecherche> Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes,
                                                                    const QString &dossier,
                                                                    const std::atomic<bool> *arret = nullptr);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DossierListes.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -14,8 +16,8 @@ class IndexMots
 public:
     enum Source : quint8 { Principale, NomsPropres, Abreviations };
 
-    static constexpr int LongueurMinimum = 2;
-    static constexpr int LongueurMaximum = 15;
+    static constexpr int LongueurMinimum = DossierListes::LongueurMinimale;
+    static constexpr int LongueurMaximum = DossierListes::LongueurMaximale;
 
     // A word in capitals A–Z; other lengths are ignored, a word already there is kept once (its
     // first source). Words keep their order of arrival within their length.

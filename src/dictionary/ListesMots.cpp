@@ -61,7 +61,7 @@ void Recevoir()
 
 QString NomListeMots(int longueur)
 {
-    return QStringLiteral("Bds/%1.bd").arg(longueur);
+    return DossierListes::Nom() + u'/' + DossierListes::Liste(longueur);
 }
 
 TMemoryStream *ListeMots(int indice)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DossierListes.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -12,9 +14,9 @@ struct TMemoryStream
     qsizetype Position = 0;
 };
 
-constexpr int NombreListesMots = 14;
-constexpr int LongueurMinimale = 2;   // buffer 0 holds the two-letter words
-constexpr int LongueurMaximale = 15;  // buffer 13 the fifteen-letter words
+constexpr int NombreListesMots = DossierListes::NombreListes;
+constexpr int LongueurMinimale = DossierListes::LongueurMinimale;  // buffer 0 holds the two-letter words
+constexpr int LongueurMaximale = DossierListes::LongueurMaximale;  // the last buffer the longest words
 
 // The fourteen word lists, read once at start-up and kept for the whole run: the buffer of
 // index k holds the words of k + 2 letters. Their bytes are put there at the first use after a

@@ -2,6 +2,7 @@
 #include "app/Unit1.h"
 
 #include "app/Couleurs.h"
+#include "core/DossierListes.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -11,8 +12,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr int LongueurMaxMot = 15;
 
 TLabel *Etiquette(const QString &texte, const QFont &police, QWidget *parent, QPoint position)
 {
@@ -38,7 +37,7 @@ void TForm1::CreerControlesVerification()
     Edit3->setGeometry(48, 48, 161, 21);
     Edit3->setFont(police);
     Edit3->SetUpperCase(true);
-    Edit3->setMaxLength(LongueurMaxMot);
+    Edit3->setMaxLength(DossierListes::LongueurMaximale);
 
     Verif = new QPushButton(QStringLiteral("Lancer la vérification"), Panel3);
     Verif->setGeometry(48, 81, 161, 25);

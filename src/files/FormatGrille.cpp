@@ -1,6 +1,6 @@
 #include "FormatGrille.h"
 
-#include "grid/BornesGrille.h"
+#include "core/BornesGrille.h"
 #include "core/Conversions.h"
 #include "core/Exception.h"
 #include "core/TexteFichier.h"

@@ -1,6 +1,6 @@
 #include "CommandeEtatTaille.h"
 
-#include "BornesGrille.h"
+#include "core/BornesGrille.h"
 #include "platform/StringGrid.h"
 
 CommandeEtatTaille::CommandeEtatTaille(qint32 &nbColonnes, qint32 &nbLignes, TStringGrid &numeros,

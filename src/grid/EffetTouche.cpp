@@ -1,6 +1,6 @@
 #include "EffetTouche.h"
 
-#include "CaseNoire.h"
+#include "core/CaseNoire.h"
 
 namespace {
 

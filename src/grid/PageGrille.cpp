@@ -2,10 +2,10 @@
 // "Dictionaire +Taille du Mots-croisés", and the labelling of the strips.
 #include "app/Unit1.h"
 
-#include "CaseNoire.h"
 #include "Etiquettes.h"
-#include "core/ModeleGrille.h"
 #include "app/Couleurs.h"
+#include "core/CaseNoire.h"
+#include "core/ModeleGrille.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"

@@ -2,11 +2,11 @@
 // selection, double clicks, the writing direction.
 #include "app/Unit1.h"
 
-#include "CaseNoire.h"
 #include "CommandeGrille.h"
 #include "EffetTouche.h"
 #include "ViderSelection.h"
 #include "app/Couleurs.h"
+#include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
 #include "platform/Apparence.h"
 #include "platform/Label.h"

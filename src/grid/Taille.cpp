@@ -1,8 +1,8 @@
 // Applying a new size to the grid, and "Nouveau".
 #include "app/Unit1.h"
 
-#include "BornesGrille.h"
-#include "app/Centrage.h"
+#include "core/BornesGrille.h"
+#include "core/Centrage.h"
 #include "core/Conversions.h"
 #include "core/ModeleGrille.h"
 #include "files/CommandeDefinitions.h"

@@ -1,9 +1,9 @@
 #include "Ipuz.h"
 
 #include "AnalyseDefinitions.h"
+#include "core/CaseNoire.h"
 #include "core/Exception.h"
 #include "files/TexteDefinitions.h"
-#include "grid/CaseNoire.h"
 #include "grid/Etiquettes.h"
 
 #include <QHash>

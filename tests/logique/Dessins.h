@@ -1,9 +1,9 @@
 #pragma once
 
 // Grids and word lists drawn as text, as the logic tests write them.
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "dictionary/IndexMots.h"
-#include "grid/CaseNoire.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
 #include "Dessins.h"
 #include "assistant/AnalyseGrille.h"
 #include "assistant/NomEmplacement.h"
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "dictionary/IndexMots.h"
-#include "grid/CaseNoire.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // The grid file's format: the cells and counts written as text, read back with every fault refused,
 // and whole files as bytes with the encoding the next save keeps.
+#include "core/CaseNoire.h"
 #include "core/Exception.h"
 #include "core/TexteFichier.h"
 #include "files/FormatGrille.h"
-#include "grid/CaseNoire.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The grid as a document: its cells as plain values, the words through a cell, and the model that
 // keeps every text across size changes and says what changed.
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/ModeleGrille.h"
-#include "grid/CaseNoire.h"
 
 #include <QMap>
 #include <QSignalSpy>

@@ -1,16 +1,16 @@
 // The clue template, the clue check and the ipuz file, on grids written as text.
 #include "Dessins.h"
+#include "ReglesIpuz.h"
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
-#include "grid/CaseNoire.h"
+#include "files/TexteDefinitions.h"
 #include "grid/Etiquettes.h"
 #include "output/AnalyseDefinitions.h"
 #include "output/AvertissementsExport.h"
 #include "output/Ipuz.h"
-#include "files/TexteDefinitions.h"
 #include "output/ModeleDefinitions.h"
 #include "output/Typographie.h"
-#include "ReglesIpuz.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,6 @@
 // The word finder's logic: patterns, anagrams, written forms, the lists' folder, and a grid slot
 // as a pattern and as the place of a found word.
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "dictionary/DictionnaireRecherche.h"
@@ -9,7 +10,6 @@
 #include "dictionary/PlacementMot.h"
 #include "dictionary/RechercheMots.h"
 #include "dictionary/Tirage.h"
-#include "grid/CaseNoire.h"
 
 #include <QFile>
 #include <QTemporaryDir>

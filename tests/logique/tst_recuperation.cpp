@@ -2,7 +2,7 @@
 // left behind offered first, never a running copy's.
 #include "core/Recuperation.h"
 
-#include "grid/CaseNoire.h"
+#include "core/CaseNoire.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // The grid's rules as plain values: what a key release does to the cell and the cursor (with the
 // typing options), what Delete on a selection empties, the label texts, and where a centred window
 // stands.
-#include "app/Centrage.h"
-#include "grid/CaseNoire.h"
+#include "core/CaseNoire.h"
+#include "core/Centrage.h"
 #include "grid/EffetTouche.h"
 #include "grid/Etiquettes.h"
 #include "grid/ViderSelection.h"

@@ -2,9 +2,9 @@
 #include "assistant/ProgresRemplissage.h"
 #include "assistant/Propagation.h"
 #include "assistant/Remplissage.h"
+#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "dictionary/IndexMots.h"
-#include "grid/CaseNoire.h"
 
 #include <QSet>
 #include <QTest>

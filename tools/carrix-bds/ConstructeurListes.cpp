@@ -299,14 +299,14 @@ qsizetype ConstructeurListes::NombreMots(int longueur) const
 
 QString ConstructeurListes::NomFichier(int longueur)
 {
-    return QStringLiteral("Bds/%1.bd").arg(longueur);
+    return DossierListes::Nom() + u'/' + DossierListes::Liste(longueur);
 }
 
 void ConstructeurListes::Ecrire(const QString &dossier) const
 {
     const QDir destination(dossier);
     // The folders made one by one under the names' own bytes, which QDir::mkpath would not keep.
-    const QByteArray bds = EncoderNomFichier(CheminAbsolu(destination.filePath(QStringLiteral("Bds"))));
+    const QByteArray bds = EncoderNomFichier(CheminAbsolu(destination.filePath(DossierListes::Nom())));
     for (qsizetype fin = bds.indexOf('/', 1); ; fin = bds.indexOf('/', fin + 1)) {
         const QByteArray partie = fin < 0 ? bds : bds.left(fin);
         if (::mkdir(partie.constData(), 0777) != 0 && errno != EEXIST)
@@ -319,7 +319,7 @@ void ConstructeurListes::Ecrire(const QString &dossier) const
         throw EFCreateError(destination.filePath(NomFichier(LongueurMin)), ENOTDIR);
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur)
         EcrireFichier(destination.filePath(NomFichier(longueur)), Contenu(longueur));
-    EcrireFichier(destination.filePath(QStringLiteral("Bds/formes.txt")), m_formes);
-    EcrireFichier(destination.filePath(QStringLiteral("Bds/noms-propres.txt")), m_autres[NomsPropres]);
-    EcrireFichier(destination.filePath(QStringLiteral("Bds/abreviations.txt")), m_autres[Abreviations]);
+    EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::Formes()), m_formes);
+    EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::NomsPropres()), m_autres[NomsPropres]);
+    EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::Abreviations()), m_autres[Abreviations]);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DossierListes.h"
+
 #include <QByteArray>
 
 #include <array>
@@ -22,8 +24,8 @@ class QString;
 class ConstructeurListes
 {
 public:
-    static constexpr int LongueurMin = 2;
-    static constexpr int LongueurMax = 15;
+    static constexpr int LongueurMin = DossierListes::LongueurMinimale;
+    static constexpr int LongueurMax = DossierListes::LongueurMaximale;
 
     enum Liste : unsigned char { Principale, NomsPropres, Abreviations };
 

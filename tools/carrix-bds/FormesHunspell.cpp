@@ -2,6 +2,7 @@
 
 #include "LecteurLignes.h"
 
+#include "core/DossierListes.h"
 #include "core/Exception.h"
 #include "core/NomFichier.h"
 
@@ -31,7 +32,7 @@ using Drapeaux = std::vector<Drapeau>;
 constexpr qsizetype LigneMaxDictionnaire = 4096;
 
 // Forms longer than this many letters cannot make a word of the lists (Œ counts twice).
-constexpr int LettresMax = 15;
+constexpr int LettresMax = DossierListes::LongueurMaximale;
 
 Texte VersTexte(QStringView texte)
 {
@@ -287,7 +288,7 @@ public:
                 return;
             lettres += (c == U'œ' || c == U'Œ' || c == U'æ' || c == U'Æ') ? 2 : 1;
         }
-        if (lettres < 2 || lettres > LettresMax)
+        if (lettres < DossierListes::LongueurMinimale || lettres > LettresMax)
             return;
         std::string utf8 = QString::fromUcs4(forme.data(), qsizetype(forme.size())).toStdString();
         if (m_connues.contains(utf8))

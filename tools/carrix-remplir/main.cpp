@@ -4,6 +4,7 @@
 #include "assistant/NomEmplacement.h"
 #include "assistant/Remplissage.h"
 #include "core/CasesGrille.h"
+#include "core/DossierListes.h"
 #include "core/Echappement.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
@@ -59,7 +60,7 @@ void VerifierDossierListes(const QString &dossier)
 struct Arguments
 {
     bool aide = false;
-    QString listes = QStringLiteral("Bds");
+    QString listes = DossierListes::Nom();
     quint64 graine = 0;
     qint64 tempsMaxMs = 0;
     QString grille;

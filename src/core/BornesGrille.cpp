@@ -1,6 +1,6 @@
 #include "BornesGrille.h"
 
-#include "core/Exception.h"
+#include "Exception.h"
 
 void VerifierNombreColonnes(int colonnes)
 {
