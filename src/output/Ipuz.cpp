@@ -169,7 +169,10 @@ QByteArray EcrireIpuz(const CasesGrille &grille, const QString &definitions, con
     return QJsonDocument(racine).toJson(QJsonDocument::Indented);
 }
 
-GrilleIpuz LireIpuz(const QByteArray &octets)
+namespace {
+
+// The file's root object, once it is known to be JSON of an ipuz crossword.
+QJsonObject RacineMotsCroises(const QByteArray &octets)
 {
     QJsonParseError erreur;
     const QJsonDocument document = QJsonDocument::fromJson(octets, &erreur);
@@ -193,60 +196,98 @@ GrilleIpuz LireIpuz(const QByteArray &octets)
                                      : QStringLiteral("ce n'est pas une grille de mots croisés (genre « %1 »)")
                                            .arg(nomsGenres.join(QStringLiteral("», «"))));
     }
+    return racine;
+}
 
+struct DimensionsIpuz
+{
+    int largeur = 0;
+    int hauteur = 0;
+};
+
+DimensionsIpuz Dimensions(const QJsonObject &racine)
+{
     const QJsonObject dimensions = racine.value(QStringLiteral("dimensions")).toObject();
-    const int largeur = dimensions.value(QStringLiteral("width")).toInt(0);
-    const int hauteur = dimensions.value(QStringLiteral("height")).toInt(0);
-    if (largeur < 1 || hauteur < 1)
+    const DimensionsIpuz d{dimensions.value(QStringLiteral("width")).toInt(0),
+                           dimensions.value(QStringLiteral("height")).toInt(0)};
+    if (d.largeur < 1 || d.hauteur < 1)
         Refuser(QStringLiteral("les dimensions (« dimensions ») manquent ou sont nulles"));
-    if (largeur > IpuzCotesMaximum || hauteur > IpuzCotesMaximum) {
+    if (d.largeur > IpuzCotesMaximum || d.hauteur > IpuzCotesMaximum) {
         Refuser(QStringLiteral("la grille fait %1 × %2 cases, Carrix en prend au plus %3 × %3")
-                    .arg(largeur).arg(hauteur).arg(IpuzCotesMaximum));
+                    .arg(d.largeur).arg(d.hauteur).arg(IpuzCotesMaximum));
     }
+    return d;
+}
 
+void VerifierTableau(const QJsonArray &tableau, const QString &nom, DimensionsIpuz d)
+{
+    bool conforme = tableau.size() == d.hauteur;
+    for (qsizetype l = 0; conforme && l < tableau.size(); ++l)
+        conforme = tableau[l].isArray() && tableau[l].toArray().size() == d.largeur;
+    if (!conforme)
+        Refuser(QStringLiteral("le tableau « %1 » ne fait pas %2 lignes de %3 cases").arg(nom).arg(d.hauteur).arg(d.largeur));
+}
+
+// The French names of the cell styles Carrix cannot show, each noted once.
+void NoterStyles(const QJsonObject &style, QStringList &styles)
+{
+    static const QHash<QString, QString> Noms{
+        {QStringLiteral("shapebg"), QStringLiteral("cercles ou formes dans les cases")},
+        {QStringLiteral("barred"), QStringLiteral("barres entre les cases")},
+        {QStringLiteral("mark"), QStringLiteral("marques dans les coins")},
+        {QStringLiteral("color"), QStringLiteral("couleurs de cases")},
+        {QStringLiteral("colour"), QStringLiteral("couleurs de cases")},
+        {QStringLiteral("highlight"), QStringLiteral("cases mises en valeur")},
+        {QStringLiteral("divided"), QStringLiteral("cases divisées")},
+        {QStringLiteral("imagebg"), QStringLiteral("images dans les cases")},
+    };
+    for (auto it = style.begin(); it != style.end(); ++it) {
+        const QString nom = Noms.value(it.key(), QStringLiteral("style « %1 »").arg(it.key()));
+        if (!styles.contains(nom))
+            styles << nom;
+    }
+}
+
+// The letter of an open cell from the solution: a black cell where the solution puts a block,
+// else one capital without accent (or nothing); a rebus is refused.
+QString LettreSolution(const QJsonArray &solution, int c, int l, const QString &bloc)
+{
+    QJsonValue lettre = solution.isEmpty() ? QJsonValue() : solution[l - 1].toArray()[c - 1];
+    if (lettre.isObject())
+        lettre = lettre.toObject().value(QStringLiteral("value"));
+    const QString brute = TexteCellule(lettre);
+    if (brute == bloc)
+        return CaseNoire;
+    const QString majuscule = LettreSansAccent(brute.trimmed());
+    if (majuscule.size() > 1) {
+        Refuser(QStringLiteral("la case %1 contient « %2 », or une case de Carrix ne tient qu'une lettre "
+                               "(rebus non pris en charge)").arg(Position(c, l), brute));
+    }
+    return majuscule;
+}
+
+// The cells from "puzzle" and "solution" into `lue`; returns the numbers the file gives its cells.
+QHash<QPair<int, int>, int> LireCases(const QJsonObject &racine, DimensionsIpuz d, GrilleIpuz &lue)
+{
     const QString bloc = racine.contains(QStringLiteral("block")) ? TexteCellule(racine.value(QStringLiteral("block"))) : Bloc;
     const QJsonArray puzzle = racine.value(QStringLiteral("puzzle")).toArray();
     const QJsonValue valeurSolution = racine.value(QStringLiteral("solution"));
     const QJsonArray solution = valeurSolution.toArray();
-    const auto verifierTableau = [&](const QJsonArray &tableau, const QString &nom) {
-        bool conforme = tableau.size() == hauteur;
-        for (qsizetype l = 0; conforme && l < tableau.size(); ++l)
-            conforme = tableau[l].isArray() && tableau[l].toArray().size() == largeur;
-        if (!conforme)
-            Refuser(QStringLiteral("le tableau « %1 » ne fait pas %2 lignes de %3 cases").arg(nom).arg(hauteur).arg(largeur));
-    };
-    verifierTableau(puzzle, QStringLiteral("puzzle"));
+    VerifierTableau(puzzle, QStringLiteral("puzzle"), d);
     if (!valeurSolution.isUndefined() && !valeurSolution.isNull())
-        verifierTableau(solution, QStringLiteral("solution"));
+        VerifierTableau(solution, QStringLiteral("solution"), d);
 
-    GrilleIpuz lue;
-    lue.cases = CasesGrille(largeur, hauteur);
-    lue.titre = DepuisHtml(racine.value(QStringLiteral("title")).toString());
+    lue.cases = CasesGrille(d.largeur, d.hauteur);
     QHash<QPair<int, int>, int> numerosFichier;
     QStringList styles;
     int horsGrille = 0;
-    for (int l = 1; l <= hauteur; ++l) {
+    for (int l = 1; l <= d.hauteur; ++l) {
         const QJsonArray lignePuzzle = puzzle[l - 1].toArray();
-        for (int c = 1; c <= largeur; ++c) {
+        for (int c = 1; c <= d.largeur; ++c) {
             QJsonValue cellule = lignePuzzle[c - 1];
             if (cellule.isObject()) {
                 const QJsonObject objet = cellule.toObject();
-                const QJsonObject style = objet.value(QStringLiteral("style")).toObject();
-                for (auto it = style.begin(); it != style.end(); ++it) {
-                    static const QHash<QString, QString> Noms{
-                        {QStringLiteral("shapebg"), QStringLiteral("cercles ou formes dans les cases")},
-                        {QStringLiteral("barred"), QStringLiteral("barres entre les cases")},
-                        {QStringLiteral("mark"), QStringLiteral("marques dans les coins")},
-                        {QStringLiteral("color"), QStringLiteral("couleurs de cases")},
-                        {QStringLiteral("colour"), QStringLiteral("couleurs de cases")},
-                        {QStringLiteral("highlight"), QStringLiteral("cases mises en valeur")},
-                        {QStringLiteral("divided"), QStringLiteral("cases divisées")},
-                        {QStringLiteral("imagebg"), QStringLiteral("images dans les cases")},
-                    };
-                    const QString nom = Noms.value(it.key(), QStringLiteral("style « %1 »").arg(it.key()));
-                    if (!styles.contains(nom))
-                        styles << nom;
-                }
+                NoterStyles(objet.value(QStringLiteral("style")).toObject(), styles);
                 cellule = objet.value(QStringLiteral("cell"));
             }
             if (cellule.isNull() || cellule.isUndefined()) {
@@ -264,39 +305,34 @@ GrilleIpuz LireIpuz(const QByteArray &octets)
             const int numero = texte.toInt(&nombre);
             if (nombre && numero > 0)
                 numerosFichier.insert({c, l}, numero);
-
-            QJsonValue lettre = solution.isEmpty() ? QJsonValue() : solution[l - 1].toArray()[c - 1];
-            if (lettre.isObject())
-                lettre = lettre.toObject().value(QStringLiteral("value"));
-            const QString brute = TexteCellule(lettre);
-            if (brute == bloc) {
-                lue.cases.FixerCase(c, l, CaseNoire);
-                continue;
-            }
-            const QString majuscule = LettreSansAccent(brute.trimmed());
-            if (majuscule.size() > 1) {
-                Refuser(QStringLiteral("la case %1 contient « %2 », or une case de Carrix ne tient qu'une lettre "
-                                       "(rebus non pris en charge)").arg(Position(c, l), brute));
-            }
-            lue.cases.FixerCase(c, l, majuscule);
+            lue.cases.FixerCase(c, l, LettreSolution(solution, c, l, bloc));
         }
     }
     if (horsGrille > 0)
         lue.avertissements << QStringLiteral("%1 case(s) hors de la grille, devenues des cases noires").arg(horsGrille);
     for (const QString &style : styles)
         lue.avertissements << style + QStringLiteral(" : non repris");
+    return numerosFichier;
+}
 
-    // Clues by number in each direction.
+struct IndicesParNumero
+{
     QHash<int, QString> horizontales, verticales;
     QHash<int, QString> etiquettesHorizontales;
-    const QJsonObject indices = racine.value(QStringLiteral("clues")).toObject();
+};
+
+// The clues by number in each direction; what cannot be placed is named in the warnings.
+IndicesParNumero LireIndices(const QJsonObject &indices, QStringList &avertissements)
+{
+    IndicesParNumero lus;
     for (auto it = indices.begin(); it != indices.end(); ++it) {
         const QString sens = it.key().section(u':', 0, 0).trimmed().toLower();
         if (sens != QStringLiteral("across") && sens != QStringLiteral("down")) {
-            lue.avertissements << QStringLiteral("définitions « %1 » : non reprises (seuls Across et Down le sont)").arg(it.key());
+            avertissements << QStringLiteral("définitions « %1 » : non reprises (seuls Across et Down le sont)").arg(it.key());
             continue;
         }
-        QHash<int, QString> &cible = sens == QStringLiteral("across") ? horizontales : verticales;
+        const bool horizontal = sens == QStringLiteral("across");
+        QHash<int, QString> &cible = horizontal ? lus.horizontales : lus.verticales;
         for (const QJsonValue &valeur : it.value().toArray()) {
             int numero = 0;
             QString texte, etiquette;
@@ -311,50 +347,70 @@ GrilleIpuz LireIpuz(const QByteArray &octets)
                 etiquette = objet.value(QStringLiteral("label")).toString();
             }
             if (numero <= 0) {
-                lue.avertissements << QStringLiteral("définition sans numéro : « %1 » non reprise").arg(DepuisHtml(texte));
+                avertissements << QStringLiteral("définition sans numéro : « %1 » non reprise").arg(DepuisHtml(texte));
                 continue;
             }
             cible.insert(numero, DepuisHtml(texte).simplified());
-            if (&cible == &horizontales && !etiquette.isEmpty())
-                etiquettesHorizontales.insert(numero, etiquette);
+            if (horizontal && !etiquette.isEmpty())
+                lus.etiquettesHorizontales.insert(numero, etiquette);
         }
     }
+    return lus;
+}
 
-    const QString notes = DepuisHtml(racine.value(QStringLiteral("notes")).toString());
-    if (horizontales.isEmpty() && verticales.isEmpty()) {
-        lue.definitions = notes.isEmpty() ? ModeleDefinitions(lue.cases, false) : notes;
-        return DefinitionsDansLaRegle(std::move(lue));
-    }
-
+// The clue text in the template's order for the grid read; the clues left over are counted in
+// the warnings.
+QString DefinitionsDuModele(const CasesGrille &cases, const QHash<QPair<int, int>, int> &numerosFichier,
+                            IndicesParNumero indices, QStringList &avertissements)
+{
     // A word's number: the file's own where it gives one, the standard one otherwise.
-    const QHash<QPair<int, int>, int> standard = Numerotation(lue.cases);
+    const QHash<QPair<int, int>, int> standard = Numerotation(cases);
     const auto numeroMot = [&](const Emplacement &mot) {
         return numerosFichier.value({mot.colonne, mot.ligne}, standard.value({mot.colonne, mot.ligne}));
     };
     // Rows labelled I, II, III… in the file stay so.
-    bool romains = !etiquettesHorizontales.isEmpty();
-    for (const LigneModele &ligne : LignesModele(lue.cases, true)) {
+    bool romains = !indices.etiquettesHorizontales.isEmpty();
+    for (const LigneModele &ligne : LignesModele(cases, true)) {
         if (ligne.sens != Sens::Horizontal)
             continue;
         for (const Emplacement &mot : ligne.mots) {
-            const auto etiquette = etiquettesHorizontales.constFind(numeroMot(mot));
-            if (etiquette != etiquettesHorizontales.cend() && *etiquette != ligne.etiquette)
+            const auto etiquette = indices.etiquettesHorizontales.constFind(numeroMot(mot));
+            if (etiquette != indices.etiquettesHorizontales.cend() && *etiquette != ligne.etiquette)
                 romains = false;
         }
     }
-    const QList<LigneModele> lignes = LignesModele(lue.cases, romains);
+    const QList<LigneModele> lignes = LignesModele(cases, romains);
     QList<QStringList> definitions;
     for (const LigneModele &ligne : lignes) {
-        QHash<int, QString> &source = ligne.sens == Sens::Horizontal ? horizontales : verticales;
+        QHash<int, QString> &source = ligne.sens == Sens::Horizontal ? indices.horizontales : indices.verticales;
         QStringList textes;
         for (const Emplacement &mot : ligne.mots)
             textes << source.take(numeroMot(mot));
         definitions << textes;
     }
-    lue.definitions = ComposerDefinitions(lignes, definitions);
-    const int orphelines = int(horizontales.size() + verticales.size());
+    const int orphelines = int(indices.horizontales.size() + indices.verticales.size());
     if (orphelines > 0)
-        lue.avertissements << QStringLiteral("%1 définition(s) sans mot dans la grille : non reprises").arg(orphelines);
+        avertissements << QStringLiteral("%1 définition(s) sans mot dans la grille : non reprises").arg(orphelines);
+    return ComposerDefinitions(lignes, definitions);
+}
+
+} // namespace
+
+GrilleIpuz LireIpuz(const QByteArray &octets)
+{
+    const QJsonObject racine = RacineMotsCroises(octets);
+    const DimensionsIpuz dimensions = Dimensions(racine);
+    GrilleIpuz lue;
+    const QHash<QPair<int, int>, int> numerosFichier = LireCases(racine, dimensions, lue);
+    lue.titre = DepuisHtml(racine.value(QStringLiteral("title")).toString());
+    IndicesParNumero indices = LireIndices(racine.value(QStringLiteral("clues")).toObject(), lue.avertissements);
+
+    const QString notes = DepuisHtml(racine.value(QStringLiteral("notes")).toString());
+    if (indices.horizontales.isEmpty() && indices.verticales.isEmpty()) {
+        lue.definitions = notes.isEmpty() ? ModeleDefinitions(lue.cases, false) : notes;
+        return DefinitionsDansLaRegle(std::move(lue));
+    }
+    lue.definitions = DefinitionsDuModele(lue.cases, numerosFichier, std::move(indices), lue.avertissements);
     if (!notes.isEmpty())
         lue.avertissements << QStringLiteral("notes du fichier : non reprises");
     return DefinitionsDansLaRegle(std::move(lue));
