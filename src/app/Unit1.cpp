@@ -30,7 +30,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -290,14 +289,8 @@ void TForm1::TableEvenements()
         bouton->setCheckable(true);
         sens->addButton(bouton);
     }
-    const auto montrerSens = [this] {
-        const bool horizontal = Modele->SensEcriture() == Sens::Horizontal;
-        BH->setChecked(horizontal);
-        BV->setChecked(!horizontal);
-        Grille->SetAdvance(horizontal ? TStringGrid::Advance::Right : TStringGrid::Advance::Down);
-    };
-    connect(Modele, &ModeleGrille::SensChange, this, montrerSens);
-    montrerSens();
+    connect(Modele, &ModeleGrille::SensChange, this, [this] { MontrerSens(); });
+    MontrerSens();
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
     for (QCheckBox *option : {SauterCasesNoires, SansAccents})
         Lier(option, &QCheckBox::toggled, this, [this] { OptionsSaisieClick(this); });
@@ -342,10 +335,7 @@ void TForm1::TableEvenements()
         Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
     Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
     Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });
-    Lier(PC, &QTabWidget::currentChanged, this, [this] {
-        if (PC->currentWidget() == TMC)
-            Chargement->Lancer();
-    });
+    Lier(PC, &QTabWidget::currentChanged, this, [this] { OngletChange(); });
 
     // Construction assistant
     Lier(BoutonAssistant, &QToolButton::clicked, this, [this] { AssistantClick(BoutonAssistant); });
@@ -365,10 +355,7 @@ void TForm1::TableEvenements()
 
     // Autofill
     Lier(BoutonRemplir, &QToolButton::clicked, this, [this] { RemplirClick(BoutonRemplir); });
-    Lier(Chargement, &ChargementRecherche::Termine, this, [this] {
-        if (RemplissageAttendu)
-            LancerRemplissage();
-    });
+    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RemplirListesChargees(); });
 
     // Pictures and printing
     Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
@@ -378,16 +365,9 @@ void TForm1::TableEvenements()
     // The clue editor and its document follow each other: what is typed goes to the document,
     // what the program puts in the document shows in the editor (a typed change is not set back,
     // which would cost the editor its undo).
-    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] {
-        m_saisieDefinitions = true;
-        const auto fin = qScopeGuard([this] { m_saisieDefinitions = false; });
-        Definitions->FixerTexte(Memo->Text());
-    });
+    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
     Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
-    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] {
-        if (!m_saisieDefinitions)
-            Memo->SetText(Definitions->Texte());
-    });
+    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { DefinitionsModifiees(); });
 
     // The recovery file follows every change of the grid and of the clue text.
     Lier(Modele, &ModeleGrille::Modifie, this, [this] { TravailModifie(); });

@@ -250,6 +250,8 @@ public:
     OptionsSaisie LireOptionsSaisie() const;
     // The other direction, from the keyboard (Ctrl+Space): typing nothing, moving nothing.
     void InverserSens();
+    // The direction shows on the pressed button and on the current cell's side that typing goes on to.
+    void MontrerSens();
 
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);
@@ -287,6 +289,8 @@ public:
     void ChercherClick(TObject *Sender);
     void RechercherMots();
     void OptionsRechercheChange();
+    // The word finder's page shown: the index starts loading, once.
+    void OngletChange();
     void ResultatChoisi(const QModelIndex &index);
     // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
     // does not fit raises the error and changes nothing.
@@ -307,6 +311,8 @@ public:
     void RemplirClick(TObject *Sender);
     void CreerDialogueRemplir();
     void LancerRemplissage();
+    // The lists loaded: a fill that waited for them starts.
+    void RemplirListesChargees();
     void RemplissageTermine();
 
     // Grid picture and printing
@@ -370,6 +376,11 @@ private:
     QFuture<void> m_ecritureRecuperation;
     // The work as last saved or loaded (the grid and the clues each at their own moment).
     Recuperation::Travail m_travailEnregistre;
+    // The clue editor and its document follow each other: what is typed goes to the document,
+    // what the program puts in the document shows in the editor (a typed change is not set back,
+    // which would cost the editor its undo).
+    void MemoChange();
+    void DefinitionsModifiees();
     // While the clue editor's own change goes to the document.
     bool m_saisieDefinitions = false;
 };

@@ -35,6 +35,12 @@ void TForm1::CreerDialogueRemplir()
     Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
 }
 
+void TForm1::RemplirListesChargees()
+{
+    if (RemplissageAttendu)
+        LancerRemplissage();
+}
+
 void TForm1::LancerRemplissage()
 {
     RemplissageAttendu = false;

@@ -32,6 +32,12 @@ void Annoncer(TLabel *label, const QString &texte, bool erreur)
 
 } // namespace
 
+void TForm1::OngletChange()
+{
+    if (PC->currentWidget() == TMC)
+        Chargement->Lancer();
+}
+
 void TForm1::RechercherMots()
 {
     const QString texte = EditRecherche->Text();

@@ -11,6 +11,7 @@
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 
+#include <QScopeGuard>
 #include <QUndoStack>
 
 void TForm1::ToolButton2Click(TObject *)
@@ -28,6 +29,19 @@ void TForm1::ToolButton2Click(TObject *)
         Form2->Memo->SetText(Definitions->Texte());
     if (!avis.isEmpty())
         MessageDlg(QStringLiteral("Définitions chargées. ") + avis, TMsgDlgType::mtInformation, mbOK);
+}
+
+void TForm1::MemoChange()
+{
+    m_saisieDefinitions = true;
+    const auto fin = qScopeGuard([this] { m_saisieDefinitions = false; });
+    Definitions->FixerTexte(Memo->Text());
+}
+
+void TForm1::DefinitionsModifiees()
+{
+    if (!m_saisieDefinitions)
+        Memo->SetText(Definitions->Texte());
 }
 
 void TForm1::AppliquerDefinitions(const TexteLu &lu)

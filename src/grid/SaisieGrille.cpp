@@ -12,6 +12,7 @@
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
 
 #include <QCheckBox>
 #include <QSettings>
@@ -135,4 +136,12 @@ void TForm1::CreerOptionsSaisie()
 void TForm1::InverserSens()
 {
     Modele->FixerSens(Modele->SensEcriture() == Sens::Horizontal ? Sens::Vertical : Sens::Horizontal);
+}
+
+void TForm1::MontrerSens()
+{
+    const bool horizontal = Modele->SensEcriture() == Sens::Horizontal;
+    BH->setChecked(horizontal);
+    BV->setChecked(!horizontal);
+    Grille->SetAdvance(horizontal ? TStringGrid::Advance::Right : TStringGrid::Advance::Down);
 }
