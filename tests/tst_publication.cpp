@@ -1,7 +1,7 @@
 // The newspaper page in PDF, SVG and PNG, and carrix-exporter from the command line.
+#include "Dessins.h"
 #include "PdfTools.h"
 #include "ReglesIpuz.h"
-#include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "core/Fichier.h"
@@ -21,17 +21,6 @@
 namespace {
 
 const QString Exporteur = QStringLiteral(CARRIX_BINARY_DIR "/carrix-exporter");
-
-// Rows separated by "/", "#" a black cell.
-CasesGrille Grille(const QString &dessin)
-{
-    const QStringList lignes = dessin.split(u'/');
-    CasesGrille grille(int(lignes.first().size()), int(lignes.size()));
-    for (int l = 0; l < lignes.size(); ++l)
-        for (int c = 0; c < lignes[l].size(); ++c)
-            grille.FixerCase(c + 1, l + 1, lignes[l][c] == u'#' ? CaseNoire : QString(lignes[l][c]));
-    return grille;
-}
 
 const QString Sel = QStringLiteral("SEL/O#U/LAC");
 const QString DefinitionsSel = QStringLiteral(
@@ -101,7 +90,7 @@ void TestPublication::pdfKeepsEveryClueAsText()
     OptionsPublication options;
     options.titre = QStringLiteral("Grille du jour");
     options.contenu = ContenuPublication::Solution;
-    ExporterPublication(chemin, Grille(Sel), DefinitionsSel, options);
+    ExporterPublication(chemin, GrilleDessinee(Sel), DefinitionsSel, options);
     QCOMPARE(PdfPageCount(chemin), 1);
     const QString texte = PdfPageTexts(chemin).join(u'\n').simplified();
     for (const char *attendu : {"Grille du jour", "HORIZONTALEMENT", "VERTICALEMENT", "A. Condiment", "blanc",
@@ -124,7 +113,7 @@ void TestPublication::longCluesStayOnThePage()
 {
     QFETCH(QString, ligne);
     const QString chemin = m_dossier.filePath(QStringLiteral("longue.pdf"));
-    ExporterPublication(chemin, Grille(Sel), QStringLiteral("HORIZONTALEMENT:\n") + ligne + QStringLiteral("\nFin."),
+    ExporterPublication(chemin, GrilleDessinee(Sel), QStringLiteral("HORIZONTALEMENT:\n") + ligne + QStringLiteral("\nFin."),
                         OptionsPublication());
     const QList<QList<PdfWord>> pages = PdfWords(chemin);
     QVERIFY(pages.size() > 1);
@@ -225,7 +214,7 @@ void TestPublication::gridAloneCroppedToIt()
     options.contenu = ContenuPublication(contenu);
     options.titre = QStringLiteral("Titre");
     options.grilleSeule = true;
-    const PagePublication page(Grille(Sel), DefinitionsSel, options);
+    const PagePublication page(GrilleDessinee(Sel), DefinitionsSel, options);
     QCOMPARE(page.NombrePages(), pages);
     const QRectF feuille(QPointF(0, 0), page.TaillePoints());
     for (const PagePublication::GrilleDessinee &g : page.Grilles()) {
@@ -261,7 +250,7 @@ void TestPublication::svgLoadsWithItsBlackCells()
 {
     QFETCH(QString, dessin);
     QFETCH(int, contenu);
-    const CasesGrille grille = Grille(dessin);
+    const CasesGrille grille = GrilleDessinee(dessin);
     OptionsPublication options;
     options.contenu = ContenuPublication(contenu);
     const PagePublication page(grille, QString(), options);
@@ -307,7 +296,7 @@ void TestPublication::svgKeepsTextAsText()
         "HORIZONTALEMENT:\nA. Sel & <poivre>\x01\nC. \x1B]0;pris\x07Lac\n\nVERTICALEMENT:\n1. \"Sol\"\n3. \x1B[2JLu\n");
     OptionsPublication options;
     options.titre = titre;
-    const QByteArray svg = PublicationSvg(PagePublication(Grille(Sel), definitions, options), titre);
+    const QByteArray svg = PublicationSvg(PagePublication(GrilleDessinee(Sel), definitions, options), titre);
 
     QXmlStreamReader lecteur(svg);
     QString titreLu;
@@ -338,7 +327,7 @@ void TestPublication::pngAtChosenResolution()
 {
     QFETCH(int, resolution);
     QFETCH(int, largeur);
-    const PagePublication page(Grille(Sel), DefinitionsSel, OptionsPublication());
+    const PagePublication page(GrilleDessinee(Sel), DefinitionsSel, OptionsPublication());
     QImage image;
     QVERIFY(image.loadFromData(PublicationPng(page, resolution), "PNG"));
     QCOMPARE(image.width(), largeur);
@@ -368,7 +357,7 @@ void TestPublication::exportErrors()
     const auto [bavarde, definitionsBavardes] = GrilleBavarde(20, 80);
     const bool grande = nom.startsWith(QStringLiteral("bavarde"));
     try {
-        ExporterPublication(chemin, grande ? bavarde : Grille(Sel), grande ? definitionsBavardes : DefinitionsSel,
+        ExporterPublication(chemin, grande ? bavarde : GrilleDessinee(Sel), grande ? definitionsBavardes : DefinitionsSel,
                             OptionsPublication(), resolution);
         QFAIL("exported");
     } catch (const Exception &e) {

@@ -1,5 +1,6 @@
 // The grid as a document: its cells as plain values, the words through a cell, and the model that
 // keeps every text across size changes and says what changed.
+#include "Dessins.h"
 #include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/ModeleGrille.h"
@@ -14,19 +15,6 @@ Q_DECLARE_METATYPE(std::optional<Emplacement>)
 Q_DECLARE_METATYPE(RemplacementGrille)
 
 namespace {
-
-// A board written as text, one string per row: '#' a black cell, '.' an empty one, any other
-// character that letter.
-CasesGrille Plateau(const QStringList &lignes)
-{
-    CasesGrille cases(lignes.isEmpty() ? 0 : int(lignes[0].size()), int(lignes.size()));
-    for (int l = 0; l < lignes.size(); ++l)
-        for (int c = 0; c < lignes[l].size(); ++c) {
-            const QChar x = lignes[l][c];
-            cases.FixerCase(c + 1, l + 1, x == u'#' ? CaseNoire : x == u'.' ? QString() : QString(x));
-        }
-    return cases;
-}
 
 QString Texte(const Emplacement &e)
 {
@@ -89,11 +77,11 @@ void TestModeleGrille::wordThroughCell()
     QFETCH(int, ligne);
     QFETCH(Sens, sens);
     QFETCH(QString, mot);
-    const std::optional<Emplacement> e = Plateau(plateau).EmplacementPar(colonne, ligne, sens);
+    const std::optional<Emplacement> e = GrilleDessinee(plateau.join(u'/')).EmplacementPar(colonne, ligne, sens);
     QCOMPARE(e ? Texte(*e) : QString(), mot);
     if (e)  // each of its cells finds the same word
         for (int i = 0; i < e->longueur; ++i)
-            QCOMPARE(Plateau(plateau).EmplacementPar(e->Colonne(i), e->Ligne(i), sens), e);
+            QCOMPARE(GrilleDessinee(plateau.join(u'/')).EmplacementPar(e->Colonne(i), e->Ligne(i), sens), e);
 }
 
 void TestModeleGrille::everyWordInReadingOrder_data()
@@ -114,7 +102,7 @@ void TestModeleGrille::everyWordInReadingOrder()
     QFETCH(QStringList, plateau);
     QFETCH(QStringList, mots);
     QStringList trouves;
-    for (const Emplacement &e : Plateau(plateau).Emplacements())
+    for (const Emplacement &e : GrilleDessinee(plateau.join(u'/')).Emplacements())
         trouves << Texte(e);
     QCOMPARE(trouves, mots);
 }

@@ -1,6 +1,6 @@
 // The word finder's logic: patterns, anagrams, written forms, the lists' folder, and a grid slot
 // as a pattern and as the place of a found word.
-#include "core/CaseNoire.h"
+#include "Dessins.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
 #include "dictionary/DictionnaireRecherche.h"
@@ -289,22 +289,14 @@ void TestRechercheMots::slotPattern_data()
     QTest::newRow("accented letter as its capital, blank as unknown") << 2 << 3 << false << "?E??" << 2 << 3;
 }
 
-// 5 × 5:   C . . # .       (# black, . empty, _ a space)
+// 5 × 5:   C . . # .       (# black, . empty, _ a space, drawn as a space)
 //          A . . . E
 //          # _ é . .
 //          . # . . .
 //          S . . . .
 static CasesGrille GrilleEssai()
 {
-    const QStringList lignes{QStringLiteral("C..#."), QStringLiteral("A...E"), QStringLiteral("#_é.."),
-                             QStringLiteral(".#..."), QStringLiteral("S....")};
-    CasesGrille cases(5, 5);
-    for (int l = 0; l < 5; ++l)
-        for (int c = 0; c < 5; ++c) {
-            const QChar x = lignes[l][c];
-            cases.FixerCase(c + 1, l + 1, x == u'#' ? CaseNoire : x == u'.' ? QString() : x == u'_' ? QStringLiteral(" ") : QString(x));
-        }
-    return cases;
+    return GrilleDessinee(QStringLiteral("C..#./A...E/# é../.#.../S...."));
 }
 
 void TestRechercheMots::slotPattern()

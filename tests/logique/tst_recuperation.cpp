@@ -2,7 +2,7 @@
 // left behind offered first, never a running copy's.
 #include "core/Recuperation.h"
 
-#include "core/CaseNoire.h"
+#include "Dessins.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,21 +16,9 @@
 
 namespace {
 
-// Cells written as text, one string per row, '#' for a black cell and '.' for an empty one.
-CasesGrille Grille(const QStringList &lignes)
-{
-    CasesGrille cases(int(lignes.first().size()), int(lignes.size()));
-    for (int l = 1; l <= lignes.size(); ++l)
-        for (int c = 1; c <= lignes[l - 1].size(); ++c) {
-            const QChar car = lignes[l - 1][c - 1];
-            cases.FixerCase(c, l, car == u'#' ? CaseNoire : car == u'.' ? QString() : QString(car));
-        }
-    return cases;
-}
-
 Recuperation::Travail Travail(const QString &definitions)
 {
-    return {Grille({QStringLiteral("AB#"), QStringLiteral(".C ")}), definitions, QStringLiteral("fenêtre")};
+    return {GrilleDessinee(QStringLiteral("AB#/.C ")), definitions, QStringLiteral("fenêtre")};
 }
 
 const QDateTime Midi(QDate(2026, 12, 15), QTime(12, 0), Qt::UTC);
@@ -95,7 +83,7 @@ void TestRecuperation::readsBackWhatItWrote()
     QFETCH(QStringList, cases);
     QFETCH(QString, definitions);
     QFETCH(QString, fichier);
-    Recuperation::Travail travail{Grille(cases), definitions, definitions + u'2', fichier,
+    Recuperation::Travail travail{GrilleDessinee(cases.join(u'/')), definitions, definitions + u'2', fichier,
                                   fichier.isEmpty() ? QString() : fichier + u'2'};
     travail.cases.FixerCase(1, 1, QStringLiteral("\U0001D11E"));   // a cell typing can leave
     const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(Recuperation::Encoder(travail, Midi));
@@ -313,7 +301,7 @@ void TestRecuperation::withoutFileNames()
                               "\"cases\": [[\"A\", \"\"]]}";
     const std::optional<Recuperation::Laisse> lu = Recuperation::Decoder(ancien);
     QVERIFY(lu);
-    const Recuperation::Travail attendu{Grille({QStringLiteral("A.")}), QStringLiteral("d"), QStringLiteral("f")};
+    const Recuperation::Travail attendu{GrilleDessinee(QStringLiteral("A.")), QStringLiteral("d"), QStringLiteral("f")};
     QCOMPARE(lu->travail, attendu);
     QCOMPARE(lu->horodatage, Midi);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Grids and word lists drawn as text, as the logic tests write them.
+// Grids and word lists drawn as text, as the tests write them.
 #include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "dictionary/IndexMots.h"
