@@ -1,6 +1,8 @@
 #include "StringGrid.h"
 
 #include "core/ModeleGrille.h"
+#include "grid/AxeGrille.h"
+#include "grid/FrappeCase.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -47,83 +49,6 @@ bool typesText(const QKeyEvent *e)
 
 } // namespace
 
-// One direction of the grid: the fixed cells first, then the scrollable
-// ones from `first` on, each `pitch` pixels (cell plus grid line).
-struct TStringGrid::Axis {
-    struct Span {
-        int index;
-        int pos;
-    };
-
-    int count;
-    int fixed;
-    int first;
-    int pitch;
-    int extent;
-
-    int fixedShown() const { return std::min(fixed, count); }
-    qint64 fixedExtent() const { return qint64(fixedShown()) * pitch; }
-
-    // Start of the cell's pitch, or -1 when it is not in view.
-    int pos(int index) const
-    {
-        if (index < 0 || index >= count)
-            return -1;
-        qint64 p;
-        if (index < fixedShown())
-            p = qint64(index) * pitch;
-        else if (index >= first)
-            p = fixedExtent() + qint64(index - first) * pitch;
-        else
-            return -1;
-        return p < extent ? int(p) : -1;
-    }
-
-    int indexAt(int px) const
-    {
-        if (px < 0 || px >= extent)
-            return -1;
-        if (px < fixedExtent())
-            return px / pitch;
-        const qint64 index = first + (px - fixedExtent()) / pitch;
-        return index < count ? int(index) : -1;
-    }
-
-    std::vector<Span> spans() const
-    {
-        std::vector<Span> result;
-        qint64 p = 0;
-        for (int i = 0; i < fixedShown() && p < extent; ++i, p += pitch)
-            result.push_back({i, int(p)});
-        for (int i = first; i < count && p < extent; ++i, p += pitch)
-            result.push_back({i, int(p)});
-        return result;
-    }
-
-    // End of the last scrollable cell in view, clipped to the extent.
-    int scrollableEnd() const
-    {
-        return int(std::min<qint64>(extent, fixedExtent() + qint64(count - first) * pitch));
-    }
-
-    // The first scrollable index to show so that `current` is wholly in
-    // view, changing `first` as little as possible and leaving no empty
-    // room after the last cell when the others could fill it.
-    int firstToShow(int current) const
-    {
-        const qint64 room = std::max<qint64>(1, (extent - fixedExtent()) / pitch);
-        qint64 result = first;
-        if (current >= fixed) {
-            if (current < result)
-                result = current;
-            else if (current >= result + room)
-                result = current - room + 1;
-        }
-        const qint64 last = std::max<qint64>(fixed, count - room);
-        return int(std::clamp<qint64>(result, fixed, last));
-    }
-};
-
 TStringGrid::TStringGrid(QWidget *parent)
     : QWidget(parent), m_fixedColor(0xf0, 0xf0, 0xf0)
 {
@@ -154,12 +79,12 @@ int TStringGrid::RowCount() const
     return m_modele->RowCount();
 }
 
-TStringGrid::Axis TStringGrid::Colonnes() const
+AxeGrille TStringGrid::Colonnes() const
 {
     return {ColCount(), m_fixedCols, m_leftCol, m_colWidth + m_lineWidth, width()};
 }
 
-TStringGrid::Axis TStringGrid::Lignes() const
+AxeGrille TStringGrid::Lignes() const
 {
     return {RowCount(), m_fixedRows, m_topRow, m_rowHeight + m_lineWidth, height()};
 }
@@ -220,12 +145,12 @@ void TStringGrid::CaseModifiee(int col, int row)
 {
     if (col == m_col && row == m_row && !m_editorWriting)
         m_editorOpen = false;
-    const Axis cols = Colonnes();
-    const Axis rws = Lignes();
-    const int x = cols.pos(col);
-    const int y = rws.pos(row);
+    const AxeGrille cols = Colonnes();
+    const AxeGrille rws = Lignes();
+    const int x = cols.Position(col);
+    const int y = rws.Position(row);
     if (x >= 0 && y >= 0)
-        update(x, y, cols.pitch, rws.pitch);
+        update(x, y, cols.pas, rws.pas);
 }
 
 void TStringGrid::EditerCase(const QString &text)
@@ -322,8 +247,8 @@ void TStringGrid::SetFlat(bool classic)
 
 QRect TStringGrid::CellRect(int col, int row) const
 {
-    const int x = Colonnes().pos(col);
-    const int y = Lignes().pos(row);
+    const int x = Colonnes().Position(col);
+    const int y = Lignes().Position(row);
     if (x < 0 || y < 0)
         return {};
     return {x, y, m_colWidth, m_rowHeight};
@@ -341,8 +266,8 @@ bool TStringGrid::AJouables() const
 
 bool TStringGrid::CaseSous(const QPoint &pos, int *col, int *row) const
 {
-    *col = Colonnes().indexAt(pos.x());
-    *row = Lignes().indexAt(pos.y());
+    *col = Colonnes().IndiceA(pos.x());
+    *row = Lignes().IndiceA(pos.y());
     return *col >= 0 && *row >= 0;
 }
 
@@ -401,14 +326,14 @@ void TStringGrid::TaperTexte(const QString &text)
         return;
     // Typing goes on from the current cell: a selection left lit would read as a target.
     Selectionner({});
-    EditerCase(m_editorOpen ? Cell(m_col, m_row) + text : text);
+    EditerCase(FrappeCase::Taper(Cell(m_col, m_row), m_editorOpen, text));
     m_editorOpen = true;
 }
 
 // Keeps the current cell wholly in view, the fixed cells staying put.
 void TStringGrid::DefilerVersCourante()
 {
-    DefilerVers(Colonnes().firstToShow(m_col), Lignes().firstToShow(m_row));
+    DefilerVers(Colonnes().PremierAMontrer(m_col), Lignes().PremierAMontrer(m_row));
 }
 
 void TStringGrid::DefilerVers(int leftCol, int topRow)
@@ -467,11 +392,7 @@ void TStringGrid::keyPressEvent(QKeyEvent *e)
         break;
     case Qt::Key_Backspace:
         if (m_editorOpen) {
-            QString text = Cell(m_col, m_row);
-            const bool pair = text.size() >= 2 && text.back().isLowSurrogate()
-                && text.at(text.size() - 2).isHighSurrogate();
-            text.chop(pair ? 2 : 1);
-            EditerCase(text);
+            EditerCase(FrappeCase::Effacer(Cell(m_col, m_row)));
             return;
         }
         break;
@@ -602,12 +523,12 @@ void TStringGrid::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), m_cellColor);
-    const Axis cols = Colonnes();
-    const Axis rws = Lignes();
-    const std::vector<Axis::Span> colSpans = cols.spans();
-    for (const Axis::Span &r : rws.spans()) {
-        for (const Axis::Span &c : colSpans)
-            PeindreCase(p, c.index, r.index, QRect(c.pos, r.pos, cols.pitch, rws.pitch));
+    const AxeGrille cols = Colonnes();
+    const AxeGrille rws = Lignes();
+    const std::vector<AxeGrille::Portee> colSpans = cols.Portees();
+    for (const AxeGrille::Portee &r : rws.Portees()) {
+        for (const AxeGrille::Portee &c : colSpans)
+            PeindreCase(p, c.indice, r.indice, QRect(c.position, r.position, cols.pas, rws.pas));
     }
     PeindreCadre(p, cols, rws);
 }
@@ -672,21 +593,21 @@ void TStringGrid::PeindreCase(QPainter &p, int col, int row, const QRect &pitchR
 
 // Closes the playable block on its left and top, in the line slots of the
 // last fixed column and row, so that it reads as a framed crossword.
-void TStringGrid::PeindreCadre(QPainter &p, const Axis &cols, const Axis &rws)
+void TStringGrid::PeindreCadre(QPainter &p, const AxeGrille &cols, const AxeGrille &rws)
 {
     if (m_lineWidth == 0 || !AJouables())
         return;
-    const int left = int(std::min<qint64>(cols.extent, cols.fixedExtent()));
-    const int top = int(std::min<qint64>(rws.extent, rws.fixedExtent()));
-    const int right = cols.scrollableEnd();
-    const int bottom = rws.scrollableEnd();
+    const int left = int(std::min<qint64>(cols.etendue, cols.EtendueFixes()));
+    const int top = int(std::min<qint64>(rws.etendue, rws.EtendueFixes()));
+    const int right = cols.FinDefilante();
+    const int bottom = rws.FinDefilante();
     if (left >= right || top >= bottom)
         return;
     const int lw = m_lineWidth;
-    const int frameLeft = cols.fixedShown() > 0 ? left - lw : left;
-    const int frameTop = rws.fixedShown() > 0 ? top - lw : top;
-    if (cols.fixedShown() > 0)
+    const int frameLeft = cols.FixesMontrees() > 0 ? left - lw : left;
+    const int frameTop = rws.FixesMontrees() > 0 ? top - lw : top;
+    if (cols.FixesMontrees() > 0)
         p.fillRect(QRect(left - lw, frameTop, lw, bottom - frameTop), LineColor);
-    if (rws.fixedShown() > 0)
+    if (rws.FixesMontrees() > 0)
         p.fillRect(QRect(frameLeft, top - lw, right - frameLeft, lw), LineColor);
 }

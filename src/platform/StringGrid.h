@@ -6,6 +6,7 @@
 
 #include <functional>
 
+struct AxeGrille;
 class ModeleGrille;
 class QPainter;
 
@@ -118,10 +119,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
 
 private:
-    struct Axis;
-
-    Axis Colonnes() const;
-    Axis Lignes() const;
+    AxeGrille Colonnes() const;
+    AxeGrille Lignes() const;
     bool EstJouable(int col, int row) const;
     bool AJouables() const;
     bool CaseSous(const QPoint &pos, int *col, int *row) const;
@@ -137,7 +136,7 @@ private:
     void DefilerVersCourante();
     void DefilerVers(int leftCol, int topRow);
     void PeindreCase(QPainter &p, int col, int row, const QRect &pitchRect);
-    void PeindreCadre(QPainter &p, const Axis &cols, const Axis &rows);
+    void PeindreCadre(QPainter &p, const AxeGrille &cols, const AxeGrille &rows);
 
     ModeleGrille *m_modele = nullptr;
     Writer m_writer;

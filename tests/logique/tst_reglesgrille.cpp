@@ -1,9 +1,11 @@
-// The grid's rules as plain values: what a key release does to the cell and the cursor (with the
-// typing options), what Delete on a selection empties, the label texts, and where a centred window
+// The grid's rules as plain values: what a key press does to the text typed into a cell, what a
+// key release does to the cell and the cursor (with the typing options), what Delete on a selection empties, the label texts, and where a centred window
 // stands.
 #include "core/CaseNoire.h"
 #include "core/Centrage.h"
+#include "grid/AxeGrille.h"
 #include "grid/EffetTouche.h"
+#include "grid/FrappeCase.h"
 #include "grid/Etiquettes.h"
 #include "grid/ViderSelection.h"
 
@@ -27,17 +29,47 @@ class TestReglesGrille : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void keyPressRule_data();
+    void keyPressRule();
     void keyReleaseRule_data();
     void keyReleaseRule();
     void typingOptions_data();
     void typingOptions();
     void deleteOnSelection_data();
     void deleteOnSelection();
+    void controlAxis_data();
+    void controlAxis();
     void labelTexts_data();
     void labelTexts();
     void centredPosition_data();
     void centredPosition();
 };
+
+void TestReglesGrille::keyPressRule_data()
+{
+    // An empty `tape` stands for Backspace.
+    QTest::addColumn<QString>("cellule");
+    QTest::addColumn<bool>("enCours");
+    QTest::addColumn<QString>("tape");
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("first character replaces the cell's text") << "X" << false << "A" << "A";
+    QTest::newRow("later ones append") << "A" << true << "B" << "AB";
+    QTest::newRow("a committed input-method string appends whole") << "A" << true << "éè" << "Aéè";
+    QTest::newRow("backspace takes the last character") << "AB" << true << "" << "A";
+    QTest::newRow("backspace on an empty cell") << "" << true << "" << "";
+    QTest::newRow("backspace takes a surrogate pair whole") << QStringLiteral("A😀") << true << "" << "A";
+    QTest::newRow("backspace after a lone low surrogate takes it alone")
+        << QStringLiteral("AB") + QChar(0xDC00) << true << "" << "AB";
+}
+
+void TestReglesGrille::keyPressRule()
+{
+    QFETCH(QString, cellule);
+    QFETCH(bool, enCours);
+    QFETCH(QString, tape);
+    QFETCH(QString, apres);
+    QCOMPARE(tape.isEmpty() ? FrappeCase::Effacer(cellule) : FrappeCase::Taper(cellule, enCours, tape), apres);
+}
 
 void TestReglesGrille::keyReleaseRule_data()
 {
@@ -184,6 +216,40 @@ void TestReglesGrille::deleteOnSelection()
         cases.FixerCase(changement.colonne, changement.ligne, changement.texte);
     }
     QCOMPARE(DessinDe(cases), apres);
+}
+
+void TestReglesGrille::controlAxis_data()
+{
+    // One fixed cell then 9 scrollable ones, 20 pixels each, in a view of 100 pixels: room for
+    // 4 scrollable cells.
+    QTest::addColumn<int>("premier");
+    QTest::addColumn<int>("indice");
+    QTest::addColumn<int>("position");   // -1 when out of view
+    QTest::addColumn<int>("aMontrer");   // the first scrollable cell that shows `indice` whole
+    QTest::newRow("fixed cell") << 1 << 0 << 0 << 1;
+    QTest::newRow("first scrollable cell") << 1 << 1 << 20 << 1;
+    QTest::newRow("last cell in view") << 1 << 4 << 80 << 1;
+    QTest::newRow("just past the view: scroll by one") << 1 << 5 << -1 << 2;
+    QTest::newRow("far past the view") << 1 << 8 << -1 << 5;
+    QTest::newRow("scrolled away to the left") << 4 << 2 << -1 << 2;
+    QTest::newRow("scrolled: first shown after the fixed cell") << 4 << 4 << 20 << 4;
+    QTest::newRow("scrolled too far: pulled back to fill the view") << 8 << 8 << 20 << 6;
+}
+
+void TestReglesGrille::controlAxis()
+{
+    QFETCH(int, premier);
+    QFETCH(int, indice);
+    QFETCH(int, position);
+    QFETCH(int, aMontrer);
+    const AxeGrille axe{10, 1, premier, 20, 100};
+    QCOMPARE(axe.Position(indice), position);
+    QCOMPARE(axe.PremierAMontrer(indice), aMontrer);
+    if (position >= 0) {
+        QCOMPARE(axe.IndiceA(position), indice);
+        QCOMPARE(axe.IndiceA(position + axe.pas - 1), indice);
+        QCOMPARE(axe.Portees()[indice < axe.fixes ? indice : axe.fixes + indice - premier].position, position);
+    }
 }
 
 void TestReglesGrille::labelTexts_data()
