@@ -5,6 +5,7 @@
 #include "assistant/DialogueRemplir.h"
 #include "assistant/NomEmplacement.h"
 #include "core/Centrage.h"
+#include "core/ChangementsEntre.h"
 #include "core/Exception.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Evenements.h"
@@ -97,11 +98,7 @@ void TForm1::RemplissageTermine()
     const CasesGrille &avant = DialogueRemplissage->Avant();
     switch (resultat.issue) {
     case ResultatRemplissage::Rempli: {
-        QList<ChangementCase> changements;
-        for (int l = 1; l <= avant.Lignes(); ++l)
-            for (int c = 1; c <= avant.Colonnes(); ++c)
-                if (resultat.grille.Case(c, l) != avant.Case(c, l))
-                    changements.append({c, l, resultat.grille.Case(c, l)});
+        const QList<ChangementCase> changements = ChangementsEntre(avant, resultat.grille);
         if (!changements.isEmpty())
             AppliquerCases(changements, QStringLiteral("Remplissage"));
         DialogueRemplissage->Annoncer(QStringLiteral("Remplissage terminé : %1 cases écrites, %2 retours en arrière")

@@ -3,6 +3,7 @@
 #include "Dessins.h"
 #include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
+#include "core/ChangementsEntre.h"
 #include "core/ModeleGrille.h"
 
 #include <QMap>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void replaceAnnouncesOnce();
     void directionIsNoChangeOfTheWork();
     void snapshotHoldsThePlayableCells();
+    void changesBetweenGrids_data();
+    void changesBetweenGrids();
 };
 
 void TestModeleGrille::wordThroughCell_data()
@@ -274,6 +277,28 @@ void TestModeleGrille::snapshotHoldsThePlayableCells()
     CasesGrille attendu(3, 2);
     attendu.FixerCase(3, 2, QStringLiteral("Z"));
     QCOMPARE(modele.Cases(), attendu);
+}
+
+void TestModeleGrille::changesBetweenGrids_data()
+{
+    QTest::addColumn<QString>("avant");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<QString>("changements");   // "colonne,ligne=texte", in reading order
+    QTest::newRow("same grid: no change") << "AB/#." << "AB/#." << "";
+    QTest::newRow("empty cells filled, in reading order") << ".B/.#" << "AB/C#" << "1,1=A 1,2=C";
+    QTest::newRow("letter replaced and cell emptied") << "AB/CD" << "XB/C." << "1,1=X 2,2=";
+    QTest::newRow("black cell made and taken away") << "A#/B." << "AB/B#" << QStringLiteral("2,1=B 2,2=") + CaseNoire;
+}
+
+void TestModeleGrille::changesBetweenGrids()
+{
+    QFETCH(QString, avant);
+    QFETCH(QString, apres);
+    QFETCH(QString, changements);
+    QStringList lus;
+    for (const ChangementCase &c : ChangementsEntre(GrilleDessinee(avant), GrilleDessinee(apres)))
+        lus << QStringLiteral("%1,%2=%3").arg(c.colonne).arg(c.ligne).arg(c.texte);
+    QCOMPARE(lus.join(u' '), changements);
 }
 
 QTEST_GUILESS_MAIN(TestModeleGrille)
