@@ -1,7 +1,8 @@
+#include "Processus.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,13 +56,10 @@ QByteArray Fichier(const QByteArray &cases, int colonnes, int lignes)
 
 TestCarrixRemplir::Resultat TestCarrixRemplir::Lancer(const QStringList &arguments) const
 {
-    QProcess processus;
-    processus.setWorkingDirectory(m_dossier.path());
-    processus.start(Programme, arguments);
-    if (!processus.waitForFinished(60000) || processus.exitStatus() != QProcess::NormalExit)
-        return {-1, {}, processus.errorString()};
-    return {processus.exitCode(), processus.readAllStandardOutput(),
-            QString::fromUtf8(processus.readAllStandardError())};
+    const ResultatProcessus r = Executer({QStringList{Programme} + arguments, m_dossier.path()});
+    if (r.code < 0)
+        return {-1, {}, r.raison};
+    return {r.code, r.sortie, QString::fromUtf8(r.erreurs)};
 }
 
 bool TestCarrixRemplir::Ecrire(const QString &chemin, const QByteArray &octets)

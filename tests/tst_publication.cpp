@@ -1,6 +1,7 @@
 // The newspaper page in PDF, SVG and PNG, and carrix-exporter from the command line.
 #include "Dessins.h"
 #include "PdfTools.h"
+#include "Processus.h"
 #include "ReglesIpuz.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
@@ -12,7 +13,6 @@
 #include <QtMath>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -413,14 +413,11 @@ void TestPublication::exporterTool()
     QString modele = DefinitionsSel;
     Ecrire(dossier.filePath("modele.txt"),
            "\xEF\xBB\xBF" + modele.replace(QStringLiteral("Prénom romain"), QStringLiteral("…")).toUtf8());
-    QProcess processus;
-    processus.setWorkingDirectory(dossier.path());
-    processus.start(Exporteur, arguments);
-    QVERIFY(processus.waitForFinished(60000));
-    QCOMPARE(processus.exitStatus(), QProcess::NormalExit);
-    const QString messages = QString::fromUtf8(processus.readAllStandardError());
+    const ResultatProcessus r = Executer({QStringList{Exporteur} + arguments, dossier.path()});
+    QVERIFY2(r.code >= 0, qPrintable(r.raison));
+    const QString messages = QString::fromUtf8(r.erreurs);
     QVERIFY2(messages.contains(erreur), qPrintable(messages));
-    QCOMPARE(processus.exitCode(), code);
+    QCOMPARE(r.code, code);
     if (sortie.isEmpty())
         QCOMPARE(QDir(dossier.path()).entryList(QDir::Files).size(), 4);
     else
