@@ -1,6 +1,7 @@
 // Undo and redo of the grid through real key events, clicks and the handlers: each step comes back
 // exactly (cells, size with its controls and labels, current cell, clue text), and goes again.
 #include "CarrixFixture.h"
+#include "Clavier.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -40,75 +41,59 @@ QStringList Etat(const TForm1 *form)
     return etat;
 }
 
-void Touche(QWidget *w, Qt::Key code, const QString &texte, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void Frapper(QWidget *w, Qt::Key code, const QString &texte, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QTest::sendKeyEvent(QTest::Press, w, code, texte, mods);
     QTest::sendKeyEvent(QTest::Release, w, code, texte, mods);
 }
 
-// Replays a script on the form: a-z, "$" and "é" typed into the grid; "[+a]"/"[-a]" a press or a
-// release alone; "[clic C L]" and "[dbl C L]" a click or double click on a cell; "[V]" Ecrire V;
-// "[nouveau]"; "[taille C L]" a size applied from its page; "[charger]" the grid file Mots1.txt opened,
-// "[charger+]" with the clue file Defs1.txt; "[defs]" the clue file alone.
+// Replays a script on the form: typing as JouerScript on the grid, and steps of its own: "[clic C L]"
+// and "[dbl C L]" a click or double click on a cell; "[V]" Ecrire V; "[nouveau]"; "[taille C L]" a
+// size applied from its page; "[charger]" the grid file Mots1.txt opened, "[charger+]" with the clue
+// file Defs1.txt; "[defs]" the clue file alone.
 void Jouer(CarrixFixture &f, const QString &script)
 {
     TForm1 *form = f.Form1();
     TStringGrid *grille = form->Grille;
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const QChar c = script[i];
-        if (c == u'$') {
-            Touche(grille, Qt::Key_Dollar, QStringLiteral("$"));
-        } else if (c == u'é') {
-            Touche(grille, Qt::Key_Eacute, QStringLiteral("é"));
-        } else if (c >= u'a' && c <= u'z') {
-            Touche(grille, Qt::Key(Qt::Key_A + (c.unicode() - u'a')), QString(c));
-        } else if (c == u'[') {
-            const qsizetype fin = script.indexOf(u']', i);
-            const QStringList mots = script.mid(i + 1, fin - i - 1).split(u' ');
-            i = fin;
-            const QString &nom = mots[0];
-            const auto cellule = [&] { return grille->CellRect(mots[1].toInt(), mots[2].toInt()).center(); };
-            if (nom.startsWith(u'+') || nom.startsWith(u'-')) {
-                const QChar l = nom[1];
-                QTest::sendKeyEvent(nom[0] == u'+' ? QTest::Press : QTest::Release, grille,
-                                    Qt::Key(Qt::Key_A + (l.unicode() - u'a')), QString(l), Qt::NoModifier);
-            } else if (nom == u"clic") {
-                QTest::mouseClick(grille, Qt::LeftButton, {}, cellule());
-            } else if (nom == u"dbl") {
-                QTest::mouseDClick(grille, Qt::LeftButton, {}, cellule());
-            } else if (nom == u"V") {
-                QTest::mouseClick(form->BV, Qt::LeftButton);
-            } else if (nom == u"nouveau") {
-                QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
-            } else if (nom == u"taille") {
-                form->Hor->SetText(mots[1]);
-                form->Ver->SetText(mots[2]);
-                QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
-            } else if (nom == u"charger" || nom == u"charger+") {
-                f.Driver().AnswerFile(f.Path(QStringLiteral("Mots1.txt")));
-                // the clue file offered after it
-                if (nom == u"charger+")
-                    f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
-                else
-                    f.Driver().CancelFile();
-                QTest::mouseClick(form->Charger, Qt::LeftButton);
-            } else if (nom == u"defs") {
+    JouerScript(grille, script, [&](const QStringList &mots) {
+        const QString &nom = mots[0];
+        const auto cellule = [&] { return grille->CellRect(mots[1].toInt(), mots[2].toInt()).center(); };
+        if (nom == u"clic") {
+            QTest::mouseClick(grille, Qt::LeftButton, {}, cellule());
+        } else if (nom == u"dbl") {
+            QTest::mouseDClick(grille, Qt::LeftButton, {}, cellule());
+        } else if (nom == u"V") {
+            QTest::mouseClick(form->BV, Qt::LeftButton);
+        } else if (nom == u"nouveau") {
+            QTest::mouseClick(form->Nouveau1, Qt::LeftButton);
+        } else if (nom == u"taille") {
+            form->Hor->SetText(mots[1]);
+            form->Ver->SetText(mots[2]);
+            QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+        } else if (nom == u"charger" || nom == u"charger+") {
+            f.Driver().AnswerFile(f.Path(QStringLiteral("Mots1.txt")));
+            // the clue file offered after it
+            if (nom == u"charger+")
                 f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
-                QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
-            }
-            grille->setFocus();
+            else
+                f.Driver().CancelFile();
+            QTest::mouseClick(form->Charger, Qt::LeftButton);
+        } else if (nom == u"defs") {
+            f.Driver().AnswerFile(f.Path(QStringLiteral("Defs1.txt")));
+            QTest::mouseClick(form->ToolButton2, Qt::LeftButton);
         }
-    }
+        grille->setFocus();
+    });
 }
 
 void Annuler(TForm1 *form)
 {
-    Touche(form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
+    Frapper(form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
 }
 
 void Retablir(TForm1 *form)
 {
-    Touche(form->Grille, Qt::Key_Y, QStringLiteral("\x19"), Qt::ControlModifier);
+    Frapper(form->Grille, Qt::Key_Y, QStringLiteral("\x19"), Qt::ControlModifier);
 }
 
 } // namespace
@@ -188,7 +173,7 @@ void TestAnnulation::undoThenRedo()
         QTest::mouseClick(form->Annuler, Qt::LeftButton);
     QCOMPARE(Etat(form), debut);
     for (int i = 0; i < etapes; ++i)
-        Touche(form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier | Qt::ShiftModifier);
+        Frapper(form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(Etat(form), fin);
     QVERIFY(f.Driver().Kinds().count(QStringLiteral("error")) == 0);
 }

@@ -28,32 +28,6 @@ void Cliquer(TStringGrid *grille, int col, int row)
     QTest::mouseClick(grille, Qt::LeftButton, {}, grille->CellRect(col, row).center());
 }
 
-// Replays a typing script on the grid: each character is pressed and released; "[+x]" and "[-x]"
-// press or release x alone; "[Shift]", "[Right]", "[Left]", "[Down]", "[Tab]", "[Delete]" click those keys.
-void Taper(TStringGrid *grille, const QString &script)
-{
-    static const QMap<QString, Qt::Key> Nommees = {
-        {QStringLiteral("Shift"), Qt::Key_Shift}, {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Down"), Qt::Key_Down},   {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Left"), Qt::Key_Left},   {QStringLiteral("Delete"), Qt::Key_Delete},
-    };
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        if (script[i] != u'[') {
-            TaperTexte(grille, script[i]);
-            continue;
-        }
-        const qsizetype fin = script.indexOf(u']', i);
-        const QString nom = script.mid(i + 1, fin - i - 1);
-        i = fin;
-        if (nom.startsWith(u'+'))
-            Appuyer(grille, nom[1]);
-        else if (nom.startsWith(u'-'))
-            Relacher(grille, nom[1]);
-        else
-            QTest::keyClick(grille, Nommees.value(nom));
-    }
-}
-
 } // namespace
 
 class TestSaisie : public QObject
@@ -159,7 +133,7 @@ void TestSaisie::typing()
     Cliquer(grille, depart.x(), depart.y());
     QCOMPARE(QPoint(form->ColCourante, form->LigneCourante), depart);
 
-    Taper(grille, script);
+    JouerScript(grille, script);
 
     QVERIFY(f.Driver().Log().isEmpty());
     for (const QString &cellule : cellules) {
@@ -209,7 +183,7 @@ void TestSaisie::typingOptions()
     grille->setFocus();
     Cliquer(grille, 3, 2);
 
-    Taper(grille, script);
+    JouerScript(grille, script);
 
     for (const QString &cellule : cellules) {
         const int col = cellule.section(u',', 0, 0).toInt();
@@ -242,7 +216,7 @@ void TestSaisie::deleteEmptiesTheSelection()
     TStringGrid *grille = form->Grille;
     grille->setFocus();
     Cliquer(grille, 3, 2);
-    Taper(grille, QStringLiteral("ab$c[Down]de"));
+    JouerScript(grille, QStringLiteral("ab$c[Down]de"));
     const auto lignes = [grille] {
         QStringList texte;
         for (int row = 2; row <= 4; ++row) {
@@ -275,7 +249,7 @@ void TestSaisie::deleteEmptiesTheSelection()
 
     // Still lit until a letter is typed, which goes to the current cell alone.
     QVERIFY(!grille->Selection().isEmpty());
-    Taper(grille, QStringLiteral("x"));
+    JouerScript(grille, QStringLiteral("x"));
     QCOMPARE(grille->Selection(), QRect());
     QCOMPARE(lignes(), (QStringList{".AX" + N + "C.", ".....D", "......"}));
 }
@@ -338,7 +312,7 @@ void TestSaisie::directionShownAndSwitchedFromTheKeyboard()
     QCOMPARE(grille->Cell(3, 2), QString());
     QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(3, 2));
     QCOMPARE(form->Annulations->count(), pas);
-    Taper(grille, QStringLiteral("a"));
+    JouerScript(grille, QStringLiteral("a"));
     QCOMPARE(grille->Cell(3, 2), QStringLiteral("A"));
     QCOMPARE(QPoint(grille->Col(), grille->Row()), QPoint(3, 3));
 
@@ -371,7 +345,7 @@ void TestSaisie::doubleClickEmptiesTheCell()
     QCOMPARE(form->LigneCourante, 3);
     QCOMPARE(grille->Col(), 5);
     // The emptied cell takes the next letter, which then moves on.
-    Taper(grille, QStringLiteral("x"));
+    JouerScript(grille, QStringLiteral("x"));
     QCOMPARE(grille->Cell(5, 3), QStringLiteral("X"));
     QCOMPARE(grille->Col(), 6);
 }

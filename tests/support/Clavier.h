@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <Qt>
+
+#include <functional>
 
 class QWidget;
 
@@ -27,3 +30,9 @@ void TaperTexte(QWidget *cible, const QString &texte, Majuscules majuscules = Ma
 // One character's key pressed, or released, alone.
 void Appuyer(QWidget *cible, QChar c, Majuscules majuscules = Majuscules::AvecMaj);
 void Relacher(QWidget *cible, QChar c, Majuscules majuscules = Majuscules::AvecMaj);
+
+// Replays a typing script: each character is typed as TaperTexte types it; "[+x]" and "[-x]"
+// press or release x alone; "[Shift]", "[Right]", "[Left]", "[Down]", "[Tab]", "[Delete]" click
+// those keys; any other step in brackets goes to `etape`, split at its spaces ("[clic 3 2]").
+void JouerScript(QWidget *cible, const QString &script,
+                 const std::function<void(const QStringList &mots)> &etape = {});
