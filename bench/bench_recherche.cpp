@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
 
     // The obvious way's words: every word of every list, one string each.
     QStringList tous;
-    for (int longueur = 2; longueur <= 15; ++longueur)
+    for (int longueur = DossierListes::LongueurMinimale; longueur <= DossierListes::LongueurMaximale; ++longueur)
         for (int i = 0; i < index.Nombre(longueur); ++i)
             tous << QString::fromLatin1(index.Mot(longueur, i));
 
