@@ -26,6 +26,8 @@ class QPushButton;
 class QRadioButton;
 class QTimer;
 class TDialogueExport;
+class FenetreConstats;
+struct ConstatDefinitions;
 struct GrilleLue;
 struct TexteLu;
 class QUndoStack;
@@ -179,6 +181,7 @@ public:
     std::unique_ptr<TOpenDialog> OpenDialogIpuz;
     // Made when first asked for
     TDialogueExport *DialogueExport = nullptr;
+    FenetreConstats *Constats = nullptr;
 
     // State
     QByteArray MotVerifie;
@@ -290,6 +293,10 @@ public:
     void BoutonModeleClick(TObject *Sender);
     void ChiffresRomainsClick(TObject *Sender);
     void VerifierDefinitionsClick(TObject *Sender);
+    void CreerConstats();
+    // Puts the cursor on what a finding of the check is about: its word in the grid, or its line
+    // (its clue still to write) in the clue text.
+    void AllerAuConstat(const ConstatDefinitions &constat);
     void ExporterClick(TObject *Sender);
     void CreerDialogueExport();
     void ExporterFichierClick(TObject *Sender);
