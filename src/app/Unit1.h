@@ -182,6 +182,8 @@ public:
     // Made when first asked for
     TDialogueExport *DialogueExport = nullptr;
     FenetreConstats *Constats = nullptr;
+    // Where a tool window opens: beside this window or where it was left, never over the toolbar.
+    QPoint PlaceACote(const QWidget *fenetre, const std::optional<QPoint> &memorisee) const;
 
     // State
     QByteArray MotVerifie;

@@ -6,7 +6,6 @@
 
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
-#include "assistant/PlaceAssistant.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Evenements.h"
 #include "platform/RaccourciClavier.h"
@@ -15,8 +14,6 @@
 #include "platform/StringGrid.h"
 
 #include <QFontInfo>
-#include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 const QColor FondEchec(196, 160, 255);
@@ -37,12 +34,7 @@ void TForm1::AssistantClick(TObject *)
         return;
     }
     CreerAssistant();
-    QList<QRect> ecrans;
-    for (const QScreen *ecran : QGuiApplication::screens())
-        ecrans << ecran->availableGeometry();
-    const QRect barre(ToolBar1->mapToGlobal(QPoint(0, 0)), ToolBar1->size());
-    Assistant->move(PlaceAssistant(ecrans, frameGeometry(), barre, Assistant->frameGeometry().size(),
-                                   FenetreAssistant::PlaceMemorisee()));
+    Assistant->move(PlaceACote(Assistant, FenetreAssistant::PlaceMemorisee()));
     Assistant->show();
     MettreAJourFond();
     AnalyserAssistant();

@@ -18,6 +18,10 @@ FenetreConstats::FenetreConstats(QWidget *parent)
     gras.setBold(true);
     Bilan->setFont(gras);
     Liste = new QListWidget(this);
+    // Long findings wrap rather than hide their end.
+    Liste->setWordWrap(true);
+    Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Liste->setResizeMode(QListView::Adjust);
     Liste->setToolTip(QStringLiteral("Un clic mène à la ligne du texte ou au mot de la grille"));
     BoutonFermer = new QPushButton(QStringLiteral("Fermer"), this);
     auto *boutons = new QHBoxLayout;

@@ -11,7 +11,6 @@
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "files/FormatGrille.h"
-#include "app/Centrage.h"
 #include "platform/PageControl.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
@@ -79,7 +78,7 @@ void TForm1::VerifierDefinitionsClick(TObject *)
     CreerConstats();
     Constats->Montrer(bilan, constats);
     if (!Constats->isVisible())
-        Constats->move(PositionCentree(frameGeometry(), Constats->frameGeometry().size()));
+        Constats->move(PlaceACote(Constats, std::nullopt));
     Constats->show();
     Constats->raise();
 }

@@ -1,6 +1,6 @@
-// The assistant's logic beside the analysis: where its window opens, and its candidate lists.
+// The assistant's logic beside the analysis: where a tool window opens, and the candidate lists.
+#include "app/PlaceFenetreOutil.h"
 #include "assistant/ModeleCandidats.h"
-#include "assistant/PlaceAssistant.h"
 #include "dictionary/DictionnaireRecherche.h"
 
 #include <QTest>
@@ -85,7 +85,7 @@ void TestAssistantLogique::place()
     QFETCH(std::optional<QPoint>, memorisee);
     QFETCH(QPoint, attendue);
     const QRect barre(principale.left() + 4, principale.top() + 30, principale.width() - 8, 40);
-    QCOMPARE(PlaceAssistant(ecrans, principale, barre, QSize(400, 660), memorisee), attendue);
+    QCOMPARE(PlaceFenetreOutil(ecrans, principale, barre, QSize(400, 660), memorisee), attendue);
 }
 
 void TestAssistantLogique::candidatesComeInBatches()

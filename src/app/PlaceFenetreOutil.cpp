@@ -1,4 +1,4 @@
-#include "PlaceAssistant.h"
+#include "PlaceFenetreOutil.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@ namespace {
 constexpr int Ecart = 8;
 } // namespace
 
-QPoint PlaceAssistant(const QList<QRect> &ecrans, const QRect &principale, const QRect &barre, const QSize &taille,
-                      const std::optional<QPoint> &memorisee)
+QPoint PlaceFenetreOutil(const QList<QRect> &ecrans, const QRect &principale, const QRect &barre, const QSize &taille,
+                         const std::optional<QPoint> &memorisee)
 {
     if (memorisee) {
         const QRect bord(*memorisee, QSize(taille.width(), 1));
