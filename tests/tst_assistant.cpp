@@ -300,15 +300,14 @@ void TestAssistant::opensBesideAndWhereLeft()
     // Left elsewhere, it opens there again.
     const QPoint ailleurs(a->screen()->availableGeometry().left() + 20, barre().bottom() + 30);
     a->move(ailleurs);
-    QTRY_VERIFY(FenetreAssistant::PlaceMemorisee() == ailleurs);
     QTest::mouseClick(a->BB3, Qt::LeftButton);
     QVERIFY(!a->isVisible());
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
     QTRY_COMPARE(a->pos(), ailleurs);
     // Not over the toolbar, though.
     a->move(barre().topLeft());
-    QTRY_VERIFY(FenetreAssistant::PlaceMemorisee() == barre().topLeft());
     QTest::mouseClick(a->BB3, Qt::LeftButton);
+    QVERIFY(FenetreAssistant::PlaceMemorisee() == barre().topLeft());
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
     QVERIFY(!a->frameGeometry().intersects(barre()));
 }

@@ -138,6 +138,9 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
 
 FenetreAssistant::~FenetreAssistant()
 {
+    // Closing the program with the window open.
+    if (isVisible())
+        MemoriserPlace();
     if (m_arret)
         *m_arret = true;
     m_veilleur.waitForFinished();
@@ -274,10 +277,14 @@ void FenetreAssistant::mousePressEvent(QMouseEvent *event)
         DeplacerFenetre(this, event->button());
 }
 
-void FenetreAssistant::moveEvent(QMoveEvent *event)
+void FenetreAssistant::hideEvent(QHideEvent *event)
 {
-    // Only where the user takes it: a hidden window is being placed.
-    if (isVisible())
-        Reglages().setValue(ClePlace, pos());
-    QWidget::moveEvent(event);
+    MemoriserPlace();
+    QWidget::hideEvent(event);
+}
+
+// Kept as the window leaves the screen rather than at every step of a drag: each write reaches the disk.
+void FenetreAssistant::MemoriserPlace() const
+{
+    Reglages().setValue(ClePlace, pos());
 }

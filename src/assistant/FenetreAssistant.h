@@ -80,7 +80,7 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // One direction: its heading, filter, list and the place it shows.
@@ -95,6 +95,7 @@ private:
     };
 
     void AfficherPlace(int colonne, int ligne, Sens sens);
+    void MemoriserPlace() const;
     void MontrerNombre(const Liste &liste);
 
     QFutureWatcher<std::shared_ptr<Resultat>> m_veilleur;
