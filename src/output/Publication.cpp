@@ -166,7 +166,8 @@ void TForm1::AllerAuConstat(const ConstatDefinitions &constat)
 {
     if (constat.emplacement) {
         PC->SetActivePage(Mot);
-        PlacerCurseur({constat.emplacement->colonne, constat.emplacement->ligne});
+        Grille->SetCol(constat.emplacement->colonne);
+        Grille->SetRow(constat.emplacement->ligne);
         if (constat.emplacement->sens == Sens::Horizontal)
             BHClick(nullptr);
         else
