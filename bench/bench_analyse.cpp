@@ -6,6 +6,7 @@
 #include "Mesures.h"
 
 #include "assistant/AnalyseGrille.h"
+#include "assistant/Propagation.h"
 #include "assistant/ChargementListes.h"
 #include "assistant/Remplissage.h"
 #include "core/Fichier.h"
@@ -23,7 +24,7 @@ void Mesurer(const char *nom, const CasesGrille &grille, const IndexMots &index,
 {
     int sansMot = 0;
     const std::vector<qint64> temps = bench::Repeter(31, [&] {
-        sansMot = int(AnalyseGrille::Analyser(grille, index)->SansMot().size());
+        sansMot = int(AnalyseGrille::Analyser(grille, index, Propagation::TousLesMots)->SansMot().size());
     });
     const double mediane = bench::Ms(bench::Mediane(temps));
     std::printf("%-32s médiane %6.2f ms, pire %6.2f ms (objectif %3.0f ms, %.1f × sous l'objectif), %d sans mot\n",

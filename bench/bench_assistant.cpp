@@ -7,6 +7,7 @@
 #include "Mesures.h"
 
 #include "assistant/AnalyseGrille.h"
+#include "assistant/Propagation.h"
 #include "assistant/FenetreAssistant.h"
 #include "core/CaseNoire.h"
 #include "core/DossierListes.h"
@@ -57,7 +58,7 @@ void Mesurer(const char *nom, CasesGrille grille, const std::shared_ptr<const Di
 
         QElapsedTimer chrono;
         chrono.start();
-        assistant.Analyser(grille, dictionnaire);
+        assistant.Analyser(grille, dictionnaire, Propagation::TousLesMots);
         double surFil = bench::Ms(chrono.nsecsElapsed());
         QEventLoop boucle;
         QObject::connect(&assistant, &FenetreAssistant::Analysee, &boucle, [&] {
@@ -71,7 +72,7 @@ void Mesurer(const char *nom, CasesGrille grille, const std::shared_ptr<const Di
         changements.push_back(bench::Ms(chrono.nsecsElapsed()));
         fil.push_back(surFil);
 
-        analyses.push_back(bench::Ms(bench::Chrono([&] { AnalyseGrille::Analyser(grille, dictionnaire->Index()); })));
+        analyses.push_back(bench::Ms(bench::Chrono([&] { AnalyseGrille::Analyser(grille, dictionnaire->Index(), Propagation::TousLesMots); })));
     }
     std::printf("%-14s changement → teintes : médiane %6.2f ms, pire %6.2f ms (objectif %3.0f ms) ; "
                 "analyse seule : médiane %6.2f ms ; fil de l'interface : pire %5.2f ms\n",

@@ -1,10 +1,13 @@
-// The construction assistant in the window: shown from the toolbar, its findings for the current
-// cell, the grid's tints, and a word written from its lists.
+// The construction assistant in the window: shown from the toolbar beside the window, its findings
+// for the current cell, every candidate with its forms and a filter, the fill's lists, the grid's
+// tints, and a word written from its lists.
 #include "CarrixFixture.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
+#include "assistant/ModeleCandidats.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Edit.h"
@@ -13,9 +16,17 @@
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
 
-#include <QListWidget>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -25,9 +36,9 @@ void Listes(CarrixFixture &f)
     f.WriteLists({{2, "CE\r\nAT\r\nRE\r\nOT\r\n"}, {3, "CAR\r\nCOR\r\nETE\r\nOUI\r\n"}});
 }
 
-TForm1 *Ouvrir(CarrixFixture &f)
+TForm1 *Ouvrir(CarrixFixture &f, const std::function<void(CarrixFixture &)> &listes = Listes)
 {
-    Listes(f);
+    listes(f);
     f.CreateForms();
     TForm1 *form = f.Form1();
     form->show();
@@ -44,11 +55,15 @@ void Cliquer(TForm1 *form, int colonne, int ligne)
     QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(colonne, ligne).center());
 }
 
-QStringList Mots(const QListWidget *liste)
+// Every word of a list, its lines handed over to the end.
+QStringList Mots(const QListView *liste)
 {
+    QAbstractItemModel *modele = liste->model();
+    while (modele->canFetchMore({}))
+        modele->fetchMore({});
     QStringList mots;
-    for (int i = 0; i < liste->count(); ++i)
-        mots << liste->item(i)->text();
+    for (int i = 0; i < modele->rowCount(); ++i)
+        mots << modele->index(i, 0).data(ModeleResultats::RoleMot).toString();
     return mots;
 }
 
@@ -73,11 +88,30 @@ class TestAssistant : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void init();
     void showsWhatStillFits_data();
     void showsWhatStillFits();
     void deadEndTintsTheGrid();
     void doubleClickWritesOneUndoableWord();
+    void everyCandidateWithFormsAndFilter();
+    void followsTheFillsLists();
+    void opensBesideAndWhereLeft();
+
+private:
+    QTemporaryDir m_configuration;
 };
+
+void TestAssistant::initTestCase()
+{
+    // Options go to a folder of the test's own.
+    qputenv("XDG_CONFIG_HOME", m_configuration.path().toUtf8());
+}
+
+void TestAssistant::init()
+{
+    QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
+}
 
 void TestAssistant::showsWhatStillFits_data()
 {
@@ -151,10 +185,10 @@ void TestAssistant::doubleClickWritesOneUndoableWord()
     QVERIFY(form);
     Cliquer(form, 1, 1);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QListWidget *liste = form->Assistant->ListeHorizontale;
-    QTRY_COMPARE(liste->count(), 2);
+    QListView *liste = form->Assistant->ListeHorizontale;
+    QTRY_COMPARE(liste->model()->rowCount(), 2);
     QVERIFY(QTest::qWaitForWindowExposed(form->Assistant));
-    const QPoint mot = liste->visualItemRect(liste->item(1)).center();
+    const QPoint mot = liste->visualRect(liste->model()->index(1, 0)).center();
     // A double click as the window system sends it: a click, then the second press.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mot);
     QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, mot);
@@ -168,6 +202,114 @@ void TestAssistant::doubleClickWritesOneUndoableWord()
     QTest::sendKeyEvent(QTest::Release, form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
     QCOMPARE(Rangee(form, 1), QStringLiteral("..."));
     QVERIFY(f.Driver().Log().isEmpty());
+}
+
+namespace {
+
+// Every three-letter word over every two-letter one: the top row has 17 576 candidates.
+void TousLesMots(CarrixFixture &f)
+{
+    QByteArray deux, trois;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b) {
+            const char mot[] = {a, b, '\n'};
+            deux.append(mot, 3);
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                const char mot[] = {a, b, c, '\n'};
+                trois.append(mot, 4);
+            }
+        }
+    f.WriteLists({{2, deux}, {3, trois}});
+    f.WriteFile(QStringLiteral("Bds/formes.txt"), "ETE\tété\n");
+}
+
+} // namespace
+
+void TestAssistant::everyCandidateWithFormsAndFilter()
+{
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, TousLesMots);
+    QVERIFY(form);
+    Cliquer(form, 1, 1);
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    FenetreAssistant *a = form->Assistant;
+    QTRY_COMPARE(a->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 17576 mots"));
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+
+    // No smaller than the grid's letters.
+    const int grille = QFontInfo(form->Grille->font()).pixelSize();
+    for (const QWidget *w : std::initializer_list<const QWidget *>{a->ListeHorizontale, a->FiltreVertical, a->LabelVertical,
+                                                                  a->LabelLettres})
+        QVERIFY2(QFontInfo(w->font()).pixelSize() >= grille, w->metaObject()->className());
+
+    // Scrolled to its end, the list reaches the last word, a batch at a time.
+    QListView *liste = a->ListeHorizontale;
+    ModeleCandidats *modele = a->CandidatsHorizontaux;
+    QCOMPARE(modele->rowCount(), ModeleCandidats::Lot);
+    for (int i = 0; i < 1000 && modele->canFetchMore({}); ++i) {
+        liste->scrollToBottom();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(modele->rowCount(), 17576);
+    QCOMPARE(modele->index(17575, 0).data().toString(), QStringLiteral("ZZZ   zzz"));
+
+    // The filter takes letters with or without accents, and the count says what it kept.
+    a->FiltreHorizontal->setText(QStringLiteral("été"));
+    QCOMPARE(a->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 17576 mots, 1 avec le filtre"));
+    QCOMPARE(modele->index(0, 0).data().toString(), QStringLiteral("ETE   été"));
+    // It stays for the next place, and the other list has its own.
+    Cliquer(form, 1, 2);
+    QTRY_COMPARE(a->LabelHorizontal->text(), QStringLiteral("Horizontal  B 1-3  ??? : 17576 mots, 1 avec le filtre"));
+    QCOMPARE(a->LabelVertical->text(), QStringLiteral("Vertical  1 A-B  ?? : 676 mots"));
+    a->FiltreHorizontal->clear();
+    QCOMPARE(a->LabelHorizontal->text(), QStringLiteral("Horizontal  B 1-3  ??? : 17576 mots"));
+    QVERIFY(f.Driver().Log().isEmpty());
+}
+
+void TestAssistant::followsTheFillsLists()
+{
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, [](CarrixFixture &f) {
+        Listes(f);
+        f.WriteFile(QStringLiteral("Bds/noms-propres.txt"), "CUR\nUT\n");
+    });
+    QVERIFY(form);
+    Cliquer(form, 1, 1);
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 2 mots"));
+    QCOMPARE(Mots(form->Assistant->ListeHorizontale), (QStringList{"CAR", "COR"}));
+    // Proper nouns ticked for the fill count for the assistant at once.
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    form->DialogueRemplissage->NomsPropres->click();
+    QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 3 mots"));
+    QCOMPARE(Mots(form->Assistant->ListeHorizontale), (QStringList{"CAR", "COR", "CUR"}));
+    QCOMPARE(form->Assistant->CandidatsHorizontaux->index(2, 0).data().toString(), QStringLiteral("CUR   Cur   (nom propre)"));
+    QVERIFY(f.Driver().Log().isEmpty());
+}
+
+void TestAssistant::opensBesideAndWhereLeft()
+{
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f);
+    QVERIFY(form);
+    const auto barre = [form] { return QRect(form->ToolBar1->mapToGlobal(QPoint(0, 0)), form->ToolBar1->size()); };
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    FenetreAssistant *a = form->Assistant;
+    QVERIFY(QTest::qWaitForWindowExposed(a));
+    QVERIFY(!a->frameGeometry().intersects(barre()));
+    // Left elsewhere, it opens there again.
+    const QPoint ailleurs(a->screen()->availableGeometry().left() + 20, barre().bottom() + 30);
+    a->move(ailleurs);
+    QTest::mouseClick(a->BB3, Qt::LeftButton);
+    QVERIFY(!a->isVisible());
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    QTRY_COMPARE(a->pos(), ailleurs);
+    // Not over the toolbar, though.
+    a->move(barre().topLeft());
+    QTest::mouseClick(a->BB3, Qt::LeftButton);
+    QVERIFY(FenetreAssistant::PlaceMemorisee() == barre().topLeft());
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    QVERIFY(!a->frameGeometry().intersects(barre()));
 }
 
 QTEST_MAIN(TestAssistant)

@@ -8,6 +8,8 @@
 #include "files/TexteDefinitions.h"
 #include "files/Unit2.h"
 #include "output/DialogueExport.h"
+#include "output/FenetreConstats.h"
+#include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
@@ -18,11 +20,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void romanOptionKeptBetweenRuns();
     void checkListsFindings_data();
     void checkListsFindings();
+    void checkFindingLeadsToItsPlace_data();
+    void checkFindingLeadsToItsPlace();
     void exportButtonFitsTheToolbar();
     void exportWritesChosenFormat_data();
     void exportWritesChosenFormat();
@@ -155,19 +161,22 @@ void TestPublicationFenetre::checkListsFindings_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("constats");
     QTest::newRow("in order") << "HORIZONTALEMENT:\nA. Sel\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n"
-        << "Les définitions correspondent à la grille : une par mot, aucune à écrire.";
+        << "Les définitions correspondent à la grille : une par mot, aucune à écrire." << QStringList();
     QTest::newRow("findings") << "HORIZONTALEMENT:\nA. Sel – Poivre\nVERTICALEMENT:\n1. Sol\n3. …\n"
-        << "Vérification des définitions :\n"
-           "Horizontalement, ligne A : 2 définitions pour 1 mot.\n"
-           "Horizontalement, ligne C : absente du texte (1 mot dans la grille).\n"
-           "Verticalement, colonne 3 : définition 1 encore à écrire.";
+        << "Vérification des définitions : 2 définitions à écrire, 1 définition en trop."
+        << QStringList{"Horizontalement, ligne A : 2 définitions pour 1 mot.",
+                       "Horizontalement, ligne C : absente du texte (1 mot dans la grille).",
+                       "Verticalement, colonne 3 : définition 1 encore à écrire."};
 }
 
+// The count in a box first, then the findings in a window that stays open beside the work.
 void TestPublicationFenetre::checkListsFindings()
 {
     QFETCH(QString, texte);
     QFETCH(QString, message);
+    QFETCH(QStringList, constats);
     CarrixFixture f;
     f.Start();
     Dessiner(f.Form1(), QStringLiteral("SEL/O#U/LAC"));
@@ -177,6 +186,60 @@ void TestPublicationFenetre::checkListsFindings()
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("message")});
     QCOMPARE(f.Driver().Log()[0].text, message);
     QCOMPARE(f.Form1()->Memo->Text(), texte);
+    FenetreConstats *fenetre = f.Form1()->Constats;
+    if (constats.isEmpty()) {
+        QVERIFY(!fenetre || !fenetre->isVisible());
+        return;
+    }
+    QVERIFY(fenetre && fenetre->isVisible());
+    QVERIFY(!fenetre->isModal());
+    QCOMPARE(fenetre->Bilan->text(), QStringLiteral("Vérification : 2 définitions à écrire, 1 définition en trop."));
+    QStringList lignes;
+    for (int i = 0; i < fenetre->Liste->count(); ++i)
+        lignes << fenetre->Liste->item(i)->text();
+    QCOMPARE(lignes, constats);
+    // The clues put right, a new check says so and puts the findings away.
+    f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA. Sel\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n"));
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(f.Form1()->VerifierDefinitions, Qt::LeftButton);
+    QVERIFY(!fenetre->isVisible());
+}
+
+void TestPublicationFenetre::checkFindingLeadsToItsPlace_data()
+{
+    QTest::addColumn<int>("rang");
+    QTest::addColumn<QString>("curseur");   // "grille 1 3" (column, row) or the text selected in "ligne N"
+    // The text's lines: 1 heading, 2 "A. Sel – Poivre", 3 heading, 4 "1. Sol", 5 "  3. …".
+    QTest::newRow("line missing: its first word") << 1 << "grille 1 3";
+    QTest::newRow("clue to write: selected") << 2 << "ligne 5 […]";
+    QTest::newRow("too many clues: the line") << 0 << "ligne 2 []";
+}
+
+void TestPublicationFenetre::checkFindingLeadsToItsPlace()
+{
+    QFETCH(int, rang);
+    QFETCH(QString, curseur);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    Dessiner(form, QStringLiteral("SEL/O#U/LAC"));
+    form->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA. Sel – Poivre\nVERTICALEMENT:\n1. Sol\n  3. …\n"));
+    f.Driver().AnswerMessage(mrOk);
+    QTest::mouseClick(form->VerifierDefinitions, Qt::LeftButton);
+    // Away from both places first.
+    form->PC->setCurrentWidget(form->TMC);
+    QListWidget *liste = form->Constats->Liste;
+    QVERIFY(QTest::qWaitForWindowExposed(form->Constats));
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(rang)).center());
+    QString trouve;
+    if (form->PC->currentWidget() == form->Mot) {
+        trouve = QStringLiteral("grille %1 %2").arg(form->Grille->Col()).arg(form->Grille->Row());
+    } else if (form->PC->currentWidget() == form->LD) {
+        const QTextCursor c = form->Memo->textCursor();
+        trouve = QStringLiteral("ligne %1 [%2]").arg(c.blockNumber() + 1).arg(c.selectedText());
+    }
+    QCOMPARE(trouve, curseur);
+    QCOMPARE(f.Driver().Log().size(), 1);
 }
 
 void TestPublicationFenetre::exportButtonFitsTheToolbar()

@@ -1,9 +1,14 @@
 // Moving the borderless window, maximising it, and the three kinds of help.
 #include "Unit1.h"
 
+#include "PlaceFenetreOutil.h"
 #include "SiteAuteur.h"
 #include "platform/Bureau.h"
 #include "platform/MessageDlg.h"
+#include "platform/ToolBar.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -72,4 +77,13 @@ void TForm1::MiniAideClick(TObject *)
     for (const QString &ligne : LignesMiniAide)
         texte += ligne + u'\n';
     MessageDlg(texte, TMsgDlgType::mtInformation, mbOK);
+}
+
+QPoint TForm1::PlaceACote(const QWidget *fenetre, const std::optional<QPoint> &memorisee) const
+{
+    QList<QRect> ecrans;
+    for (const QScreen *ecran : QGuiApplication::screens())
+        ecrans << ecran->availableGeometry();
+    const QRect barre(ToolBar1->mapToGlobal(QPoint(0, 0)), ToolBar1->size());
+    return PlaceFenetreOutil(ecrans, frameGeometry(), barre, fenetre->frameGeometry().size(), memorisee);
 }

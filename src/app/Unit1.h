@@ -27,6 +27,8 @@ class QRadioButton;
 class QTimer;
 class TDialogueExport;
 struct OptionsSaisie;
+class FenetreConstats;
+struct ConstatDefinitions;
 struct GrilleLue;
 struct TexteLu;
 class QUndoCommand;
@@ -190,6 +192,9 @@ public:
     std::unique_ptr<TOpenDialog> OpenDialogIpuz;
     // Made when first asked for
     TDialogueExport *DialogueExport = nullptr;
+    FenetreConstats *Constats = nullptr;
+    // Where a tool window opens: beside this window or where it was left, never over the toolbar.
+    QPoint PlaceACote(const QWidget *fenetre, const std::optional<QPoint> &memorisee) const;
 
     // State
     QByteArray MotVerifie;
@@ -324,6 +329,10 @@ public:
     void BoutonModeleClick(TObject *Sender);
     void ChiffresRomainsClick(TObject *Sender);
     void VerifierDefinitionsClick(TObject *Sender);
+    void CreerConstats();
+    // Puts the cursor on what a finding of the check is about: its word in the grid, or its line
+    // (its clue still to write) in the clue text.
+    void AllerAuConstat(const ConstatDefinitions &constat);
     void ExporterClick(TObject *Sender);
     void CreerDialogueExport();
     void ExporterFichierClick(TObject *Sender);

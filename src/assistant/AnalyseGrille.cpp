@@ -41,14 +41,14 @@ bool MotPossible(const Propagation &p, int e, const IndexMots &index)
 } // namespace
 
 std::optional<AnalyseGrille> AnalyseGrille::Analyser(const CasesGrille &grille, const IndexMots &index,
-                                                     const std::atomic<bool> *arret)
+                                                     quint32 sources, const std::atomic<bool> *arret)
 {
-    Propagation p(grille, index, Propagation::Mode::Analyse, false);
+    Propagation p(grille, index, Propagation::Mode::Analyse, false, sources);
     p.FixerArret(arret);
     if (!p.Propager())
         return std::nullopt;
 
-    AnalyseGrille a(index);
+    AnalyseGrille a;
     a.m_colonnes = grille.Colonnes();
     a.m_lignes = grille.Lignes();
     const size_t cases = size_t(a.m_colonnes) * a.m_lignes;
@@ -103,13 +103,13 @@ int AnalyseGrille::EmplacementPar(int colonne, int ligne, Sens sens) const
     return m_emplacementPar[int(sens)][size_t(ligne - 1) * m_colonnes + colonne - 1];
 }
 
-QList<QByteArrayView> AnalyseGrille::Candidats(int e, int maximum) const
+QList<int> AnalyseGrille::Candidats(int e, int maximum) const
 {
-    QList<QByteArrayView> mots;
+    QList<int> mots;
     const EtatPlace &place = m_places[e];
     for (size_t b = 0; b < place.blocs.size() && mots.size() < maximum; ++b)
         for (quint64 m = place.blocs[b]; m && mots.size() < maximum; m &= m - 1)
-            mots.append(m_index->Mot(place.place.longueur, int((place.debut + b) * 64) + std::countr_zero(m)));
+            mots.append(int((place.debut + b) * 64) + std::countr_zero(m));
     return mots;
 }
 

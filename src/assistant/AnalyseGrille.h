@@ -2,7 +2,6 @@
 
 #include "core/CasesGrille.h"
 
-#include <QByteArrayView>
 #include <QList>
 
 #include <atomic>
@@ -15,13 +14,14 @@ class IndexMots;
 // through it and every word crossing those (arc consistency), for each word place its candidates.
 // A place left without a word is set aside so that one dead end does not spread; its cells show no
 // letter. Typed letters are never changed: a place whose typed letters alone fit no word of the
-// lists flags them. Reads the index it was made from, which must outlive it.
+// lists flags them.
 class AnalyseGrille
 {
 public:
-    // Null when `arret` was set before the end.
+    // Null when `arret` was set before the end. `sources`: the lists whose words count, bit n for
+    // IndexMots::Source n, as for the fill.
     static std::optional<AnalyseGrille> Analyser(const CasesGrille &grille, const IndexMots &index,
-                                                 const std::atomic<bool> *arret = nullptr);
+                                                 quint32 sources, const std::atomic<bool> *arret = nullptr);
 
     // Letters still possible (bit 0 = A): 0 when none fits; every letter for a cell in no word
     // place, and for a black cell.
@@ -34,8 +34,8 @@ public:
     // The place through a cell in that direction, or -1.
     int EmplacementPar(int colonne, int ligne, Sens sens) const;
     int Nombre(int e) const { return m_places[e].nombre; }
-    // The first `maximum` candidates, in list order.
-    QList<QByteArrayView> Candidats(int e, int maximum) const;
+    // The numbers in the index of the first `maximum` candidates, in list order.
+    QList<int> Candidats(int e, int maximum) const;
     // Places with no candidate left, in reading order (rows, then columns).
     QList<int> SansMot() const;
 
@@ -48,9 +48,6 @@ private:
         std::vector<quint64> blocs;    // the candidates' blocks from `debut`
     };
 
-    AnalyseGrille(const IndexMots &index) : m_index(&index) {}
-
-    const IndexMots *m_index;
     int m_colonnes = 0, m_lignes = 0;
     std::vector<quint32> m_lettres;
     std::vector<bool> m_sansMot;

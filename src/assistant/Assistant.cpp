@@ -1,8 +1,10 @@
-// The construction assistant in the main window: shown and hidden from the toolbar or F2, fed a
-// snapshot of the grid at every change, its findings shown for the current cell and as tints of
-// the grid's cells, and a chosen word written into its place.
+// The construction assistant in the main window: shown and hidden from the toolbar or F2, opened
+// beside the window or where it was left, fed a snapshot of the grid and the fill's lists at every
+// change, its findings shown for the current cell and as tints of the grid's cells, and a chosen
+// word written into its place.
 #include "app/Unit1.h"
 
+#include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Evenements.h"
@@ -10,6 +12,8 @@
 #include "platform/SpeedButton.h"
 #include "platform/ToolBar.h"
 #include "platform/StringGrid.h"
+
+#include <QFontInfo>
 
 namespace {
 const QColor FondEchec(196, 160, 255);
@@ -30,6 +34,7 @@ void TForm1::AssistantClick(TObject *)
         return;
     }
     CreerAssistant();
+    Assistant->move(PlaceACote(Assistant, FenetreAssistant::PlaceMemorisee()));
     Assistant->show();
     MettreAJourFond();
     AnalyserAssistant();
@@ -41,6 +46,7 @@ void TForm1::CreerAssistant()
     if (Assistant)
         return;
     Assistant = new FenetreAssistant(this);
+    Assistant->AgrandirTexte(QFontInfo(Grille->font()).pixelSize());
     Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), Assistant), &TRaccourciClavier::Active, this,
          [this] { AssistantClick(BoutonAssistant); });
     Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { FermerAssistant(); });
@@ -77,7 +83,7 @@ void TForm1::AnalyserAssistant()
         Assistant->Annoncer(QStringLiteral("Mémoire insuffisante pour charger les listes"));
         return;
     }
-    Assistant->Analyser(LireCases(), Chargement->Dictionnaire());
+    Assistant->Analyser(LireCases(), Chargement->Dictionnaire(), DialogueRemplir::ListesEnregistrees());
 }
 
 void TForm1::AssistantAnalyse()

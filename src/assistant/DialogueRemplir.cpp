@@ -83,6 +83,15 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     NomsPropres->setChecked(reglages.value(QStringLiteral("Remplir/NomsPropres"), false).toBool());
     Abreviations->setChecked(reglages.value(QStringLiteral("Remplir/Abreviations"), false).toBool());
 
+    for (QCheckBox *liste : {NomsPropres, Abreviations}) {
+        connect(liste, &QCheckBox::toggled, this, [this] {
+            QSettings reglages = Reglages();
+            reglages.setValue(QStringLiteral("Remplir/NomsPropres"), NomsPropres->isChecked());
+            reglages.setValue(QStringLiteral("Remplir/Abreviations"), Abreviations->isChecked());
+            Q_EMIT ListesChangees();
+        });
+    }
+
     m_minuterie.setInterval(IntervalleProgres);
     connect(&m_minuterie, &QTimer::timeout, this, [this] { MontrerProgres(); });
     connect(BoutonArreter, &QPushButton::clicked, this, [this] { Arreter(); });
@@ -120,6 +129,17 @@ OptionsRemplissage DialogueRemplir::Options() const
     if (Abreviations->isChecked())
         options.sources |= 1u << IndexMots::Abreviations;
     return options;
+}
+
+quint32 DialogueRemplir::ListesEnregistrees()
+{
+    const QSettings reglages = Reglages();
+    quint32 sources = 1u << IndexMots::Principale;
+    if (reglages.value(QStringLiteral("Remplir/NomsPropres"), false).toBool())
+        sources |= 1u << IndexMots::NomsPropres;
+    if (reglages.value(QStringLiteral("Remplir/Abreviations"), false).toBool())
+        sources |= 1u << IndexMots::Abreviations;
+    return sources;
 }
 
 void DialogueRemplir::SauverOptions() const

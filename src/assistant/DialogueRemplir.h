@@ -45,6 +45,8 @@ public:
     // The options as checked; the zone and the seed are the caller's.
     OptionsRemplissage Options() const;
     void SauverOptions() const;
+    // The lists the fill uses as last kept, bit n for IndexMots::Source n: the assistant's too.
+    static quint32 ListesEnregistrees();
 
     // Starts a fill of `cases`; `options`' stop flag and progress are set here.
     void Lancer(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire,
@@ -59,6 +61,8 @@ public:
 Q_SIGNALS:
     // A fill ended; Resultat() and Avant() tell how.
     void Termine();
+    // "Noms propres" or "Abréviations" changed, and is kept.
+    void ListesChangees();
 
 private:
     struct Travail

@@ -2,6 +2,7 @@
 
 #include "app/Couleurs.h"
 #include "app/EnteteFenetreOutil.h"
+#include "assistant/ModeleCandidats.h"
 #include "assistant/NomEmplacement.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/PlacementMot.h"
@@ -12,22 +13,29 @@
 #include "platform/Label.h"
 #include "platform/SpeedButton.h"
 
-#include <QGuiApplication>
-#include <QListWidget>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QListView>
 #include <QMouseEvent>
-#include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <QtConcurrent>
 
 #include <bit>
 
 namespace {
-constexpr int Largeur = 360;
-constexpr int Hauteur = 560;
+constexpr int Largeur = 400;
+constexpr int Hauteur = 660;
 constexpr int HauteurEntete = 31;
 constexpr int SansMotAffiches = 8;
 const QColor FondSansLettre(255, 112, 112);
 const QColor FondPeuDeLettres(255, 190, 92);
+const QString ClePlace = QStringLiteral("Assistant/Place");
+
+QSettings Reglages()
+{
+    return QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix"));
+}
 
 QString TexteLettres(quint32 masque)
 {
@@ -71,20 +79,46 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
         corps->addWidget(label);
         return label;
     };
-    const auto liste = [this, corps] {
-        auto *l = new QListWidget(this);
-        l->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-        QPalette pl = l->palette();
+    const auto liste = [this, corps, etiquette](Sens sens) {
+        Liste &l = m_listes[int(sens)];
+        l.label = etiquette();
+        l.filtre = new QLineEdit(this);
+        l.filtre->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+        l.filtre->setPlaceholderText(QStringLiteral("Filtrer : lettres que le mot contient"));
+        l.filtre->setClearButtonEnabled(true);
+        corps->addWidget(l.filtre);
+        l.vue = new QListView(this);
+        l.vue->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+        // Every line the same height: the view lays out thousands of them without measuring each.
+        l.vue->setUniformItemSizes(true);
+        l.vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        QPalette pl = l.vue->palette();
         pl.setColor(QPalette::Base, Couleurs::clAqua);
-        l->setPalette(pl);
-        corps->addWidget(l, 1);
-        connect(l, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *e) { Choisir(e); });
-        return l;
+        l.vue->setPalette(pl);
+        l.modele = new ModeleCandidats(this);
+        l.vue->setModel(l.modele);
+        corps->addWidget(l.vue, 1);
+        connect(l.filtre, &QLineEdit::textChanged, this, [this, sens](const QString &texte) {
+            const Liste &l = m_listes[int(sens)];
+            l.modele->Filtrer(texte);
+            MontrerNombre(l);
+        });
+        connect(l.vue, &QAbstractItemView::activated, this, [this, sens](const QModelIndex &index) {
+            const Liste &l = m_listes[int(sens)];
+            if (l.place && index.isValid())
+                Q_EMIT MotChoisi(*l.place, index.data(ModeleResultats::RoleMot).toByteArray());
+        });
     };
-    LabelHorizontal = etiquette();
-    ListeHorizontale = liste();
-    LabelVertical = etiquette();
-    ListeVerticale = liste();
+    liste(Sens::Horizontal);
+    liste(Sens::Vertical);
+    LabelHorizontal = m_listes[0].label;
+    FiltreHorizontal = m_listes[0].filtre;
+    ListeHorizontale = m_listes[0].vue;
+    CandidatsHorizontaux = m_listes[0].modele;
+    LabelVertical = m_listes[1].label;
+    FiltreVertical = m_listes[1].filtre;
+    ListeVerticale = m_listes[1].vue;
+    CandidatsVerticaux = m_listes[1].modele;
     LabelLettres = etiquette();
     LabelSansMot = etiquette();
     LabelSansMot->SetFontColor(QColor(255, 236, 64));
@@ -104,24 +138,28 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
 
 FenetreAssistant::~FenetreAssistant()
 {
+    // Closing the program with the window open.
+    if (isVisible())
+        MemoriserPlace();
     if (m_arret)
         *m_arret = true;
     m_veilleur.waitForFinished();
 }
 
-void FenetreAssistant::Analyser(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire)
+void FenetreAssistant::Analyser(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire,
+                                quint32 sources)
 {
     // A run already stopped keeps its own copies, so it may end later without harm.
     if (m_arret)
         *m_arret = true;
     m_arret = std::make_shared<std::atomic<bool>>(false);
-    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), arret = m_arret]()
+    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), sources, arret = m_arret]()
                                                -> std::shared_ptr<Resultat> {
         try {
             auto resultat = std::make_shared<Resultat>();
             resultat->cases = cases;
             resultat->dictionnaire = dictionnaire;
-            resultat->analyse = AnalyseGrille::Analyser(cases, dictionnaire->Index(), arret.get());
+            resultat->analyse = AnalyseGrille::Analyser(cases, dictionnaire->Index(), sources, arret.get());
             return resultat;
         } catch (const std::bad_alloc &) {
             return nullptr;
@@ -131,12 +169,35 @@ void FenetreAssistant::Analyser(const CasesGrille &cases, std::shared_ptr<const 
 
 void FenetreAssistant::Annoncer(const QString &texte)
 {
+    for (Liste &l : m_listes) {
+        l.label->clear();
+        l.entete.clear();
+        l.place.reset();
+        l.modele->MontrerCandidats(nullptr, 0, {});
+    }
     LabelHorizontal->setText(texte);
-    ListeHorizontale->clear();
-    LabelVertical->clear();
-    ListeVerticale->clear();
     LabelLettres->clear();
     LabelSansMot->clear();
+}
+
+void FenetreAssistant::AgrandirTexte(int pixels)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
+                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot}) {
+        QFont police = w->font();
+        if (QFontInfo(police).pixelSize() < pixels) {
+            police.setPixelSize(pixels);
+            w->setFont(police);
+        }
+    }
+}
+
+std::optional<QPoint> FenetreAssistant::PlaceMemorisee()
+{
+    const QVariant place = Reglages().value(ClePlace);
+    if (!place.canConvert<QPoint>())
+        return std::nullopt;
+    return place.toPoint();
 }
 
 void FenetreAssistant::Afficher(int colonne, int ligne)
@@ -145,8 +206,8 @@ void FenetreAssistant::Afficher(int colonne, int ligne)
         return;
     const CasesGrille &cases = m_dernier->cases;
     const AnalyseGrille &analyse = *m_dernier->analyse;
-    AfficherPlace(colonne, ligne, Sens::Horizontal, LabelHorizontal, ListeHorizontale);
-    AfficherPlace(colonne, ligne, Sens::Vertical, LabelVertical, ListeVerticale);
+    AfficherPlace(colonne, ligne, Sens::Horizontal);
+    AfficherPlace(colonne, ligne, Sens::Vertical);
 
     const bool dansGrille = colonne >= 1 && colonne <= cases.Colonnes() && ligne >= 1 && ligne <= cases.Lignes();
     if (!dansGrille || cases.EstNoire(colonne, ligne))
@@ -179,34 +240,34 @@ QColor FenetreAssistant::Fond(int colonne, int ligne) const
     return libre && std::popcount(lettres) <= 2 ? FondPeuDeLettres : QColor();
 }
 
-void FenetreAssistant::AfficherPlace(int colonne, int ligne, Sens sens, TLabel *label, QListWidget *liste)
+void FenetreAssistant::AfficherPlace(int colonne, int ligne, Sens sens)
 {
     const CasesGrille &cases = m_dernier->cases;
     const AnalyseGrille &analyse = *m_dernier->analyse;
-    liste->clear();
+    Liste &l = m_listes[int(sens)];
     const QString direction = sens == Sens::Horizontal ? QStringLiteral("Horizontal") : QStringLiteral("Vertical");
     const bool dansGrille = colonne >= 1 && colonne <= cases.Colonnes() && ligne >= 1 && ligne <= cases.Lignes();
     const int e = dansGrille ? analyse.EmplacementPar(colonne, ligne, sens) : -1;
     if (e < 0) {
-        label->setText(QStringLiteral("%1 : pas de mot par cette case").arg(direction));
-        return;
+        l.place.reset();
+        l.entete = QStringLiteral("%1 : pas de mot par cette case").arg(direction);
+        l.modele->MontrerCandidats(nullptr, 0, {});
+    } else {
+        const Emplacement &place = analyse.Place(e);
+        l.place = place;
+        l.entete = QStringLiteral("%1  %2  %3 : %4")
+                       .arg(direction, NomEmplacement(place), MotifEmplacement(cases, place), TexteNombre(analyse.Nombre(e)));
+        l.modele->MontrerCandidats(m_dernier->dictionnaire, place.longueur, analyse.Candidats(e, analyse.Nombre(e)));
     }
-    const Emplacement &place = analyse.Place(e);
-    label->setText(QStringLiteral("%1  %2  %3 : %4")
-                       .arg(direction, NomEmplacement(place), MotifEmplacement(cases, place), TexteNombre(analyse.Nombre(e))));
-    for (QByteArrayView mot : analyse.Candidats(e, MotsAffiches)) {
-        auto *element = new QListWidgetItem(QString::fromLatin1(mot), liste);
-        element->setData(Qt::UserRole, QByteArray(mot.data(), mot.size()));
-        element->setData(Qt::UserRole + 1, QVariant::fromValue(QList<int>{int(place.sens), place.colonne, place.ligne,
-                                                                            place.longueur}));
-    }
+    MontrerNombre(l);
 }
 
-void FenetreAssistant::Choisir(QListWidgetItem *element)
+void FenetreAssistant::MontrerNombre(const Liste &liste)
 {
-    const QList<int> p = element->data(Qt::UserRole + 1).value<QList<int>>();
-    const Emplacement place{Sens(p[0]), p[1], p[2], p[3]};
-    Q_EMIT MotChoisi(place, element->data(Qt::UserRole).toByteArray());
+    // The count after the filter, only where it keeps some out.
+    const bool filtre = liste.place && liste.modele->Filtre();
+    liste.label->setText(filtre ? QStringLiteral("%1, %2 avec le filtre").arg(liste.entete).arg(liste.modele->Nombre())
+                                : liste.entete);
 }
 
 void FenetreAssistant::mousePressEvent(QMouseEvent *event)
@@ -216,14 +277,14 @@ void FenetreAssistant::mousePressEvent(QMouseEvent *event)
         DeplacerFenetre(this, event->button());
 }
 
-void FenetreAssistant::showEvent(QShowEvent *event)
+void FenetreAssistant::hideEvent(QHideEvent *event)
 {
-    if (!m_placee) {
-        m_placee = true;
-        if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
-            const QRect bureau = ecran->availableGeometry();
-            move(bureau.right() - width() - 16, bureau.top() + 80);
-        }
-    }
-    QWidget::showEvent(event);
+    MemoriserPlace();
+    QWidget::hideEvent(event);
+}
+
+// Kept as the window leaves the screen rather than at every step of a drag: each write reaches the disk.
+void FenetreAssistant::MemoriserPlace() const
+{
+    Reglages().setValue(ClePlace, pos());
 }

@@ -12,16 +12,18 @@
 #include <optional>
 
 class DictionnaireRecherche;
-class QListWidget;
-class QListWidgetItem;
+class ModeleCandidats;
+class QLineEdit;
+class QListView;
 class TLabel;
 class TPanel;
 class TSpeedButton;
 
 // The construction assistant: a movable tool window in the look of the definitions window that
-// shows, for the grid's current cell, the words still possible in its two word places and the
-// letters still possible in the cell. The analysis runs on another thread on a snapshot of the
-// grid; a new snapshot cancels the one under way, so typing never waits for it.
+// shows, for the grid's current cell, the words still possible in its two word places (all of
+// them, with their written forms, each list with its filter) and the letters still possible in the
+// cell. The analysis runs on another thread on a snapshot of the grid; a new snapshot cancels the
+// one under way, so typing never waits for it.
 class FenetreAssistant : public QWidget
 {
     Q_OBJECT
@@ -37,8 +39,9 @@ public:
         std::optional<AnalyseGrille> analyse;
     };
 
-    // Starts an analysis of `cases`, stopping the one under way.
-    void Analyser(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire);
+    // Starts an analysis of `cases` with the lists `sources` (bit n for IndexMots::Source n),
+    // stopping the one under way.
+    void Analyser(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire, quint32 sources);
     // The last finished analysis, or null.
     const Resultat *Dernier() const { return m_dernier.get(); }
     // Shows the word places through a cell from the last analysis.
@@ -48,20 +51,26 @@ public:
     QColor Fond(int colonne, int ligne) const;
     // Shows a message in place of the analysis (lists being loaded, out of memory).
     void Annoncer(const QString &texte);
+    // Brings every text of the window up to that height in pixels, the grid's letters', where it
+    // is smaller.
+    void AgrandirTexte(int pixels);
+    // Where the user last left the window, if anywhere.
+    static std::optional<QPoint> PlaceMemorisee();
 
     TSpeedButton *BDE1 = nullptr;
     TLabel *Titre = nullptr;
     TPanel *PanQ = nullptr;
     TSpeedButton *BB3 = nullptr;
     TLabel *LabelHorizontal = nullptr;
-    QListWidget *ListeHorizontale = nullptr;
+    QLineEdit *FiltreHorizontal = nullptr;
+    QListView *ListeHorizontale = nullptr;
+    ModeleCandidats *CandidatsHorizontaux = nullptr;
     TLabel *LabelVertical = nullptr;
-    QListWidget *ListeVerticale = nullptr;
+    QLineEdit *FiltreVertical = nullptr;
+    QListView *ListeVerticale = nullptr;
+    ModeleCandidats *CandidatsVerticaux = nullptr;
     TLabel *LabelLettres = nullptr;
     TLabel *LabelSansMot = nullptr;
-
-    // Largest number of words listed per place; the count says how many there are.
-    static constexpr int MotsAffiches = 500;
 
 Q_SIGNALS:
     // A finished analysis, now Dernier().
@@ -71,14 +80,26 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-    void AfficherPlace(int colonne, int ligne, Sens sens, TLabel *label, QListWidget *liste);
-    void Choisir(QListWidgetItem *element);
+    // One direction: its heading, filter, list and the place it shows.
+    struct Liste
+    {
+        TLabel *label = nullptr;
+        QLineEdit *filtre = nullptr;
+        QListView *vue = nullptr;
+        ModeleCandidats *modele = nullptr;
+        QString entete;
+        std::optional<Emplacement> place;
+    };
+
+    void AfficherPlace(int colonne, int ligne, Sens sens);
+    void MemoriserPlace() const;
+    void MontrerNombre(const Liste &liste);
 
     QFutureWatcher<std::shared_ptr<Resultat>> m_veilleur;
     std::shared_ptr<std::atomic<bool>> m_arret;
     std::shared_ptr<const Resultat> m_dernier;
-    bool m_placee = false;
+    Liste m_listes[2];
 };

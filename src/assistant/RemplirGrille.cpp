@@ -34,6 +34,8 @@ void TForm1::CreerDialogueRemplir()
     DialogueRemplissage = new DialogueRemplir(this);
     Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { LancerRemplissage(); });
     Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
+    // The assistant counts the words of the same lists.
+    Lier(DialogueRemplissage, &DialogueRemplir::ListesChangees, this, [this] { AnalyserAssistant(); });
 }
 
 void TForm1::RemplirListesChargees()

@@ -20,12 +20,20 @@ QString Extrait(const QString &ligne)
 struct Analyse
 {
     std::optional<DefinitionsParMot> parMot;
-    QStringList constats;
+    QList<ConstatDefinitions> constats;
 };
+
+ConstatDefinitions Constat(const QString &texte, int ligneTexte)
+{
+    ConstatDefinitions constat;
+    constat.texte = texte;
+    constat.ligneTexte = ligneTexte;
+    return constat;
+}
 
 // Compares the lines of one direction with the lines the grid calls for.
 void ComparerSens(const QList<LigneModele> &attendues, const QList<LigneDefinitions> &lues, Sens sens,
-                  QStringList &ecarts, QStringList &aEcrire, QList<QStringList> &definitions)
+                  QList<ConstatDefinitions> &ecarts, QList<ConstatDefinitions> &aEcrire, QList<QStringList> &definitions)
 {
     const QString nomSens = sens == Sens::Horizontal ? QStringLiteral("Horizontalement")
                                                      : QStringLiteral("Verticalement");
@@ -38,9 +46,12 @@ void ComparerSens(const QList<LigneModele> &attendues, const QList<LigneDefiniti
     for (qsizetype i = 0; i < lues.size(); ++i) {
         const auto deja = parEtiquette.constFind(lues[i].etiquette);
         if (deja != parEtiquette.cend()) {
-            ecarts << prefixe(lues[i].etiquette)
-                          + QStringLiteral("écrite deux fois (lignes %1 et %2 du texte).")
-                                .arg(lues[*deja].numeroTexte).arg(lues[i].numeroTexte);
+            ConstatDefinitions constat = Constat(prefixe(lues[i].etiquette)
+                                                     + QStringLiteral("écrite deux fois (lignes %1 et %2 du texte).")
+                                                           .arg(lues[*deja].numeroTexte).arg(lues[i].numeroTexte),
+                                                 lues[i].numeroTexte);
+            constat.lignesEnTrop = 1;
+            ecarts << constat;
             continue;
         }
         parEtiquette.insert(lues[i].etiquette, i);
@@ -54,26 +65,47 @@ void ComparerSens(const QList<LigneModele> &attendues, const QList<LigneDefiniti
         const qsizetype mots = attendue.mots.size();
         const auto trouvee = parEtiquette.constFind(attendue.etiquette);
         if (trouvee == parEtiquette.cend()) {
-            ecarts << prefixe(attendue.etiquette)
-                          + QStringLiteral("absente du texte (%1 dans la grille).").arg(Pluriel(mots, QStringLiteral("mot")));
+            ConstatDefinitions constat = Constat(
+                prefixe(attendue.etiquette)
+                    + QStringLiteral("absente du texte (%1 dans la grille).").arg(Pluriel(mots, QStringLiteral("mot"))),
+                0);
+            if (!attendue.mots.isEmpty())
+                constat.emplacement = attendue.mots.front();
+            constat.aEcrire = int(mots);
+            ecarts << constat;
             definitions.append(QStringList());
             continue;
         }
         const LigneDefinitions &lue = lues[*trouvee];
         if (lue.definitions.size() != mots) {
-            ecarts << prefixe(attendue.etiquette)
-                          + QStringLiteral("%1 pour %2.").arg(Pluriel(lue.definitions.size(), QStringLiteral("définition")),
-                                                             Pluriel(mots, QStringLiteral("mot")));
+            ConstatDefinitions constat = Constat(
+                prefixe(attendue.etiquette)
+                    + QStringLiteral("%1 pour %2.").arg(Pluriel(lue.definitions.size(), QStringLiteral("définition")),
+                                                       Pluriel(mots, QStringLiteral("mot"))),
+                lue.numeroTexte);
+            constat.aEcrire = int(std::max<qsizetype>(0, mots - lue.definitions.size()));
+            constat.definitionsEnTrop = int(std::max<qsizetype>(0, lue.definitions.size() - mots));
+            ecarts << constat;
         }
         for (qsizetype d = 0; d < lue.definitions.size() && d < mots; ++d) {
-            if (lue.definitions[d] == DefinitionAEcrire)
-                aEcrire << prefixe(attendue.etiquette) + QStringLiteral("définition %1 encore à écrire.").arg(d + 1);
+            if (lue.definitions[d] == DefinitionAEcrire) {
+                ConstatDefinitions constat = Constat(
+                    prefixe(attendue.etiquette) + QStringLiteral("définition %1 encore à écrire.").arg(d + 1), lue.numeroTexte);
+                constat.debut = lue.debuts[d];
+                constat.longueur = int(lue.definitions[d].size());
+                constat.aEcrire = 1;
+                aEcrire << constat;
+            }
         }
         definitions.append(lue.definitions);
     }
     for (qsizetype i = 0; i < lues.size(); ++i) {
-        if (!connues.contains(lues[i].etiquette) && parEtiquette.value(lues[i].etiquette) == i)
-            ecarts << prefixe(lues[i].etiquette) + QStringLiteral("aucun mot dans la grille.");
+        if (!connues.contains(lues[i].etiquette) && parEtiquette.value(lues[i].etiquette) == i) {
+            ConstatDefinitions constat =
+                Constat(prefixe(lues[i].etiquette) + QStringLiteral("aucun mot dans la grille."), lues[i].numeroTexte);
+            constat.lignesEnTrop = 1;
+            ecarts << constat;
+        }
     }
 }
 
@@ -96,7 +128,10 @@ Analyse Analyser(const CasesGrille &grille, const QString &texte)
     Analyse analyse;
     const DefinitionsLues lues = LireDefinitions(texte);
     if (!lues.conformes) {
-        analyse.constats << QStringLiteral("Le texte ne suit pas le modèle : %1.").arg(lues.ecart);
+        ConstatDefinitions constat = Constat(QStringLiteral("Le texte ne suit pas le modèle : %1.").arg(lues.ecart),
+                                             lues.ligneEcart);
+        constat.horsModele = true;
+        analyse.constats << constat;
         return analyse;
     }
     // Letters and Roman numerals share capitals (C, D, I…): the rows are read in the labelling
@@ -109,7 +144,7 @@ Analyse Analyser(const CasesGrille &grille, const QString &texte)
         romains = true;
     }
 
-    QStringList ecarts, aEcrire;
+    QList<ConstatDefinitions> ecarts, aEcrire;
     QList<QStringList> definitions;
     ComparerSens(lignes, lues.horizontalement, Sens::Horizontal, ecarts, aEcrire, definitions);
     ComparerSens(lignes, lues.verticalement, Sens::Vertical, ecarts, aEcrire, definitions);
@@ -135,6 +170,7 @@ DefinitionsLues LireDefinitions(const QString &texte)
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString ligne = lignes[i].trimmed();
         const int numero = int(i + 1);
+        lues.ligneEcart = numero;
         if (ligne.isEmpty())
             continue;
         const QRegularExpressionMatch titre = Titre.match(ligne);
@@ -167,14 +203,32 @@ DefinitionsLues LireDefinitions(const QString &texte)
                                                        : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
             return lues;
         }
-        LigneDefinitions lue{etiquetee.captured(1), {}, numero};
-        const QString suite = etiquetee.captured(2).trimmed();
+        LigneDefinitions lue{etiquetee.captured(1), {}, numero, {}};
+        const QString suite = etiquetee.captured(2);
         if (!suite.isEmpty()) {
-            for (const QString &definition : suite.split(Separateur))
-                lue.definitions << definition.trimmed();
+            // The line was trimmed of its leading blanks, and the label's pattern takes those before the clue.
+            qsizetype blancs = 0;
+            while (lignes[i].at(blancs).isSpace())
+                ++blancs;
+            const int debutSuite = int(blancs + etiquetee.capturedStart(2));
+            qsizetype debut = 0;
+            const auto ajouter = [&](qsizetype fin) {
+                qsizetype premier = debut;
+                while (premier < fin && suite.at(premier).isSpace())
+                    ++premier;
+                lue.definitions << suite.mid(debut, fin - debut).trimmed();
+                lue.debuts << debutSuite + int(premier);
+            };
+            for (QRegularExpressionMatchIterator it = Separateur.globalMatch(suite); it.hasNext();) {
+                const QRegularExpressionMatch separateur = it.next();
+                ajouter(separateur.capturedStart());
+                debut = separateur.capturedEnd();
+            }
+            ajouter(suite.size());
         }
         (partie == Horizontal ? lues.horizontalement : lues.verticalement).append(lue);
     }
+    lues.ligneEcart = 0;
     if (partie == Avant) {
         lues.ecart = QStringLiteral("« %1 » manque").arg(TitreHorizontalement);
         return lues;
@@ -192,7 +246,27 @@ std::optional<DefinitionsParMot> AssocierDefinitions(const CasesGrille &grille, 
     return Analyser(grille, texte).parMot;
 }
 
-QStringList VerifierDefinitions(const CasesGrille &grille, const QString &texte)
+QList<ConstatDefinitions> VerifierDefinitions(const CasesGrille &grille, const QString &texte)
 {
     return Analyser(grille, texte).constats;
+}
+
+QString BilanDefinitions(const QList<ConstatDefinitions> &constats)
+{
+    int aEcrire = 0, definitionsEnTrop = 0, lignesEnTrop = 0;
+    for (const ConstatDefinitions &constat : constats) {
+        if (constat.horsModele)
+            return QStringLiteral("le texte ne suit pas le modèle");
+        aEcrire += constat.aEcrire;
+        definitionsEnTrop += constat.definitionsEnTrop;
+        lignesEnTrop += constat.lignesEnTrop;
+    }
+    QStringList parties;
+    if (aEcrire)
+        parties << Pluriel(aEcrire, QStringLiteral("définition")) + QStringLiteral(" à écrire");
+    if (definitionsEnTrop)
+        parties << Pluriel(definitionsEnTrop, QStringLiteral("définition")) + QStringLiteral(" en trop");
+    if (lignesEnTrop)
+        parties << Pluriel(lignesEnTrop, QStringLiteral("ligne")) + QStringLiteral(" en trop");
+    return parties.join(QStringLiteral(", "));
 }

@@ -5,6 +5,7 @@
 #include "AvancementExport.h"
 #include "DialogueExport.h"
 #include "ExportPublication.h"
+#include "FenetreConstats.h"
 #include "files/DocumentDefinitions.h"
 #include "Ipuz.h"
 #include "ModeleDefinitions.h"
@@ -12,6 +13,7 @@
 #include "core/TexteFichier.h"
 #include "files/DefinitionsIntactes.h"
 #include "files/FormatGrille.h"
+#include "platform/PageControl.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
@@ -31,6 +33,7 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUndoStack>
@@ -44,9 +47,6 @@ const QString CleChiffresRomains = QStringLiteral("Definitions/chiffresRomains")
 
 // An ipuz file of the largest grid with long clues stays far below this.
 constexpr qint64 TailleMaximaleIpuz = 16 * 1024 * 1024;
-
-// Findings past this many are counted, not listed: a box must fit on the screen.
-constexpr int ConstatsAffiches = 25;
 
 // An export shorter than this shows no progress window.
 constexpr int DelaiProgresMs = 400;
@@ -135,16 +135,60 @@ void TForm1::ChiffresRomainsClick(TObject *)
 
 void TForm1::VerifierDefinitionsClick(TObject *)
 {
-    const QStringList constats = ::VerifierDefinitions(LireCases(), Definitions->Texte());
+    const QList<ConstatDefinitions> constats = ::VerifierDefinitions(LireCases(), Definitions->Texte());
     if (constats.isEmpty()) {
+        if (Constats)
+            Constats->hide();
         MessageDlg(QStringLiteral("Les définitions correspondent à la grille : une par mot, aucune à écrire."),
                    TMsgDlgType::mtInformation, mbOK);
         return;
     }
-    QStringList lignes = constats.mid(0, ConstatsAffiches);
-    if (constats.size() > ConstatsAffiches)
-        lignes << QStringLiteral("… et %1 autres.").arg(constats.size() - ConstatsAffiches);
-    MessageDlg(QStringLiteral("Vérification des définitions :\n") + lignes.join(u'\n'), TMsgDlgType::mtInformation, mbOK);
+    const QString bilan = BilanDefinitions(constats);
+    MessageDlg(QStringLiteral("Vérification des définitions : %1.").arg(bilan), TMsgDlgType::mtInformation, mbOK);
+    CreerConstats();
+    Constats->Montrer(bilan, constats);
+    if (!Constats->isVisible())
+        Constats->move(PlaceACote(Constats, std::nullopt));
+    Constats->show();
+    Constats->raise();
+}
+
+// Made at the first check with findings, which keeps it out of the start-up.
+void TForm1::CreerConstats()
+{
+    if (Constats)
+        return;
+    Constats = new FenetreConstats(this);
+    Lier(Constats, &FenetreConstats::ConstatChoisi, this, [this](const ConstatDefinitions &c) { AllerAuConstat(c); });
+}
+
+void TForm1::AllerAuConstat(const ConstatDefinitions &constat)
+{
+    if (constat.emplacement) {
+        PC->SetActivePage(Mot);
+        Grille->SetCol(constat.emplacement->colonne);
+        Grille->SetRow(constat.emplacement->ligne);
+        if (constat.emplacement->sens == Sens::Horizontal)
+            BHClick(nullptr);
+        else
+            BVClick(nullptr);
+        activateWindow();
+        Grille->setFocus();
+        return;
+    }
+    // A line the text no longer has since the check leads nowhere.
+    const QTextBlock bloc = Memo->document()->findBlockByNumber(constat.ligneTexte - 1);
+    if (constat.ligneTexte < 1 || !bloc.isValid())
+        return;
+    PC->SetActivePage(LD);
+    const int fin = bloc.position() + bloc.length() - 1;
+    QTextCursor curseur(bloc);
+    curseur.setPosition(std::min(bloc.position() + constat.debut, fin));
+    if (constat.longueur > 0)
+        curseur.setPosition(std::min(curseur.position() + constat.longueur, fin), QTextCursor::KeepAnchor);
+    Memo->setTextCursor(curseur);
+    activateWindow();
+    Memo->setFocus();
 }
 
 // Made at the first opening, which keeps it out of the start-up.

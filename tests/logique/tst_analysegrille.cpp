@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr quint32 Principale = 1u << IndexMots::Principale;
+
 // Per cell, one group in a row: its letters, '!' for none, '*' for every letter (a black cell, a
 // cell in no word), with '?' after it when it is a typed letter flagged as forming no word.
 QString Lettres(const AnalyseGrille &a, const CasesGrille &grille)
@@ -36,6 +38,8 @@ private slots:
     void analyse_data();
     void analyse();
     void candidats();
+    void listesChoisies_data();
+    void listesChoisies();
     void arret();
 };
 
@@ -66,7 +70,7 @@ void TestAnalyseGrille::analyse()
 
     const IndexMots index = IndexDe(mots);
     const CasesGrille cases = GrilleDessinee(grille);
-    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(cases, index);
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(cases, index, Principale);
     QVERIFY(a);
     QCOMPARE(Lettres(*a, cases), lettres);
     QStringList noms;
@@ -79,20 +83,53 @@ void TestAnalyseGrille::analyse()
 void TestAnalyseGrille::candidats()
 {
     const IndexMots index = IndexDe(QStringLiteral("ART ARC ARE OSE USE AO AU RS TE CE"));
-    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("A../...")), index);
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("A../...")), index, Principale);
     QVERIFY(a);
     const int ligne = a->EmplacementPar(3, 1, Sens::Horizontal);
     QCOMPARE(a->EmplacementPar(3, 1, Sens::Vertical), a->EmplacementPar(3, 2, Sens::Vertical));
     QCOMPARE(a->Nombre(ligne), 2);
-    QCOMPARE(a->Candidats(ligne, 10), (QList<QByteArrayView> {"ART", "ARC"}));
-    QCOMPARE(a->Candidats(ligne, 1), QList<QByteArrayView> {"ART"});
+    const auto mots = [&](int maximum) {
+        QList<QByteArrayView> liste;
+        for (int numero : a->Candidats(ligne, maximum))
+            liste << index.Mot(3, numero);
+        return liste;
+    };
+    QCOMPARE(mots(10), (QList<QByteArrayView> {"ART", "ARC"}));
+    QCOMPARE(mots(1), QList<QByteArrayView> {"ART"});
+}
+
+// Proper nouns and abbreviations count only when chosen, as for the fill.
+void TestAnalyseGrille::listesChoisies_data()
+{
+    QTest::addColumn<quint32>("sources");
+    QTest::addColumn<QByteArrayList>("mots");
+    QTest::newRow("liste principale") << Principale << QByteArrayList{"ART"};
+    QTest::newRow("noms propres") << (Principale | 1u << IndexMots::NomsPropres) << QByteArrayList{"ART", "ARC"};
+    QTest::newRow("abréviations") << (Principale | 1u << IndexMots::Abreviations) << QByteArrayList{"ART", "ARE"};
+}
+
+void TestAnalyseGrille::listesChoisies()
+{
+    QFETCH(quint32, sources);
+    QFETCH(QByteArrayList, mots);
+    IndexMots index;
+    index.Ajouter("ART", IndexMots::Principale);
+    index.Ajouter("ARC", IndexMots::NomsPropres);
+    index.Ajouter("ARE", IndexMots::Abreviations);
+    index.Terminer();
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("A..")), index, sources);
+    QVERIFY(a);
+    QByteArrayList trouves;
+    for (int numero : a->Candidats(0, 10))
+        trouves << index.Mot(3, numero).toByteArray();
+    QCOMPARE(trouves, mots);
 }
 
 void TestAnalyseGrille::arret()
 {
     const IndexMots index = IndexDe(QStringLiteral("AB BA"));
     const std::atomic<bool> arret {true};
-    QVERIFY(!AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("../..")), index, &arret));
+    QVERIFY(!AnalyseGrille::Analyser(GrilleDessinee(QStringLiteral("../..")), index, Principale, &arret));
 }
 
 QTEST_GUILESS_MAIN(TestAnalyseGrille)

@@ -1,6 +1,7 @@
 // The clue template, the clue check and the ipuz file, on grids written as text.
 #include "Dessins.h"
 #include "ReglesIpuz.h"
+#include "assistant/NomEmplacement.h"
 #include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
 #include "core/Exception.h"
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void romanRowsUpTo200();
     void check_data();
     void check();
+    void checkPointsAt_data();
+    void checkPointsAt();
     void ipuzRoundTrip_data();
     void ipuzRoundTrip();
     void ipuzRulesCatchFaults_data();
@@ -120,47 +123,56 @@ void TestPublicationLogique::check_data()
     QTest::addColumn<QString>("dessin");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QStringList>("constats");
+    QTest::addColumn<QString>("bilan");
     const QString sel = QStringLiteral("SEL/O#U/LAC");
     QTest::newRow("in order") << sel
         << "HORIZONTALEMENT:\nA. Condiment\nC. Étendue d'eau\n\nVERTICALEMENT:\n1. Terre\n3. Lieu-dit\n"
-        << QStringList();
+        << QStringList() << "";
     QTest::newRow("dash between spaces separates, hyphen in a word does not") << sel
         << "HORIZONTALEMENT:\nA. Condiment\nC. Étendue d'eau\nVERTICALEMENT:\n1. Terre\n3. Lieu-dit – Trop\n"
-        << QStringList{"Verticalement, colonne 3 : 2 définitions pour 1 mot."};
+        << QStringList{"Verticalement, colonne 3 : 2 définitions pour 1 mot."} << "1 définition en trop";
     QTest::newRow("missing row and extra line") << sel
         << "HORIZONTALEMENT:\nA. Condiment\nB. Rien\nVERTICALEMENT:\n1. Terre\n3. Ici\n"
         << QStringList{"Horizontalement, ligne C : absente du texte (1 mot dans la grille).",
-                       "Horizontalement, ligne B : aucun mot dans la grille."};
+                       "Horizontalement, ligne B : aucun mot dans la grille."}
+        << "1 définition à écrire, 1 ligne en trop";
     QTest::newRow("fewer clues than words") << "AB#CD/EFGHI"
         << "HORIZONTALEMENT:\nA. Un\nB. Deux\nVERTICALEMENT:\n1. a\n2. b\n4. c\n5. d\n"
-        << QStringList{"Horizontalement, ligne A : 1 définition pour 2 mots."};
+        << QStringList{"Horizontalement, ligne A : 1 définition pour 2 mots."} << "1 définition à écrire";
     QTest::newRow("label alone, written twice") << sel
         << "HORIZONTALEMENT:\nA-\nC. Lac\nA. Sel\nVERTICALEMENT:\n1. Sol\n3. Luc\n"
         << QStringList{"Horizontalement, ligne A : écrite deux fois (lignes 2 et 4 du texte).",
-                       "Horizontalement, ligne A : 0 définition pour 1 mot."};
+                       "Horizontalement, ligne A : 0 définition pour 1 mot."}
+        << "1 définition à écrire, 1 ligne en trop";
     QTest::newRow("placeholders left") << sel << ModeleDefinitions(GrilleDessinee(sel), false)
         << QStringList{"Horizontalement, ligne A : définition 1 encore à écrire.",
                        "Horizontalement, ligne C : définition 1 encore à écrire.",
                        "Verticalement, colonne 1 : définition 1 encore à écrire.",
-                       "Verticalement, colonne 3 : définition 1 encore à écrire."};
+                       "Verticalement, colonne 3 : définition 1 encore à écrire."}
+        << "4 définitions à écrire";
     QTest::newRow("roman rows") << "SEL/O#U/LAC"
-        << "HORIZONTALEMENT:\nI. Sel\nIII. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n" << QStringList();
+        << "HORIZONTALEMENT:\nI. Sel\nIII. Lac\nVERTICALEMENT:\n1. Sol\n3. Luc\n" << QStringList() << "";
     // Row C in letters is row 100 in Roman numerals; row I is row 9 in letters.
     QTest::newRow("letters that are Roman digits") << "AB/##/##/##/##/##/##/##/CD"
-        << "HORIZONTALEMENT:\nA. Ab\nI. Cd\nVERTICALEMENT:\n" << QStringList();
+        << "HORIZONTALEMENT:\nA. Ab\nI. Cd\nVERTICALEMENT:\n" << QStringList() << "";
     QTest::newRow("initial text") << sel << "HORIZONTALEMENT:\nA-\n\n\nVERTICALEMENT:\n1-\n"
         << QStringList{"Horizontalement, ligne A : 0 définition pour 1 mot.",
                        "Horizontalement, ligne C : absente du texte (1 mot dans la grille).",
                        "Verticalement, colonne 1 : 0 définition pour 1 mot.",
-                       "Verticalement, colonne 3 : absente du texte (1 mot dans la grille)."};
+                       "Verticalement, colonne 3 : absente du texte (1 mot dans la grille)."}
+        << "4 définitions à écrire";
     QTest::newRow("no heading") << sel << "Sel, lac, sol\n"
-        << QStringList{"Le texte ne suit pas le modèle : la ligne 1 (« Sel, lac, sol ») précède « HORIZONTALEMENT: »."};
+        << QStringList{"Le texte ne suit pas le modèle : la ligne 1 (« Sel, lac, sol ») précède « HORIZONTALEMENT: »."}
+        << "le texte ne suit pas le modèle";
     QTest::newRow("no down heading") << sel << "HORIZONTALEMENT:\nA. Sel\n"
-        << QStringList{"Le texte ne suit pas le modèle : « VERTICALEMENT: » manque."};
+        << QStringList{"Le texte ne suit pas le modèle : « VERTICALEMENT: » manque."}
+        << "le texte ne suit pas le modèle";
     QTest::newRow("unlabelled line") << sel << "HORIZONTALEMENT:\nA. Sel\nVERTICALEMENT:\nC. Lac\n"
-        << QStringList{"Le texte ne suit pas le modèle : la ligne 4 (« C. Lac ») ne commence pas par le numéro d'une colonne (1., 2.…)."};
+        << QStringList{"Le texte ne suit pas le modèle : la ligne 4 (« C. Lac ») ne commence pas par le numéro d'une colonne (1., 2.…)."}
+        << "le texte ne suit pas le modèle";
     QTest::newRow("headings swapped") << sel << "VERTICALEMENT:\n1. Sol\nHORIZONTALEMENT:\nA. Sel\n"
-        << QStringList{"Le texte ne suit pas le modèle : « VERTICALEMENT: » avant « HORIZONTALEMENT: » (ligne 1)."};
+        << QStringList{"Le texte ne suit pas le modèle : « VERTICALEMENT: » avant « HORIZONTALEMENT: » (ligne 1)."}
+        << "le texte ne suit pas le modèle";
 }
 
 void TestPublicationLogique::check()
@@ -168,7 +180,50 @@ void TestPublicationLogique::check()
     QFETCH(QString, dessin);
     QFETCH(QString, texte);
     QFETCH(QStringList, constats);
-    QCOMPARE(VerifierDefinitions(GrilleDessinee(dessin), texte), constats);
+    QFETCH(QString, bilan);
+    const QList<ConstatDefinitions> trouves = VerifierDefinitions(GrilleDessinee(dessin), texte);
+    QStringList textes;
+    for (const ConstatDefinitions &constat : trouves)
+        textes << constat.texte;
+    QCOMPARE(textes, constats);
+    QCOMPARE(BilanDefinitions(trouves), bilan);
+}
+
+// Where each finding leads: a word of the grid, a line of the text, or a clue within it
+// ("ligne 2 : 10+1" selects one character from the line's eleventh).
+void TestPublicationLogique::checkPointsAt_data()
+{
+    QTest::addColumn<QString>("dessin");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QStringList>("cibles");
+    QTest::newRow("placeholders, one indented after a clue") << "AB#CD/EFGHI"
+        << "HORIZONTALEMENT:\n  A. Un – …\nB. …\nVERTICALEMENT:\n1. a\n2. b\n4. c\n5. d\n"
+        << QStringList{"ligne 2 : 10+1", "ligne 3 : 3+1"};
+    QTest::newRow("lines twice, missing, without word, with a clue too many") << "SEL/O#U/LAC"
+        << "HORIZONTALEMENT:\nA. Sel – Poivre\nB. Rien\nA. Encore\nVERTICALEMENT:\n1. Sol\n"
+        << QStringList{"ligne 4", "ligne 2", "mot C 1-3", "ligne 3", "mot 3 A-C"};
+    QTest::newRow("off the shape at a line") << "SEL/O#U/LAC" << "HORIZONTALEMENT:\nA. Sel\nVERTICALEMENT:\nC. Lac\n"
+        << QStringList{"ligne 4"};
+    QTest::newRow("off the shape at the end") << "SEL/O#U/LAC" << "HORIZONTALEMENT:\nA. Sel\n" << QStringList{"nulle part"};
+}
+
+void TestPublicationLogique::checkPointsAt()
+{
+    QFETCH(QString, dessin);
+    QFETCH(QString, texte);
+    QFETCH(QStringList, cibles);
+    QStringList trouvees;
+    for (const ConstatDefinitions &constat : VerifierDefinitions(GrilleDessinee(dessin), texte)) {
+        if (constat.emplacement)
+            trouvees << QStringLiteral("mot ") + NomEmplacement(*constat.emplacement);
+        else if (constat.ligneTexte == 0)
+            trouvees << QStringLiteral("nulle part");
+        else if (constat.longueur == 0)
+            trouvees << QStringLiteral("ligne %1").arg(constat.ligneTexte);
+        else
+            trouvees << QStringLiteral("ligne %1 : %2+%3").arg(constat.ligneTexte).arg(constat.debut).arg(constat.longueur);
+    }
+    QCOMPARE(trouvees, cibles);
 }
 
 void TestPublicationLogique::ipuzRoundTrip_data()

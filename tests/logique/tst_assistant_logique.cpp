@@ -1,0 +1,142 @@
+// The assistant's logic beside the analysis: where a tool window opens, and the candidate lists.
+#include "app/PlaceFenetreOutil.h"
+#include "assistant/ModeleCandidats.h"
+#include "dictionary/DictionnaireRecherche.h"
+
+#include <QTest>
+
+#include <numeric>
+
+Q_DECLARE_METATYPE(std::optional<QPoint>)
+
+namespace {
+
+// Every three-letter word, AAA to ZZZ, numbered in that order.
+std::shared_ptr<const DictionnaireRecherche> TroisLettres()
+{
+    std::array<QByteArray, 14> listes;
+    for (char a = 'A'; a <= 'Z'; ++a)
+        for (char b = 'A'; b <= 'Z'; ++b)
+            for (char c = 'A'; c <= 'Z'; ++c) {
+                const char mot[] = {a, b, c, '\n'};
+                listes[1].append(mot, 4);
+            }
+    return DictionnaireRecherche::Construire(listes, QStringLiteral("/dossier-absent"));
+}
+
+QList<int> Numeros(int debut, int fin)
+{
+    QList<int> numeros(fin - debut);
+    std::iota(numeros.begin(), numeros.end(), debut);
+    return numeros;
+}
+
+QByteArray Mot(const ModeleCandidats &modele, int rang)
+{
+    return modele.index(rang, 0).data(ModeleResultats::RoleMot).toByteArray();
+}
+
+} // namespace
+
+class TestAssistantLogique : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void place_data();
+    void place();
+    void candidatesComeInBatches();
+    void filter_data();
+    void filter();
+};
+
+void TestAssistantLogique::place_data()
+{
+    QTest::addColumn<QList<QRect>>("ecrans");
+    QTest::addColumn<QRect>("principale");
+    QTest::addColumn<std::optional<QPoint>>("memorisee");
+    QTest::addColumn<QPoint>("attendue");
+    const QRect large(0, 0, 1920, 1040);
+    const QRect second(1920, 0, 1280, 1024);
+    const QRect fenetre(0, 0, 1256, 800);
+    // The toolbar is the band 30 to 69 below the main window's top.
+    QTest::newRow("right of the window") << QList<QRect>{large} << fenetre << std::optional<QPoint>() << QPoint(1264, 0);
+    QTest::newRow("left where the right has no room")
+        << QList<QRect>{large} << QRect(660, 50, 1256, 800) << std::optional<QPoint>() << QPoint(252, 50);
+    QTest::newRow("narrow screen: over the window, below its toolbar")
+        << QList<QRect>{QRect(0, 0, 1366, 728)} << QRect(0, 0, 1256, 700) << std::optional<QPoint>() << QPoint(966, 78);
+    QTest::newRow("bottom kept on the screen") << QList<QRect>{large} << QRect(0, 500, 1256, 500)
+                                               << std::optional<QPoint>() << QPoint(1264, 380);
+    QTest::newRow("remembered") << QList<QRect>{large} << fenetre << std::optional<QPoint>(QPoint(1400, 300))
+                                << QPoint(1400, 300);
+    QTest::newRow("remembered, lower part off the screen")
+        << QList<QRect>{large} << fenetre << std::optional<QPoint>(QPoint(1400, 900)) << QPoint(1400, 900);
+    QTest::newRow("remembered on the second screen") << QList<QRect>{large, second} << fenetre
+                                                     << std::optional<QPoint>(QPoint(2000, 100)) << QPoint(2000, 100);
+    QTest::newRow("remembered on a screen now gone")
+        << QList<QRect>{large} << fenetre << std::optional<QPoint>(QPoint(2000, 100)) << QPoint(1264, 0);
+    QTest::newRow("remembered over the toolbar")
+        << QList<QRect>{large} << fenetre << std::optional<QPoint>(QPoint(100, 20)) << QPoint(1264, 0);
+}
+
+void TestAssistantLogique::place()
+{
+    QFETCH(QList<QRect>, ecrans);
+    QFETCH(QRect, principale);
+    QFETCH(std::optional<QPoint>, memorisee);
+    QFETCH(QPoint, attendue);
+    const QRect barre(principale.left() + 4, principale.top() + 30, principale.width() - 8, 40);
+    QCOMPARE(PlaceFenetreOutil(ecrans, principale, barre, QSize(400, 660), memorisee), attendue);
+}
+
+void TestAssistantLogique::candidatesComeInBatches()
+{
+    ModeleCandidats modele;
+    modele.MontrerCandidats(TroisLettres(), 3, Numeros(0, 17576));
+    QCOMPARE(modele.Total(), 17576);
+    QCOMPARE(modele.rowCount(), ModeleCandidats::Lot);
+    while (modele.canFetchMore({}))
+        modele.fetchMore({});
+    QCOMPARE(modele.rowCount(), 17576);
+    QCOMPARE(Mot(modele, 17575), QByteArray("ZZZ"));
+    // A new place starts again from its first batch.
+    modele.MontrerCandidats(TroisLettres(), 3, Numeros(100, 110));
+    QCOMPARE(modele.rowCount(), 10);
+    QVERIFY(!modele.canFetchMore({}));
+    QCOMPARE(Mot(modele, 0), QByteArray("ADW"));
+}
+
+void TestAssistantLogique::filter_data()
+{
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<int>("nombre");
+    QTest::addColumn<QByteArray>("premier");
+    QTest::addColumn<int>("parmiLesA");   // kept among AAA to AZZ, the next place
+    QTest::newRow("none") << "" << 17576 << QByteArray("AAA") << 676;
+    QTest::newRow("two letters, anywhere") << "zz" << 51 << QByteArray("AZZ") << 1;
+    QTest::newRow("accents and case aside") << "Été" << 1 << QByteArray("ETE") << 0;
+    QTest::newRow("what is no letter ignored") << "z-z " << 51 << QByteArray("AZZ") << 1;
+    QTest::newRow("nothing but signs") << "?*" << 17576 << QByteArray("AAA") << 676;
+    QTest::newRow("no word") << "zzzz" << 0 << QByteArray() << 0;
+}
+
+void TestAssistantLogique::filter()
+{
+    QFETCH(QString, filtre);
+    QFETCH(int, nombre);
+    QFETCH(QByteArray, premier);
+    QFETCH(int, parmiLesA);
+    ModeleCandidats modele;
+    modele.MontrerCandidats(TroisLettres(), 3, Numeros(0, 17576));
+    modele.Filtrer(filtre);
+    QCOMPARE(modele.Nombre(), nombre);
+    QCOMPARE(modele.rowCount(), std::min(nombre, ModeleCandidats::Lot));
+    QCOMPARE(modele.Total(), 17576);
+    if (nombre > 0)
+        QCOMPARE(Mot(modele, 0), premier);
+    // Kept for the next place.
+    modele.MontrerCandidats(TroisLettres(), 3, Numeros(0, 676));
+    QCOMPARE(modele.Nombre(), parmiLesA);
+}
+
+QTEST_GUILESS_MAIN(TestAssistantLogique)
+#include "tst_assistant_logique.moc"
