@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("Usage : carrix-bds [--frequences=FICHIER] SOURCE… DOSSIER");
+const QString Usage = QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER");
 
 const QString OptionFrequences = QStringLiteral("--frequences=");
 
