@@ -104,7 +104,8 @@ void TestNoteMot::frequencyOnlyRaisesTheScore()
 {
     QFETCH(NoteMot::Indices, indices);
     int precedente = NoteMot::Calculer("MOT", indices);
-    for (const qint64 occurrences : {qint64(1), qint64(100), qint64(101), qint64(1000), qint64(100000), qint64(10000000), std::numeric_limits<qint64>::max()}) {
+    const qint64 suite[] = {1, 100, 101, 1000, 100000, 10000000, std::numeric_limits<qint64>::max()};
+    for (const qint64 occurrences : suite) {
         indices.occurrences = occurrences;
         const int note = NoteMot::Calculer("MOT", indices);
         QVERIFY2(note >= precedente && note <= NoteMot::Max, qPrintable(QString::number(occurrences)));

@@ -262,8 +262,9 @@ Regles LireRegles(const QString &chemin)
         if (!QueDesLettres(affixe.ajoute))
             continue;
         // A rule that changes nothing gives back the entry itself (maison/S.() when NEEDAFFIX).
-        affixe.nature = affixe.retire.empty() && affixe.ajoute.empty() ? static_cast<unsigned char>(FormesHunspell::Entree)
-                                                                       : NatureAffixe(champs.mid(5));
+        affixe.nature = affixe.retire.empty() && affixe.ajoute.empty()
+            ? static_cast<unsigned char>(FormesHunspell::Entree)
+            : NatureAffixe(champs.mid(5));
         (suffixe ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
     }
     return regles;
@@ -352,7 +353,9 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
         return;
     if (Contient(drapeaux, regles.casseGardee))
         natureMot |= FormesHunspell::Symbole;
-    const auto ajouter = [&](const Texte &forme, unsigned char nature) { candidats.ajouter(forme, natureMot | nature); };
+    const auto ajouter = [&](const Texte &forme, unsigned char nature) {
+        candidats.ajouter(forme, natureMot | nature);
+    };
     if (!Contient(drapeaux, regles.besoinAffixe))
         ajouter(mot, FormesHunspell::Entree);
 
