@@ -61,8 +61,8 @@ const QString Dictionnaire = QStringLiteral(CARRIX_FIXTURES "/dico.dic");
 const QString Programme = QStringLiteral(CARRIX_BINARY_DIR "/carrix-bds");
 // For the scores: a dictionary with morphology (an entry, an infinitive, inflections, rare
 // verb forms, a form made to be followed by -je, a tense line shared with a rare tense, a
-// symbol, an ordinal with a superscript, a Roman numeral), a word list beside it and a
-// frequency table with lines to skip.
+// symbol, a symbol spelt like a word (mA, ma), an ordinal with a superscript, a Roman
+// numeral), a word list beside it and a frequency table with lines to skip.
 const QString DictionnaireNotes = QStringLiteral(CARRIX_FIXTURES "/notes.dic");
 const QString SourceNotes = QStringLiteral(CARRIX_FIXTURES "/notes-source.txt");
 const QString Frequences = QStringLiteral(CARRIX_FIXTURES "/frequences.txt");
@@ -247,6 +247,7 @@ void TestCarrixBds::notes_data()
     QTest::newRow("passé simple, first plural") << QByteArray("CHANTAMES") << int(NoteMot::TresFaible);
     QTest::newRow("imperfect subjunctive, also in the list") << QByteArray("CHANTASSE") << int(NoteMot::TresFaible);
     QTest::newRow("symbol, however frequent") << QByteArray("KG") << int(NoteMot::TresFaible);
+    QTest::newRow("symbol that is also a word") << QByteArray("MA") << int(NoteMot::Correcte);
     QTest::newRow("unknown to the dictionary") << QByteArray("LISTS") << int(NoteMot::TresFaible);
     QTest::newRow("ordinal with a superscript") << QByteArray("IIE") << int(NoteMot::TresFaible);
     QTest::newRow("Roman numeral") << QByteArray("XV") << int(NoteMot::TresFaible);
@@ -289,7 +290,8 @@ void TestCarrixBds::notesSuiventLesListes()
         QCOMPARE(motsNotes, mots);
         QVERIFY(notes.endsWith('\n'));
     }
-    QCOMPARE(lire(m_sortie.filePath(QStringLiteral("notes/Bds/formes.txt"))), QByteArray("CHANTAMES\tchantâmes\n"));
+    QCOMPARE(lire(m_sortie.filePath(QStringLiteral("notes/Bds/formes.txt"))),
+             QByteArray("CHANTAMES\tchantâmes\nMA\tmA ma\n"));
 }
 
 void TestCarrixBds::remplaceLesAnciennesListes()
