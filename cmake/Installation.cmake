@@ -19,6 +19,9 @@ configure_file(packaging/carrix-lanceur.in ${CMAKE_BINARY_DIR}/packaging/carrix-
 install(TARGETS carrix carrix-bds carrix-exporter carrix-remplir RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/carrix-lanceur DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/CarrixC.html DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
+# carrix-bds finds it from its own folder, as ../share/carrix; its licence asks for the notice.
+install(FILES data/frequences/frequences-fr-50k.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/carrix)
+install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/carrix)
 
 # The default lists are made once, when the tree is first installed (and so when the package
 # is built), with the tool just built, and kept in the build tree for later installs until the
@@ -34,7 +37,7 @@ install(CODE "
   set(outil \"$<TARGET_FILE:carrix-bds>\")
   set(faites \"${CMAKE_BINARY_DIR}/listes-installees\")
   set(anciennes OFF)
-  foreach(origine \"\${outil}\" \${sources})
+  foreach(origine \"\${outil}\" \"${CMAKE_SOURCE_DIR}/data/frequences/frequences-fr-50k.txt\" \${sources})
     if(\"\${origine}\" IS_NEWER_THAN \"\${faites}/Bds/15.bd\")
       set(anciennes ON)
     endif()

@@ -1,10 +1,13 @@
 #include "Processus.h"
+#include "dictionary/NoteMot.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,6 +27,9 @@ private slots:
     void sourcesEmpilees();
     void dictionnaire_data();
     void dictionnaire();
+    void notes_data();
+    void notes();
+    void notesSuiventLesListes();
     void remplaceLesAnciennesListes();
     void erreurs_data();
     void erreurs();
@@ -53,6 +59,13 @@ const QString SourceFormes = QStringLiteral(CARRIX_FIXTURES "/formes-source.txt"
 // suffix, a forbidden form that its rules would make, an elided prefix, a kept-case symbol.
 const QString Dictionnaire = QStringLiteral(CARRIX_FIXTURES "/dico.dic");
 const QString Programme = QStringLiteral(CARRIX_BINARY_DIR "/carrix-bds");
+// For the scores: a dictionary with morphology (an entry, an infinitive, inflections, rare
+// verb forms, a form made to be followed by -je, a tense line shared with a rare tense, a
+// symbol, a symbol spelt like a word (mA, ma), an ordinal with a superscript, a Roman
+// numeral), a word list beside it and a frequency table with lines to skip.
+const QString DictionnaireNotes = QStringLiteral(CARRIX_FIXTURES "/notes.dic");
+const QString SourceNotes = QStringLiteral(CARRIX_FIXTURES "/notes-source.txt");
+const QString Frequences = QStringLiteral(CARRIX_FIXTURES "/frequences.txt");
 
 // Root ignores permission bits: a write-protection test then runs the tool as nobody.
 QStringList sansPrivilege()
@@ -99,6 +112,10 @@ void TestCarrixBds::initTestCase()
     const Resultat dictionnaire = lancer({Source, Dictionnaire, m_sortie.filePath(QStringLiteral("dictionnaire"))});
     QCOMPARE(dictionnaire.erreurs, QByteArray());
     QCOMPARE(dictionnaire.code, 0);
+    const Resultat notes = lancer({QStringLiteral("--frequences=") + Frequences, SourceNotes, DictionnaireNotes,
+                                   m_sortie.filePath(QStringLiteral("notes"))});
+    QCOMPARE(notes.erreurs, QByteArray());
+    QCOMPARE(notes.code, 0);
 }
 
 void TestCarrixBds::listes_data()
@@ -137,7 +154,7 @@ void TestCarrixBds::bilan()
     QVERIFY(lignes.contains("Total : 13 mots"));
     QVERIFY(lignes.contains("Noms propres : 2 mots"));
     QVERIFY(lignes.contains("Abréviations : 0 mot"));
-    QCOMPARE(QDir(m_sortie.filePath(QStringLiteral("dest/Bds"))).entryList(QDir::Files).size(), 17);
+    QCOMPARE(QDir(m_sortie.filePath(QStringLiteral("dest/Bds"))).entryList(QDir::Files).size(), 18);
 }
 
 void TestCarrixBds::sourcesEmpilees_data()
@@ -216,6 +233,67 @@ void TestCarrixBds::dictionnaire()
     QCOMPARE(lire(m_sortie.filePath(QStringLiteral("dictionnaire/Bds/") + fichier)), attendu);
 }
 
+void TestCarrixBds::notes_data()
+{
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<int>("bande");
+
+    QTest::newRow("entry in both sources, frequent") << QByteArray("MAISON") << int(NoteMot::Haute);
+    QTest::newRow("inflection counted with its own frequency") << QByteArray("MAISONS") << int(NoteMot::Correcte);
+    QTest::newRow("entry never met") << QByteArray("ISBA") << int(NoteMot::Correcte);
+    QTest::newRow("infinitive is an entry") << QByteArray("CHANTER") << int(NoteMot::Correcte);
+    QTest::newRow("one rule for several tenses, one of them rare") << QByteArray("FINISSENT")
+                                                                   << int(NoteMot::Correcte);
+    QTest::newRow("passé simple, first plural") << QByteArray("CHANTAMES") << int(NoteMot::TresFaible);
+    QTest::newRow("imperfect subjunctive, also in the list") << QByteArray("CHANTASSE") << int(NoteMot::TresFaible);
+    QTest::newRow("symbol, however frequent") << QByteArray("KG") << int(NoteMot::TresFaible);
+    QTest::newRow("symbol that is also a word") << QByteArray("MA") << int(NoteMot::Correcte);
+    QTest::newRow("unknown to the dictionary") << QByteArray("LISTS") << int(NoteMot::TresFaible);
+    QTest::newRow("ordinal with a superscript") << QByteArray("IIE") << int(NoteMot::TresFaible);
+    QTest::newRow("Roman numeral") << QByteArray("XV") << int(NoteMot::TresFaible);
+}
+
+void TestCarrixBds::notes()
+{
+    QFETCH(QByteArray, mot);
+    QFETCH(int, bande);
+    const QList<QByteArray> lignes = lire(m_sortie.filePath(QStringLiteral("notes/Bds/notes.txt"))).split('\n');
+    const auto ligne = std::find_if(lignes.begin(), lignes.end(),
+                                    [&](const QByteArray &texte) { return texte.startsWith(mot + ';'); });
+    QVERIFY2(ligne != lignes.end(), mot.constData());
+    bool nombre = false;
+    const int note = ligne->mid(mot.size() + 1).toInt(&nombre);
+    QVERIFY2(nombre, ligne->constData());
+    QCOMPARE(int(NoteMot::BandeDe(note)), bande);
+}
+
+// One line "MOT;note" for each word of the main lists, in their order, and nothing else; the
+// forms made to be followed by -je (chantè) are no spelling of their own.
+void TestCarrixBds::notesSuiventLesListes()
+{
+    for (const QString &dossier : {QStringLiteral("dest"), QStringLiteral("dictionnaire"), QStringLiteral("notes")}) {
+        QByteArray mots;
+        for (int longueur = 2; longueur <= 15; ++longueur)
+            mots += lire(m_sortie.filePath(dossier + QStringLiteral("/Bds/%1.bd").arg(longueur))).replace("\r\n", "\n");
+        QByteArray motsNotes;
+        const QByteArray notes = lire(m_sortie.filePath(dossier + QStringLiteral("/Bds/notes.txt")));
+        for (const QByteArray &ligne : notes.split('\n')) {
+            if (ligne.isEmpty())
+                continue;
+            const QList<QByteArray> champs = ligne.split(';');
+            QCOMPARE(champs.size(), 2);
+            bool nombre = false;
+            const int note = champs[1].toInt(&nombre);
+            QVERIFY2(nombre && note >= 0 && note <= NoteMot::Max, ligne.constData());
+            motsNotes += champs[0] + '\n';
+        }
+        QCOMPARE(motsNotes, mots);
+        QVERIFY(notes.endsWith('\n'));
+    }
+    QCOMPARE(lire(m_sortie.filePath(QStringLiteral("notes/Bds/formes.txt"))),
+             QByteArray("CHANTAMES\tchantâmes\nMA\tmA ma\n"));
+}
+
 void TestCarrixBds::remplaceLesAnciennesListes()
 {
     QTemporaryDir dossier;
@@ -244,6 +322,9 @@ void TestCarrixBds::erreurs_data()
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
     QTest::newRow("seconde source absente")
         << QStringList {Source, QStringLiteral("absent.txt"), QStringLiteral("dest")}
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
+    QTest::newRow("table des fréquences absente")
+        << QStringList {QStringLiteral("--frequences=absent.txt"), Source, QStringLiteral("dest")}
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1/absent.txt\". Le fichier spécifié est introuvable");
     QTest::newRow("source dossier")
         << QStringList {QStringLiteral("dossier"), QStringLiteral("dest")}

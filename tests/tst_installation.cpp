@@ -75,7 +75,7 @@ const QByteArray MotsSource = QByteArrayLiteral("abricot\nété\nmûre\nzèbre\n
 
 const QStringList FichiersListes = [] {
     QStringList noms {QStringLiteral("abreviations.txt"), QStringLiteral("formes.txt"),
-                      QStringLiteral("noms-propres.txt")};
+                      QStringLiteral("noms-propres.txt"), QStringLiteral("notes.txt")};
     for (int longueur = 2; longueur <= 15; ++longueur)
         noms << QStringLiteral("%1.bd").arg(longueur);
     noms.sort();
@@ -195,6 +195,8 @@ void TestInstallation::initTestCase()
     m_reference = m_travail.filePath(QStringLiteral("reference"));
     const Resultat reference = executer(installe(QStringLiteral("bin/carrix-bds")), {m_source, m_reference});
     QVERIFY2(reference.code == 0, reference.erreurs);
+    // Nothing said: the installed tool found the frequency table installed beside it.
+    QCOMPARE(reference.erreurs, QByteArray());
     QCOMPARE(contenuDossier(m_reference + QStringLiteral("/Bds")), FichiersListes);
 
     // One virtual X server for every start; it picks a free display itself, so
@@ -218,6 +220,9 @@ void TestInstallation::fichiers_data()
     QTest::newRow("remplissage") << "bin/carrix-remplir" << QString() << true << 0;
     QTest::newRow("lanceur") << Lanceur << QString() << true << 0;
     QTest::newRow("aide") << "share/carrix/CarrixC.html" << "data/CarrixC.html" << false << 0;
+    QTest::newRow("table des fréquences") << "share/carrix/frequences-fr-50k.txt"
+                                          << "data/frequences/frequences-fr-50k.txt" << false << 0;
+    QTest::newRow("droits et licences") << "share/doc/carrix/copyright" << "packaging/copyright" << false << 0;
     QTest::newRow("entrée de menu") << "share/applications/carrix.desktop" << "packaging/carrix.desktop" << false << 0;
     QTest::newRow("métadonnées") << "share/metainfo/fr.carrix.Carrix.metainfo.xml"
                                  << "packaging/fr.carrix.Carrix.metainfo.xml" << false << 0;
@@ -513,6 +518,8 @@ void TestInstallation::paquetDebian()
     for (const char *chemin : {"/usr/bin/carrix", "/usr/bin/carrix-bds", "/usr/bin/carrix-exporter", "/usr/bin/carrix-remplir", "/usr/bin/carrix-lanceur",
                                "/usr/share/carrix/CarrixC.html", "/usr/share/carrix/Bds/2.bd",
                                "/usr/share/carrix/Bds/15.bd", "/usr/share/carrix/Bds/formes.txt",
+                               "/usr/share/carrix/Bds/notes.txt", "/usr/share/carrix/frequences-fr-50k.txt",
+                               "/usr/share/doc/carrix/copyright",
                                "/usr/share/applications/carrix.desktop",
                                "/usr/share/metainfo/fr.carrix.Carrix.metainfo.xml",
                                "/usr/share/icons/hicolor/scalable/apps/carrix.svg",

@@ -1,5 +1,6 @@
 #include "ChargementListes.h"
 
+#include "core/DossierListes.h"
 #include "core/Fichier.h"
 #include "dictionary/IndexMots.h"
 
@@ -8,7 +9,7 @@
 void ChargerListesPrincipales(const QString &dossier, IndexMots &index)
 {
     for (int longueur = IndexMots::LongueurMinimum; longueur <= IndexMots::LongueurMaximum; ++longueur) {
-        const QByteArray octets = LireFichier(QDir(dossier).filePath(QStringLiteral("%1.bd").arg(longueur)));
+        const QByteArray octets = LireFichier(QDir(dossier).filePath(DossierListes::Liste(longueur)));
         for (qsizetype debut = 0; debut < octets.size();) {
             qsizetype fin = octets.indexOf('\n', debut);
             if (fin < 0)

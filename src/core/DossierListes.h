@@ -18,4 +18,6 @@ struct DossierListes
     static QString NomsPropres() { return QStringLiteral("noms-propres.txt"); }
     static QString Abreviations() { return QStringLiteral("abreviations.txt"); }
     static QString Formes() { return QStringLiteral("formes.txt"); }
+    // Each word's score, "MOT;note", in the order of the main lists.
+    static QString Notes() { return QStringLiteral("notes.txt"); }
 };

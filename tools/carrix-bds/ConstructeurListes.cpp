@@ -6,6 +6,7 @@
 #include "core/Exception.h"
 #include "core/Fichier.h"
 #include "core/NomFichier.h"
+#include "dictionary/NoteMot.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <unordered_set>
 
 #include <sys/stat.h>
@@ -159,7 +161,7 @@ std::string Minuscules(const char *mot, int longueur)
 
 } // namespace
 
-void ConstructeurListes::AjouterForme(QByteArrayView ligne, bool symbole)
+void ConstructeurListes::AjouterForme(QByteArrayView ligne, unsigned char nature)
 {
     Mot mot;
     Casse casse;
@@ -169,8 +171,9 @@ void ConstructeurListes::AjouterForme(QByteArrayView ligne, bool symbole)
     Entree entree;
     std::memcpy(entree.mot, mot.lettres, size_t(mot.longueur));
     entree.longueur = static_cast<unsigned char>(mot.longueur);
-    entree.liste = symbole ? Abreviations : casse.Liste();
+    entree.liste = (nature & FormesHunspell::Symbole) ? Abreviations : casse.Liste();
     entree.ordre = static_cast<unsigned>(m_entrees.size());
+    entree.nature = nature;
     if (forme != Minuscules(mot.lettres, mot.longueur))
         entree.forme = std::move(forme);
     m_entrees.push_back(std::move(entree));
@@ -179,13 +182,14 @@ void ConstructeurListes::AjouterForme(QByteArrayView ligne, bool symbole)
 void ConstructeurListes::AjouterSource(const QString &chemin, const Progression &progression)
 {
     if (chemin.endsWith(QLatin1String(".dic"))) {
+        m_dictionnaire = true;
         // Asking the dictionary is the slow part: forms the earlier sources gave are words already.
         std::unordered_set<std::string> connues;
         connues.reserve(m_entrees.size());
         for (const Entree &entree : m_entrees)
             connues.insert(entree.forme.empty() ? Minuscules(entree.mot, entree.longueur) : entree.forme);
         FormesHunspell::Lire(
-            chemin, connues, [this](QByteArrayView forme, bool symbole) { AjouterForme(forme, symbole); },
+            chemin, connues, [this](QByteArrayView forme, unsigned char nature) { AjouterForme(forme, nature); },
             progression);
         return;
     }
@@ -215,6 +219,26 @@ void ConstructeurListes::AjouterSource(const QString &chemin, const Progression 
     }
 }
 
+void ConstructeurListes::AjouterFrequences(const QString &chemin)
+{
+    LecteurLignes lecteur(chemin);
+    QByteArrayView ligne;
+    while (lecteur.suivante(ligne)) {
+        const qsizetype espace = ligne.lastIndexOf(' ');
+        bool nombre = false;
+        const qint64 occurrences = espace > 0 ? ligne.sliced(espace + 1).toLongLong(&nombre) : 0;
+        Mot mot;
+        Casse casse;
+        std::string forme;
+        if (!nombre || occurrences <= 0 || !Normaliser(ligne.first(espace), mot, casse, forme)
+            || mot.longueur < LongueurMin)
+            continue;
+        qint64 &total = m_frequences[std::string(mot.lettres, size_t(mot.longueur))];
+        total = total > std::numeric_limits<qint64>::max() - occurrences ? std::numeric_limits<qint64>::max()
+                                                                         : total + occurrences;
+    }
+}
+
 void ConstructeurListes::Terminer()
 {
     std::sort(m_entrees.begin(), m_entrees.end(), [](const Entree &a, const Entree &b) {
@@ -227,21 +251,60 @@ void ConstructeurListes::Terminer()
     });
 
     std::array<std::array<std::vector<const Entree *>, LongueurMax - LongueurMin + 1>, 3> mots;
+    std::array<std::vector<unsigned char>, LongueurMax - LongueurMin + 1> notes;
     m_formes.clear();
     std::vector<std::string> formes;
+    // The forms made to be followed by -je (chimè): shown only when the word has no other.
+    std::vector<char> enclitiques;
     for (auto debut = m_entrees.cbegin(); debut != m_entrees.cend();) {
         auto fin = debut;
         unsigned char liste = Abreviations;
         formes.clear();
+        enclitiques.clear();
+        NoteMot::Indices indices;
+        bool dictionnaire = false;
+        bool toutesRares = true;
+        bool toutesAbreviations = true;
         for (; fin != m_entrees.cend() && fin->longueur == debut->longueur
                && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0;
              ++fin) {
             liste = std::min(liste, fin->liste);
+            if (fin->nature == 0) {
+                indices.liste = true;
+            } else {
+                dictionnaire = true;
+                indices.entree = indices.entree || (fin->nature & FormesHunspell::Entree);
+                indices.flexion = indices.flexion || (fin->nature & FormesHunspell::Flexion);
+                toutesRares = toutesRares && (fin->nature & FormesHunspell::Rare);
+                toutesAbreviations = toutesAbreviations
+                    && (fin->nature & (FormesHunspell::Symbole | FormesHunspell::Abregee));
+            }
             const std::string forme = fin->forme.empty() ? Minuscules(fin->mot, fin->longueur) : fin->forme;
-            if (std::find(formes.begin(), formes.end(), forme) == formes.end())
+            const bool enclitique = (fin->nature & FormesHunspell::Enclitique) != 0;
+            const auto vue = std::find(formes.begin(), formes.end(), forme);
+            if (vue == formes.end()) {
                 formes.push_back(forme);
+                enclitiques.push_back(enclitique);
+            } else if (!enclitique) {
+                enclitiques[size_t(vue - formes.begin())] = 0;
+            }
         }
         mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
+        if (liste == Principale) {
+            const auto frequence = m_frequences.find(std::string(debut->mot, debut->longueur));
+            indices.occurrences = frequence == m_frequences.end() ? 0 : frequence->second;
+            indices.formeRare = indices.flexion && toutesRares;
+            indices.abreviation = dictionnaire && toutesAbreviations;
+            indices.dictionnaire = m_dictionnaire;
+            notes[debut->longueur - LongueurMin].push_back(static_cast<unsigned char>(
+                NoteMot::Calculer(QByteArrayView(debut->mot, debut->longueur), indices)));
+        }
+        if (std::find(enclitiques.begin(), enclitiques.end(), 0) != enclitiques.end()) {
+            for (size_t i = formes.size(); i-- > 0;) {
+                if (enclitiques[i])
+                    formes.erase(formes.begin() + qsizetype(i));
+            }
+        }
         if (formes.size() > 1 || formes.front() != Minuscules(debut->mot, debut->longueur)) {
             m_formes.append(debut->mot, debut->longueur);
             char separateur = '\t';
@@ -256,13 +319,19 @@ void ConstructeurListes::Terminer()
     }
 
     m_nombres = {};
+    m_notes.clear();
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur) {
         QByteArray &lignes = m_contenus[longueur - LongueurMin];
         lignes.clear();
         lignes.reserve(qsizetype(mots[Principale][longueur - LongueurMin].size()) * (longueur + 2));
-        for (const Entree *entree : mots[Principale][longueur - LongueurMin]) {
-            lignes.append(entree->mot, longueur);
+        const std::vector<const Entree *> &principaux = mots[Principale][longueur - LongueurMin];
+        for (size_t i = 0; i < principaux.size(); ++i) {
+            lignes.append(principaux[i]->mot, longueur);
             lignes.append("\r\n", 2);
+            m_notes.append(principaux[i]->mot, longueur);
+            m_notes.append(';');
+            m_notes.append(QByteArray::number(notes[longueur - LongueurMin][i]));
+            m_notes.append('\n');
         }
         m_nombres[Principale] += qsizetype(mots[Principale][longueur - LongueurMin].size());
     }
@@ -322,4 +391,5 @@ void ConstructeurListes::Ecrire(const QString &dossier) const
     EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::Formes()), m_formes);
     EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::NomsPropres()), m_autres[NomsPropres]);
     EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::Abreviations()), m_autres[Abreviations]);
+    EcrireFichier(destination.filePath(DossierListes::Nom() + u'/' + DossierListes::Notes()), m_notes);
 }

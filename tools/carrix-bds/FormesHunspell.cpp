@@ -85,7 +85,31 @@ struct Affixe
     Drapeaux suite;
     std::vector<Element> condition;
     bool croise = false;
+    unsigned char nature = FormesHunspell::Flexion;
 };
+
+// The nature of the forms a rule makes, from its morphological fields (po:infi, po:simp…).
+// A rule often makes one form for several tenses (finissent: ipre, spre, simp): it is rare
+// only if each of them is.
+unsigned char NatureAffixe(const QStringList &champs)
+{
+    const auto a = [&](const char *champ) { return champs.contains(QLatin1String(champ)); };
+    unsigned char nature = a("po:infi") ? FormesHunspell::Entree : FormesHunspell::Flexion;
+    const bool autreTemps = a("po:ipre") || a("po:iimp") || a("po:ifut") || a("po:cond") || a("po:spre")
+        || a("po:impe") || a("po:ppre") || a("po:ppas") || a("po:infi");
+    if (!autreTemps && (a("po:simp") || (a("po:ipsi") && (a("po:1pl") || a("po:2pl")))))
+        nature |= FormesHunspell::Rare;
+    if (a("po:1isg") || a("po:1jsg"))
+        nature |= FormesHunspell::Enclitique | FormesHunspell::Rare;
+    return nature;
+}
+
+// A form made by two rules is an inflection if either rule makes one.
+unsigned char Combiner(unsigned char premiere, unsigned char seconde)
+{
+    const unsigned char nature = premiere | seconde;
+    return (nature & FormesHunspell::Flexion) ? nature & ~FormesHunspell::Entree : nature;
+}
 
 enum class Codage { Simple, Long, Numerique, Utf8 };
 
@@ -238,6 +262,10 @@ Regles LireRegles(const QString &chemin)
         affixe.condition = LireCondition(VersTexte(champs.size() > 4 ? champs[4] : QStringLiteral(".")));
         if (!QueDesLettres(affixe.ajoute))
             continue;
+        // A rule that changes nothing gives back the entry itself (maison/S.() when NEEDAFFIX).
+        affixe.nature = affixe.retire.empty() && affixe.ajoute.empty()
+            ? static_cast<unsigned char>(FormesHunspell::Entree)
+            : NatureAffixe(champs.mid(5));
         (suffixe ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
     }
     return regles;
@@ -277,10 +305,9 @@ bool AppliquePrefixe(const Affixe &affixe, const Texte &base, Texte &forme)
 class Candidats
 {
 public:
-    explicit Candidats(const std::unordered_set<std::string> &connues) : m_connues(connues) {}
+    explicit Candidats(const std::unordered_set<std::string> &connues) : m_connuesAvant(connues) {}
 
-    // Symbols (kg, cm) are the forms of entries that keep their case, and of those only.
-    void ajouter(const Texte &forme, bool symbole)
+    void ajouter(const Texte &forme, unsigned char nature)
     {
         int lettres = 0;
         for (const char32_t c : forme) {
@@ -291,35 +318,47 @@ public:
         if (lettres < DossierListes::LongueurMinimale || lettres > LettresMax)
             return;
         std::string utf8 = QString::fromUcs4(forme.data(), qsizetype(forme.size())).toStdString();
-        if (m_connues.contains(utf8))
-            return;
         const auto [vu, nouveau] = m_vus.try_emplace(utf8, m_formes.size());
         if (nouveau) {
+            m_connues.push_back(m_connuesAvant.contains(utf8));
             m_formes.push_back(std::move(utf8));
-            m_symboles.push_back(symbole);
-        } else if (!symbole) {
-            m_symboles[vu->second] = false;
+            m_une.push_back(nature);
+            m_toutes.push_back(nature);
+        } else {
+            m_une[vu->second] |= nature;
+            m_toutes[vu->second] &= nature;
         }
     }
 
     const std::vector<std::string> &formes() const { return m_formes; }
-    bool symbole(size_t k) const { return m_symboles[k]; }
+    bool connue(size_t k) const { return m_connues[k]; }
+    unsigned char nature(size_t k) const
+    {
+        return (m_une[k] & (FormesHunspell::Entree | FormesHunspell::Flexion))
+            | (m_toutes[k] & ~(FormesHunspell::Entree | FormesHunspell::Flexion));
+    }
 
 private:
-    const std::unordered_set<std::string> &m_connues;
+    const std::unordered_set<std::string> &m_connuesAvant;
     std::unordered_map<std::string, size_t> m_vus;
     std::vector<std::string> m_formes;
-    std::vector<bool> m_symboles;
+    std::vector<bool> m_connues;
+    std::vector<unsigned char> m_une;
+    std::vector<unsigned char> m_toutes;
 };
 
-void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux, Candidats &candidats)
+void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux, unsigned char natureMot,
+                Candidats &candidats)
 {
     if (Contient(drapeaux, regles.interdit) || Contient(drapeaux, regles.seulementCompose))
         return;
-    const bool symbole = Contient(drapeaux, regles.casseGardee);
-    const auto ajouter = [&](const Texte &forme) { candidats.ajouter(forme, symbole); };
+    if (Contient(drapeaux, regles.casseGardee))
+        natureMot |= FormesHunspell::Symbole;
+    const auto ajouter = [&](const Texte &forme, unsigned char nature) {
+        candidats.ajouter(forme, natureMot | nature);
+    };
     if (!Contient(drapeaux, regles.besoinAffixe))
-        ajouter(mot);
+        ajouter(mot, FormesHunspell::Entree);
 
     const auto seul = [&](const Affixe &affixe) {
         return !Contient(affixe.suite, regles.besoinAffixe) && !Contient(affixe.suite, regles.circonfixe);
@@ -328,25 +367,25 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
     Texte seconde;
     Texte croisee;
     // The suffixes that a first affix's continuation flags allow on the form it made.
-    const auto suffixerSuite = [&](const Texte &base, const Drapeaux &suite) {
+    const auto suffixerSuite = [&](const Texte &base, const Drapeaux &suite, unsigned char premiere) {
         for (const Drapeau s : suite) {
             const auto regle = regles.suffixes.find(s);
             if (regle == regles.suffixes.end())
                 continue;
             for (const Affixe &suffixe : regle->second) {
                 if (AppliqueSuffixe(suffixe, base, seconde) && seul(suffixe))
-                    ajouter(seconde);
+                    ajouter(seconde, Combiner(premiere, suffixe.nature));
             }
         }
     };
-    const auto prefixer = [&](const Texte &base, const Drapeaux &parmi, bool croiseSeulement) {
+    const auto prefixer = [&](const Texte &base, const Drapeaux &parmi, bool croiseSeulement, unsigned char premiere) {
         for (const Drapeau p : parmi) {
             const auto regle = regles.prefixes.find(p);
             if (regle == regles.prefixes.end())
                 continue;
             for (const Affixe &prefixe : regle->second) {
                 if ((!croiseSeulement || prefixe.croise) && AppliquePrefixe(prefixe, base, croisee))
-                    ajouter(croisee);
+                    ajouter(croisee, Combiner(premiere, prefixe.nature));
             }
         }
     };
@@ -359,12 +398,12 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
             if (!AppliqueSuffixe(suffixe, mot, forme))
                 continue;
             if (seul(suffixe))
-                ajouter(forme);
+                ajouter(forme, suffixe.nature);
             // A second suffix on the first, as its continuation flags allow.
-            suffixerSuite(forme, suffixe.suite);
+            suffixerSuite(forme, suffixe.suite, suffixe.nature);
             if (suffixe.croise)
-                prefixer(forme, drapeaux, true);
-            prefixer(forme, suffixe.suite, false);
+                prefixer(forme, drapeaux, true, suffixe.nature);
+            prefixer(forme, suffixe.suite, false, suffixe.nature);
         }
     }
     for (const Drapeau p : drapeaux) {
@@ -375,16 +414,33 @@ void Developper(const Regles &regles, const Texte &mot, const Drapeaux &drapeaux
             if (!AppliquePrefixe(prefixe, mot, forme))
                 continue;
             if (seul(prefixe))
-                ajouter(forme);
-            suffixerSuite(forme, prefixe.suite);
+                ajouter(forme, prefixe.nature);
+            suffixerSuite(forme, prefixe.suite, prefixe.nature);
         }
     }
 }
 
+const QRegularExpression Blanc(QStringLiteral("[ \\t]"));
+
+// What an entry's own fields say of every form made of it: a Roman numeral (po:nbro), a
+// spelling with a capital after the first letter or with a superscript letter (IIe, iiᵉ, Mᵐᵉ:
+// ordinals and abbreviations) is no word of its own.
+unsigned char NatureEntree(QStringView mot, const QString &champs)
+{
+    if (champs.split(Blanc, Qt::SkipEmptyParts).contains(QLatin1String("po:nbro")))
+        return FormesHunspell::Abregee;
+    const bool capitaleApres = std::any_of(mot.begin() + std::min<qsizetype>(1, mot.size()), mot.end(),
+                                           [](QChar c) { return c.isUpper(); });
+    const bool exposant = std::any_of(mot.begin(), mot.end(),
+                                      [](QChar c) { return c.decompositionTag() == QChar::Super; });
+    return capitaleApres || exposant ? FormesHunspell::Abregee : 0;
+}
+
 // Asks the dictionary about every form, one checker per core: a checker is not safe to share.
-std::vector<char> Verifier(const QString &aff, const QString &dic, const std::vector<std::string> &formes,
+std::vector<char> Verifier(const QString &aff, const QString &dic, const Candidats &candidats,
                            const FormesHunspell::Progression &progression)
 {
+    const std::vector<std::string> &formes = candidats.formes();
     std::vector<char> acceptees(formes.size(), 0);
     constexpr size_t Paquet = 512;
     std::atomic<size_t> suivant {0};
@@ -402,7 +458,7 @@ std::vector<char> Verifier(const QString &aff, const QString &dic, const std::ve
             for (size_t debut; (debut = suivant.fetch_add(Paquet)) < formes.size();) {
                 const size_t fin = std::min(formes.size(), debut + Paquet);
                 for (size_t k = debut; k < fin; ++k)
-                    acceptees[k] = verificateur->spell(formes[k]) ? 1 : 0;
+                    acceptees[k] = candidats.connue(k) || verificateur->spell(formes[k]) ? 1 : 0;
                 faites += fin - debut;
             }
         });
@@ -434,19 +490,21 @@ void FormesHunspell::Lire(const QString &dic, const std::unordered_set<std::stri
         // The first line is the number of entries; after the entry, grammar notes.
         if (lecteur.numero() == 1)
             continue;
-        const QString entree = QString::fromUtf8(ligne).section(QRegularExpression(QStringLiteral("[ \\t]")), 0, 0);
+        const QString texte = QString::fromUtf8(ligne);
+        const QString entree = texte.section(Blanc, 0, 0);
         const qsizetype barre = entree.indexOf(u'/');
         const Texte mot = VersTexte(QStringView(entree).left(barre));
         if (mot.empty())
             continue;
         Developper(regles, mot, barre >= 0 ? regles.drapeaux(QStringView(entree).mid(barre + 1)) : Drapeaux {},
-                   candidats);
+                   NatureEntree(QStringView(entree).left(barre), texte.section(Blanc, 1)), candidats);
     }
 
-    const std::vector<std::string> &formes = candidats.formes();
-    const std::vector<char> acceptees = Verifier(aff, dic, formes, progression);
-    for (size_t k = 0; k < formes.size(); ++k) {
-        if (acceptees[k])
-            forme(QByteArrayView(formes[k].data(), qsizetype(formes[k].size())), candidats.symbole(k));
+    const std::vector<char> acceptees = Verifier(aff, dic, candidats, progression);
+    for (size_t k = 0; k < candidats.formes().size(); ++k) {
+        if (acceptees[k]) {
+            const std::string &texte = candidats.formes()[k];
+            forme(QByteArrayView(texte.data(), qsizetype(texte.size())), candidats.nature(k));
+        }
     }
 }

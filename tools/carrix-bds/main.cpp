@@ -20,13 +20,22 @@ namespace {
 
 const QString Usage = QStringLiteral("Usage : carrix-bds SOURCE… DOSSIER");
 
+const QString OptionFrequences = QStringLiteral("--frequences=");
+
+// The frequency table shipped with Carrix: beside the tool in the build tree, in the shared
+// data folder once installed.
+const QString NomFrequences = QStringLiteral("frequences-fr-50k.txt");
+
 const QString Aide = Usage + QStringLiteral(
     "\n"
     "Écrit les listes de mots de Carrix dans DOSSIER/Bds/ : 2.bd … 15.bd (les mots de 2 à 15 lettres, en\n"
-    "capitales sans accents), formes.txt, noms-propres.txt et abreviations.txt. Une SOURCE est une liste\n"
-    "de mots en UTF-8, un mot par ligne, ou un dictionnaire Hunspell (.dic, avec son .aff à côté) ; les\n"
-    "sources sont réunies sans doublons et les anciennes listes remplacées.\n"
-    "  --help   affiche cette aide\n"
+    "capitales sans accents), formes.txt, noms-propres.txt, abreviations.txt et notes.txt (la note de 0 à\n"
+    "100 de chaque mot, « MOT;note »). Une SOURCE est une liste de mots en UTF-8, un mot par ligne, ou un\n"
+    "dictionnaire Hunspell (.dic, avec son .aff à côté) ; les sources sont réunies sans doublons et les\n"
+    "anciennes listes remplacées.\n"
+    "  --frequences=FICHIER  table des fréquences des formes (« forme nombre » par ligne) pour les notes ;\n"
+    "                        par défaut, celle livrée avec Carrix\n"
+    "  --help                affiche cette aide\n"
     "Exemple : carrix-bds /usr/share/dict/french /usr/share/hunspell/fr_FR.dic ~/.local/share/carrix");
 
 // Messages quote names of the files given: their control characters are shown escaped.
@@ -60,6 +69,18 @@ ConstructeurListes::Progression progression(const QString &source)
     };
 }
 
+// The shipped table, or an empty path if it cannot be found.
+QString FrequencesLivrees()
+{
+    const QString dossier = QCoreApplication::applicationDirPath();
+    for (const QString &chemin : {dossier + u'/' + NomFrequences,
+                                  dossier + QStringLiteral("/../share/carrix/") + NomFrequences}) {
+        if (QFileInfo(chemin).isFile())
+            return chemin;
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -70,24 +91,40 @@ int main(int argc, char *argv[])
         afficherTexte(stdout, Aide);
         return 0;
     }
+    QStringList positionnels {arguments.value(0)};
+    QString frequences;
+    bool frequencesDonnees = false;
     for (const QString &argument : arguments.mid(1)) {
-        if (argument.startsWith(QStringLiteral("--"))) {
+        if (argument.startsWith(OptionFrequences)) {
+            frequences = argument.mid(OptionFrequences.size());
+            frequencesDonnees = true;
+        } else if (argument.startsWith(QStringLiteral("--"))) {
             afficher(stderr, QStringLiteral("Option inconnue : %1").arg(argument));
             afficherTexte(stderr, Usage);
             return 1;
+        } else {
+            positionnels << argument;
         }
     }
-    if (arguments.size() < 3) {
+    if (positionnels.size() < 3 || (frequencesDonnees && frequences.isEmpty())) {
         afficherTexte(stderr, Usage);
         return 1;
     }
 
     try {
         ConstructeurListes listes;
-        for (const QString &source : arguments.mid(1, arguments.size() - 2))
+        if (!frequencesDonnees)
+            frequences = FrequencesLivrees();
+        if (frequences.isEmpty())
+            afficher(stderr, QStringLiteral("Table des fréquences %1 introuvable : les notes des mots sont calculées "
+                                            "sans elle.")
+                                 .arg(NomFrequences));
+        else
+            listes.AjouterFrequences(frequences);
+        for (const QString &source : positionnels.mid(1, positionnels.size() - 2))
             listes.AjouterSource(source, progression(source));
         listes.Terminer();
-        listes.Ecrire(arguments.last());
+        listes.Ecrire(positionnels.last());
 
         qsizetype total = 0;
         for (int longueur = ConstructeurListes::LongueurMin; longueur <= ConstructeurListes::LongueurMax; ++longueur) {
