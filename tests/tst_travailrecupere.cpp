@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSysInfo>
 #include <QTest>
 #include <QUndoStack>
@@ -297,38 +298,43 @@ void TestTravailRecupere::restoredWorkKeepsItsFiles()
 // write that succeeds takes the notice away.
 void TestTravailRecupere::failureShownInTheHeader()
 {
-    CarrixFixture f;
-    f.WriteFile(QStringLiteral("etat"), "un fichier");
-    Demarrer(f);
-    QLabel *avis = f.Form1()->AvisRecuperation;
-    QVERIFY(avis->isVisibleTo(f.Form1()));
-    QVERIFY(!f.Form1()->LabelFichier->isVisibleTo(f.Form1()));
-    QCOMPARE(avis->toolTip(), QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : \"%1\" est un "
-                                             "fichier, pas un dossier").arg(f.Path(QStringLiteral("etat"))));
-    QCOMPARE(avis->text(), avis->toolTip());
-    QCOMPARE(avis->parentWidget(), f.Form1()->PEntete);
-    Taper(f, QStringLiteral("a"));
-    QTest::qWait(2500);
-    QVERIFY(avis->isVisibleTo(f.Form1()));
-    QCOMPARE(f.Driver().Log().size(), 0);
-
-    CarrixFixture g;
-    Demarrer(g);
-    avis = g.Form1()->AvisRecuperation;
-    QVERIFY(!avis->isVisibleTo(g.Form1()));
-    rlimit limite {};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
-    const rlimit ancienne = limite;
-    limite.rlim_cur = 10;
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
-    Taper(g, QStringLiteral("a"));
-    QTRY_VERIFY_WITH_TIMEOUT(avis->isVisibleTo(g.Form1()), DelaiEcriture);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
-    QVERIFY2(avis->toolTip().endsWith(u"Le fichier est trop volumineux"), qPrintable(avis->toolTip()));
-    QCOMPARE(g.Driver().Log().size(), 0);
-    Taper(g, QStringLiteral("b"));
-    QTRY_VERIFY_WITH_TIMEOUT(!avis->isVisibleTo(g.Form1()), DelaiEcriture);
-    QCOMPARE(Fichiers(g).size(), 1);
+    // One window at a time: the fixture's forms are the program's globals.
+    {
+        CarrixFixture f;
+        f.WriteFile(QStringLiteral("etat"), "un fichier");
+        Demarrer(f);
+        QLabel *avis = f.Form1()->AvisRecuperation;
+        QVERIFY(avis->isVisibleTo(f.Form1()));
+        QVERIFY(!f.Form1()->LabelFichier->isVisibleTo(f.Form1()));
+        QCOMPARE(avis->toolTip(), QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : \"%1\" est un "
+                                                 "fichier, pas un dossier").arg(f.Path(QStringLiteral("etat"))));
+        QCOMPARE(avis->text(), avis->toolTip());
+        QCOMPARE(avis->parentWidget(), f.Form1()->PEntete);
+        Taper(f, QStringLiteral("a"));
+        QTest::qWait(2500);
+        QVERIFY(avis->isVisibleTo(f.Form1()));
+        QCOMPARE(f.Driver().Log().size(), 0);
+    }
+    {
+        CarrixFixture g;
+        Demarrer(g);
+        QLabel *avis = g.Form1()->AvisRecuperation;
+        QVERIFY(!avis->isVisibleTo(g.Form1()));
+        rlimit limite {};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+        const rlimit ancienne = limite;
+        limite.rlim_cur = 10;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+        const auto remettre = qScopeGuard([&] { ::setrlimit(RLIMIT_FSIZE, &ancienne); });
+        Taper(g, QStringLiteral("a"));
+        QTRY_VERIFY_WITH_TIMEOUT(avis->isVisibleTo(g.Form1()), DelaiEcriture);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &ancienne), 0);
+        QVERIFY2(avis->toolTip().endsWith(u"Le fichier est trop volumineux"), qPrintable(avis->toolTip()));
+        QCOMPARE(g.Driver().Log().size(), 0);
+        Taper(g, QStringLiteral("b"));
+        QTRY_VERIFY_WITH_TIMEOUT(!avis->isVisibleTo(g.Form1()), DelaiEcriture);
+        QCOMPARE(Fichiers(g).size(), 1);
+    }
 }
 
 // A recovery holding clues past the editors' rule (a 30 MB line) comes back within it, and says so.
