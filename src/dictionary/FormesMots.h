@@ -1,8 +1,9 @@
 #pragma once
 
+#include "dictionary/LignesParMot.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 #include <QString>
 
 // The written forms of the words, from the lists' `formes.txt`: UTF-8, one line a word,
@@ -18,12 +19,9 @@ public:
     // The forms of a word, separated by spaces as in the file; empty when the file has none.
     QString Formes(QByteArrayView mot) const;
 
-    qsizetype Nombre() const { return m_lignes.size(); }
-    qsizetype Memoire() const;
+    qsizetype Nombre() const { return m_lignes.Nombre(); }
+    qsizetype Memoire() const { return m_lignes.Memoire(); }
 
 private:
-    QByteArrayView Cle(quint32 ligne) const;
-
-    QByteArray m_texte;
-    QList<quint32> m_lignes;
+    LignesParMot m_lignes{'\t'};
 };

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "dictionary/LignesParMot.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QList>
 
 class QString;
 
@@ -25,11 +26,8 @@ public:
     // The score of a word in capitals, or -1 when the file gives none.
     int Note(QByteArrayView mot) const;
 
-    qsizetype Nombre() const { return m_lignes.size(); }
+    qsizetype Nombre() const { return m_lignes.Nombre(); }
 
 private:
-    QByteArrayView Cle(quint32 ligne) const;
-
-    QByteArray m_texte;
-    QList<quint32> m_lignes;
+    LignesParMot m_lignes{';'};
 };
