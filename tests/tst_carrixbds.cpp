@@ -29,6 +29,8 @@ private slots:
     void dictionnaire();
     void notes_data();
     void notes();
+    void listeDuMot_data();
+    void listeDuMot();
     void notesSuiventLesListes();
     void remplaceLesAnciennesListes();
     void erreurs_data();
@@ -249,8 +251,6 @@ void TestCarrixBds::notes_data()
     QTest::newRow("symbol, however frequent") << QByteArray("KG") << int(NoteMot::TresFaible);
     QTest::newRow("symbol that is also a word") << QByteArray("MA") << int(NoteMot::Correcte);
     QTest::newRow("unknown to the dictionary") << QByteArray("LISTS") << int(NoteMot::TresFaible);
-    QTest::newRow("ordinal with a superscript") << QByteArray("IIE") << int(NoteMot::TresFaible);
-    QTest::newRow("Roman numeral") << QByteArray("XV") << int(NoteMot::TresFaible);
 }
 
 void TestCarrixBds::notes()
@@ -265,6 +265,37 @@ void TestCarrixBds::notes()
     const int note = ligne->mid(mot.size() + 1).toInt(&nombre);
     QVERIFY2(nombre, ligne->constData());
     QCOMPARE(int(NoteMot::BandeDe(note)), bande);
+}
+
+void TestCarrixBds::listeDuMot_data()
+{
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<QString>("liste");
+
+    QTest::newRow("ordinal with a superscript") << QByteArray("IIE") << QStringLiteral("abreviations.txt");
+    QTest::newRow("Roman numeral") << QByteArray("XV") << QStringLiteral("abreviations.txt");
+    QTest::newRow("English plural, even when a word list gives it") << QByteArray("BABIES") << QString();
+    QTest::newRow("French plural of the same loanword") << QByteArray("BABYS") << QStringLiteral("5.bd");
+    QTest::newRow("English plural that is also a French one") << QByteArray("BOXES") << QStringLiteral("5.bd");
+    QTest::newRow("unknown to the dictionary, kept") << QByteArray("LISTS") << QStringLiteral("5.bd");
+}
+
+// Which of the lists holds a word: Roman numerals and ordinals are abbreviations, a word the
+// dictionary knows only as an English plural is in none.
+void TestCarrixBds::listeDuMot()
+{
+    QFETCH(QByteArray, mot);
+    QFETCH(QString, liste);
+    const QDir bds(m_sortie.filePath(QStringLiteral("notes/Bds")));
+    QStringList listes;
+    for (const QString &fichier : bds.entryList({QStringLiteral("*.bd"), QStringLiteral("*.txt")}, QDir::Files)) {
+        if (fichier == QLatin1String("notes.txt") || fichier == QLatin1String("formes.txt"))
+            continue;
+        const QByteArray texte = lire(bds.filePath(fichier)).replace("\r\n", "\n");
+        if (texte.split('\n').contains(mot))
+            listes << fichier;
+    }
+    QCOMPARE(listes, liste.isEmpty() ? QStringList() : QStringList {liste});
 }
 
 // One line "MOT;note" for each word of the main lists, in their order, and nothing else; the

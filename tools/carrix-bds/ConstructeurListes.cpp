@@ -171,7 +171,8 @@ void ConstructeurListes::AjouterForme(QByteArrayView ligne, unsigned char nature
     Entree entree;
     std::memcpy(entree.mot, mot.lettres, size_t(mot.longueur));
     entree.longueur = static_cast<unsigned char>(mot.longueur);
-    entree.liste = (nature & FormesHunspell::Symbole) ? Abreviations : casse.Liste();
+    // Roman numerals and ordinals (XV, xvᵉ → xve) are spelt like words once folded, but are none.
+    entree.liste = (nature & (FormesHunspell::Symbole | FormesHunspell::Abregee)) ? Abreviations : casse.Liste();
     entree.ordre = static_cast<unsigned>(m_entrees.size());
     entree.nature = nature;
     if (forme != Minuscules(mot.lettres, mot.longueur))
@@ -265,6 +266,7 @@ void ConstructeurListes::Terminer()
         bool dictionnaire = false;
         bool toutesRares = true;
         bool toutesAbreviations = true;
+        bool toutesAnglaises = true;
         for (; fin != m_entrees.cend() && fin->longueur == debut->longueur
                && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0;
              ++fin) {
@@ -278,6 +280,7 @@ void ConstructeurListes::Terminer()
                 toutesRares = toutesRares && (fin->nature & FormesHunspell::Rare);
                 toutesAbreviations = toutesAbreviations
                     && (fin->nature & (FormesHunspell::Symbole | FormesHunspell::Abregee));
+                toutesAnglaises = toutesAnglaises && (fin->nature & FormesHunspell::Anglaise);
             }
             const std::string forme = fin->forme.empty() ? Minuscules(fin->mot, fin->longueur) : fin->forme;
             const bool enclitique = (fin->nature & FormesHunspell::Enclitique) != 0;
@@ -288,6 +291,12 @@ void ConstructeurListes::Terminer()
             } else if (!enclitique) {
                 enclitiques[size_t(vue - formes.begin())] = 0;
             }
+        }
+        // A word the dictionary knows only as an English plural is none of the language's, whatever
+        // a word list says: the lists take such plurals from the same dictionaries.
+        if (dictionnaire && toutesAnglaises) {
+            debut = fin;
+            continue;
         }
         mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
         if (liste == Principale) {

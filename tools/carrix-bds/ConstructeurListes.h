@@ -16,9 +16,11 @@ class QString;
 // Builds the word lists from one or more sources, stacked without duplicates:
 //  - the fourteen main lists, words of 2 to 15 letters in capitals without diacritics,
 //    A–Z only, each sorted in byte order, lines ended by CR LF;
-//  - the proper nouns (written Paris) and the abbreviations (ONU, kWh, S.N.C.F.), kept
-//    apart and never in the main lists; a word met both ways belongs to the main list.
-//    A source written wholly in capitals says nothing of case: its words are common words;
+//  - the proper nouns (written Paris) and the abbreviations (ONU, kWh, S.N.C.F., and the
+//    dictionary's Roman numerals and ordinals: XV, IIe), kept apart and never in the main
+//    lists; a word met both ways belongs to the main list. A word the dictionary knows only
+//    as an English plural (babies) is in no list. A source written wholly in capitals says
+//    nothing of case: its words are common words;
 //  - the written forms each word comes from (ETRE: être, COEUR: cœur), in the order met;
 //  - the score of each word of the main lists (NoteMot), from what the sources say of its
 //    forms and how often the frequency table meets them.

@@ -179,6 +179,24 @@ bool QueDesLettres(const Texte &texte)
     return std::all_of(texte.begin(), texte.end(), [](char32_t c) { return QChar::isLetter(c); });
 }
 
+// The loanwords' class gives both plurals: the French one (baby → babys) and the English one
+// (babies, sandwiches, gentlemen, quizzes). Only the rules that add nothing or a plain -s make
+// French forms; the others mark what they make as English.
+void MarquerPlurielsAnglais(Regles &regles)
+{
+    for (auto &[drapeau, affixes] : regles.suffixes) {
+        const bool anglaise = std::any_of(affixes.begin(), affixes.end(), [](const Affixe &affixe) {
+            return affixe.retire == U"y" && affixe.ajoute == U"ies";
+        });
+        if (!anglaise)
+            continue;
+        for (Affixe &affixe : affixes) {
+            if (!affixe.retire.empty() || (!affixe.ajoute.empty() && affixe.ajoute != U"s"))
+                affixe.nature |= FormesHunspell::Anglaise;
+        }
+    }
+}
+
 Regles LireRegles(const QString &chemin)
 {
     Regles regles;
@@ -268,6 +286,7 @@ Regles LireRegles(const QString &chemin)
             : NatureAffixe(champs.mid(5));
         (suffixe ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
     }
+    MarquerPlurielsAnglais(regles);
     return regles;
 }
 

@@ -32,6 +32,9 @@ public:
         Abregee = 16,
         // The first singular made to be followed by -je (chimè-je): no spelling alone, and rare.
         Enclitique = 32,
+        // A plural made the English way (babies, sandwiches, gentlemen) by the class of loanwords
+        // that also take the French -s (babys): the dictionary's class is the one with a y → ies rule.
+        Anglaise = 64,
     };
     // A form, and its natures.
     using Forme = std::function<void(QByteArrayView, unsigned char)>;
