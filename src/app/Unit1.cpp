@@ -8,6 +8,7 @@
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
+#include "core/Exception.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/ImageList.h"
@@ -335,6 +336,9 @@ void TForm1::TableEvenements()
         Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
     Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
     Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });
+    Lier(Chargement, &ChargementRecherche::MesMotsIllisibles, this, [](const QString &message) { throw Exception(message); });
+    Lier(ListeResultats, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotResultats(p); });
+    Lier(Grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotGrille(p); });
     Lier(PC, &QTabWidget::currentChanged, this, [this] { OngletChange(); });
 
     // Construction assistant

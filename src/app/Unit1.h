@@ -16,6 +16,7 @@
 #include <optional>
 
 class ChargementRecherche;
+class MenuMesMots;
 class DialogueRemplir;
 class DocumentDefinitions;
 class FenetreAssistant;
@@ -170,6 +171,8 @@ public:
     TListeResultats *ListeResultats = nullptr;
     ModeleResultats *Resultats = nullptr;
     ChargementRecherche *Chargement = nullptr;
+    // The setter's own words, from the results', the assistant's and the grid's context menus
+    MenuMesMots *MenuMots = nullptr;
 
     // The construction assistant's tool window and the fill dialog, made when first asked for
     FenetreAssistant *Assistant = nullptr;
@@ -297,6 +300,8 @@ public:
     // The word finder's page shown: the index starts loading, once.
     void OngletChange();
     void ResultatChoisi(const QModelIndex &index);
+    void MenuMotResultats(const QPoint &position);
+    void MenuMotGrille(const QPoint &position);
     // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
     // does not fit raises the error and changes nothing.
     void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);

@@ -7,6 +7,7 @@
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/MenuMesMots.h"
 #include "platform/Evenements.h"
 #include "platform/RaccourciClavier.h"
 #include "platform/SpeedButton.h"
@@ -51,6 +52,8 @@ void TForm1::CreerAssistant()
          [this] { AssistantClick(BoutonAssistant); });
     Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { FermerAssistant(); });
     Lier(Assistant, &FenetreAssistant::Analysee, this, [this] { AssistantAnalyse(); });
+    Lier(Assistant, &FenetreAssistant::MenuMot, this,
+         [this](const QPoint &global, const QByteArray &mot) { MenuMots->Montrer(Assistant, global, mot); });
     Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
         PlacerMot(emplacement, mot);
         // Typing goes on in the grid.

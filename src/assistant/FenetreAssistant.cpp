@@ -103,6 +103,13 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
             l.modele->Filtrer(texte);
             MontrerNombre(l);
         });
+        l.vue->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(l.vue, &QWidget::customContextMenuRequested, this, [this, sens](const QPoint &position) {
+            const QListView *vue = m_listes[int(sens)].vue;
+            const QModelIndex index = vue->indexAt(position);
+            Q_EMIT MenuMot(vue->viewport()->mapToGlobal(position),
+                           index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
+        });
         connect(l.vue, &QAbstractItemView::activated, this, [this, sens](const QModelIndex &index) {
             const Liste &l = m_listes[int(sens)];
             if (l.place && index.isValid())

@@ -77,6 +77,8 @@ Q_SIGNALS:
     void Analysee();
     // A word of a list double-clicked, for its place.
     void MotChoisi(const Emplacement &emplacement, const QByteArray &mot);
+    // The context menu asked for on a list, at a point of the screen, over a word or none.
+    void MenuMot(const QPoint &global, const QByteArray &mot);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -5,12 +5,15 @@
 #include "app/Couleurs.h"
 
 #include "ChargementRecherche.h"
+#include "MenuMesMots.h"
 #include "ModeleResultats.h"
+#include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"
 #include "platform/Panel.h"
+#include "platform/StringGrid.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -88,6 +91,36 @@ void TForm1::CreerControlesRecherche()
     ListeResultats->setModel(Resultats);
 
     Chargement = new ChargementRecherche(this);
+    MenuMots = new MenuMesMots(Chargement, this);
+    ListeResultats->setContextMenuPolicy(Qt::CustomContextMenu);
+    Grille->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void TForm1::MenuMotResultats(const QPoint &position)
+{
+    const QModelIndex index = ListeResultats->indexAt(position);
+    MenuMots->Montrer(ListeResultats, ListeResultats->viewport()->mapToGlobal(position),
+                      index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
+}
+
+// The word through the cell under the pointer, in the writing direction, once all its letters are in.
+void TForm1::MenuMotGrille(const QPoint &position)
+{
+    QByteArray mot;
+    const CasesGrille cases = LireCases();
+    for (int colonne = 1; colonne <= cases.Colonnes() && mot.isEmpty(); ++colonne) {
+        for (int ligne = 1; ligne <= cases.Lignes(); ++ligne) {
+            if (!Grille->CellRect(colonne, ligne).contains(position))
+                continue;
+            if (const std::optional<Emplacement> place = cases.EmplacementPar(colonne, ligne, Modele->SensEcriture())) {
+                const QString motif = MotifEmplacement(cases, *place);
+                if (!motif.contains(u'?'))
+                    mot = motif.toLatin1();
+            }
+            break;
+        }
+    }
+    MenuMots->Montrer(Grille, Grille->mapToGlobal(position), mot);
 }
 
 void TForm1::OptionsRechercheChange()

@@ -14,6 +14,9 @@ CarrixFixture::CarrixFixture()
     : m_previousFolder(QDir::currentPath())
 {
     QDir::setCurrent(m_folder.path());
+    m_hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    m_previousDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_folder.filePath(QStringLiteral("donnees"))));
     if (!Application)
         m_ownApplication = std::make_unique<TApplication>();
     auto driver = std::make_unique<ScriptedDriver>();
@@ -26,6 +29,10 @@ CarrixFixture::~CarrixFixture()
     delete ::Form2;
     delete ::Form1;
     QDir::setCurrent(m_previousFolder);
+    if (m_hadDataHome)
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
+    else
+        qunsetenv("XDG_DATA_HOME");
 }
 
 void CarrixFixture::WriteLists(const QMap<int, QByteArray> &lists)

@@ -14,6 +14,8 @@ class TForm1;
 class TForm2;
 
 // A temporary working folder, the scripted driver, and the two windows made as the program makes them.
+// The user's data folder (XDG_DATA_HOME, where the setter's own words live) is "donnees" inside
+// the working folder, so no test reads or writes the machine's.
 class CarrixFixture
 {
 public:
@@ -41,6 +43,8 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_previousFolder;
+    QByteArray m_previousDataHome;
+    bool m_hadDataHome = false;
     std::unique_ptr<TApplication> m_ownApplication;
     ScriptedDriver *m_driver = nullptr;
 };
