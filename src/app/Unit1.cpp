@@ -332,7 +332,7 @@ void TForm1::TableEvenements()
              this, [this] { ChercherClick(Grille); });
     Lier(EditRecherche, &QLineEdit::textChanged, this, [this] { RechercherMots(); });
     Lier(EditRecherche, &QLineEdit::returnPressed, this, [this] { RechercherMots(); });
-    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{RadioAnagramme, CaseNomsPropres, CaseAbreviations})
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{RadioAnagramme, CaseNomsPropres, CaseAbreviations, CaseAlphabetique})
         Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
     Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
     Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });

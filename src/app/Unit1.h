@@ -166,6 +166,7 @@ public:
     QRadioButton *RadioAnagramme = nullptr;
     QCheckBox *CaseNomsPropres = nullptr;
     QCheckBox *CaseAbreviations = nullptr;
+    QCheckBox *CaseAlphabetique = nullptr;
     TLabel *LabelSyntaxe = nullptr;
     TLabel *LabelNombre = nullptr;
     TListeResultats *ListeResultats = nullptr;

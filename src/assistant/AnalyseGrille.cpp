@@ -40,6 +40,31 @@ bool MotPossible(const Propagation &p, int e, const IndexMots &index)
 
 } // namespace
 
+// The counts behind AnalyseGrille::Restes, for one place.
+std::vector<AnalyseGrille::Croisement> AnalyseGrille::Croisements(const Propagation &p, int e)
+{
+    std::vector<AnalyseGrille::Croisement> croisements;
+    const Emplacement &place = p.Place(e);
+    const Sens autre = place.sens == Sens::Horizontal ? Sens::Vertical : Sens::Horizontal;
+    for (int i = 0; i < place.longueur; ++i) {
+        const int c = p.CaseDe(e, i);
+        const int x = p.EmplacementDe(c, autre);
+        // A typed letter is every candidate's: it tells them apart nowhere.
+        if (p.Fixee(c) || x < 0 || p.Mort(x))
+            continue;
+        const Emplacement &croisee = p.Place(x);
+        Croisement croisement;
+        croisement.position = i;
+        const int j = croisee.sens == Sens::Horizontal ? p.Colonne(c) - croisee.colonne : p.Ligne(c) - croisee.ligne;
+        for (quint32 m = p.Masque(c); m; m &= m - 1) {
+            const int lettre = std::countr_zero(m);
+            croisement.nombres[size_t(lettre)] = p.CompterLettre(x, j, lettre);
+        }
+        croisements.push_back(croisement);
+    }
+    return croisements;
+}
+
 std::optional<AnalyseGrille> AnalyseGrille::Analyser(const CasesGrille &grille, const IndexMots &index,
                                                      quint32 sources, const std::atomic<bool> *arret)
 {
@@ -69,6 +94,8 @@ std::optional<AnalyseGrille> AnalyseGrille::Analyser(const CasesGrille &grille, 
             place.debut = p.Debut(e);
             place.blocs.assign(p.Candidats(e) + p.Debut(e), p.Candidats(e) + p.Fin(e));
         }
+        if (place.nombre > 0)
+            place.croisements = Croisements(p, e);
         const bool possible = MotPossible(p, e, index);
         for (int i = 0; i < place.place.longueur; ++i) {
             const size_t k = indice(place.place.Colonne(i), place.place.Ligne(i));
@@ -120,4 +147,22 @@ QList<int> AnalyseGrille::SansMot() const
         if (m_places[e].nombre == 0)
             places.append(e);
     return places;
+}
+
+QList<int> AnalyseGrille::Restes(int e, const IndexMots &index, const QList<int> &numeros) const
+{
+    const EtatPlace &place = m_places[e];
+    QList<int> restes;
+    restes.reserve(numeros.size());
+    for (const int numero : numeros) {
+        const QByteArrayView mot = index.Mot(place.place.longueur, numero);
+        int reste = -1;
+        for (const Croisement &croisement : place.croisements) {
+            const int lettre = mot[croisement.position] - 'A';
+            const int nombre = lettre >= 0 && lettre < 26 ? croisement.nombres[size_t(lettre)] : 0;
+            reste = reste < 0 ? nombre : std::min(reste, nombre);
+        }
+        restes.append(reste);
+    }
+    return restes;
 }

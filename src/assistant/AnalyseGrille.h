@@ -4,11 +4,13 @@
 
 #include <QList>
 
+#include <array>
 #include <atomic>
 #include <optional>
 #include <vector>
 
 class IndexMots;
+class Propagation;
 
 // What the assistant shows of a grid: for each cell the letters still possible given every word
 // through it and every word crossing those (arc consistency), for each word place its candidates.
@@ -38,15 +40,30 @@ public:
     QList<int> Candidats(int e, int maximum) const;
     // Places with no candidate left, in reading order (rows, then columns).
     QList<int> SansMot() const;
+    // For each candidate of place `e` (numbers in the index), how many words its tightest crossing
+    // keeps once it is written in: the crossing places through its free cells each keep the
+    // candidates with its letter there, and the fewest counts. -1 for a place with no free cell
+    // crossed by a live place.
+    QList<int> Restes(int e, const IndexMots &index, const QList<int> &numeros) const;
 
 private:
+    // A free cell of a place where a live place crosses it: how many of the crossing place's
+    // candidates have each letter there.
+    struct Croisement
+    {
+        int position = 0;
+        std::array<int, 26> nombres {};
+    };
     struct EtatPlace
     {
         Emplacement place;
         int nombre = 0;
         int debut = 0;                 // first block of `blocs`
         std::vector<quint64> blocs;    // the candidates' blocks from `debut`
+        std::vector<Croisement> croisements;
     };
+
+    static std::vector<Croisement> Croisements(const Propagation &p, int e);
 
     int m_colonnes = 0, m_lignes = 0;
     std::vector<quint32> m_lettres;

@@ -4,6 +4,7 @@
 #include "app/EnteteFenetreOutil.h"
 #include "assistant/ModeleCandidats.h"
 #include "assistant/NomEmplacement.h"
+#include "dictionary/DelegueNote.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
@@ -13,6 +14,7 @@
 #include "platform/Label.h"
 #include "platform/SpeedButton.h"
 
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -31,6 +33,9 @@ constexpr int SansMotAffiches = 8;
 const QColor FondSansLettre(255, 112, 112);
 const QColor FondPeuDeLettres(255, 190, 92);
 const QString ClePlace = QStringLiteral("Assistant/Place");
+const QString CleOrdre = QStringLiteral("Assistant/Ordre");
+// The choices of the order, as OrdreListes lists them.
+enum Ordre { ParNote, Alphabetique, PourLaGrille };
 
 QSettings Reglages()
 {
@@ -79,6 +84,20 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
         corps->addWidget(label);
         return label;
     };
+    OrdreListes = new QComboBox(this);
+    OrdreListes->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    OrdreListes->addItems({QStringLiteral("Les mieux notés d'abord"), QStringLiteral("Ordre alphabétique"),
+                           QStringLiteral("Les meilleurs pour la grille d'abord")});
+    OrdreListes->setToolTip(QStringLiteral("À droite de chaque mot : sa note, et avant elle le nombre de mots que "
+                                           "garde le mot croisé le plus serré une fois ce mot écrit"));
+    OrdreListes->setCurrentIndex(std::clamp(Reglages().value(CleOrdre, int(ParNote)).toInt(), 0, int(PourLaGrille)));
+    corps->addWidget(OrdreListes);
+    connect(OrdreListes, &QComboBox::currentIndexChanged, this, [this](int ordre) {
+        Reglages().setValue(CleOrdre, ordre);
+        AppliquerOrdre();
+        if (m_dernier)
+            Afficher(m_colonne, m_ligne);
+    });
     const auto liste = [this, corps, etiquette](Sens sens) {
         Liste &l = m_listes[int(sens)];
         l.label = etiquette();
@@ -97,6 +116,7 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
         l.vue->setPalette(pl);
         l.modele = new ModeleCandidats(this);
         l.vue->setModel(l.modele);
+        l.vue->setItemDelegate(new DelegueNote(l.vue));
         corps->addWidget(l.vue, 1);
         connect(l.filtre, &QLineEdit::textChanged, this, [this, sens](const QString &texte) {
             const Liste &l = m_listes[int(sens)];
@@ -129,6 +149,7 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     LabelLettres = etiquette();
     LabelSansMot = etiquette();
     LabelSansMot->SetFontColor(QColor(255, 236, 64));
+    AppliquerOrdre();
 
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         std::shared_ptr<Resultat> resultat = m_veilleur.result();
@@ -189,7 +210,7 @@ void FenetreAssistant::Annoncer(const QString &texte)
 
 void FenetreAssistant::AgrandirTexte(int pixels)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
+    for (QWidget *w : std::initializer_list<QWidget *>{OrdreListes, LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
                                                        FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot}) {
         QFont police = w->font();
         if (QFontInfo(police).pixelSize() < pixels) {
@@ -211,6 +232,8 @@ void FenetreAssistant::Afficher(int colonne, int ligne)
 {
     if (!m_dernier)
         return;
+    m_colonne = colonne;
+    m_ligne = ligne;
     const CasesGrille &cases = m_dernier->cases;
     const AnalyseGrille &analyse = *m_dernier->analyse;
     AfficherPlace(colonne, ligne, Sens::Horizontal);
@@ -264,9 +287,20 @@ void FenetreAssistant::AfficherPlace(int colonne, int ligne, Sens sens)
         l.place = place;
         l.entete = QStringLiteral("%1  %2  %3 : %4")
                        .arg(direction, NomEmplacement(place), MotifEmplacement(cases, place), TexteNombre(analyse.Nombre(e)));
-        l.modele->MontrerCandidats(m_dernier->dictionnaire, place.longueur, analyse.Candidats(e, analyse.Nombre(e)));
+        const QList<int> candidats = analyse.Candidats(e, analyse.Nombre(e));
+        l.modele->MontrerCandidats(m_dernier->dictionnaire, place.longueur, candidats,
+                                   analyse.Restes(e, m_dernier->dictionnaire->Index(), candidats));
     }
     MontrerNombre(l);
+}
+
+void FenetreAssistant::AppliquerOrdre()
+{
+    const int ordre = OrdreListes->currentIndex();
+    for (const Liste &l : m_listes) {
+        l.modele->FixerOrdre(ordre == Alphabetique ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
+        l.modele->FixerPourLaGrille(ordre == PourLaGrille);
+    }
 }
 
 void FenetreAssistant::MontrerNombre(const Liste &liste)

@@ -13,6 +13,7 @@
 
 class DictionnaireRecherche;
 class ModeleCandidats;
+class QComboBox;
 class QLineEdit;
 class QListView;
 class TLabel;
@@ -61,6 +62,8 @@ public:
     TLabel *Titre = nullptr;
     TPanel *PanQ = nullptr;
     TSpeedButton *BB3 = nullptr;
+    // The order of both lists: best scores, alphabetical, best for the grid; kept between runs.
+    QComboBox *OrdreListes = nullptr;
     TLabel *LabelHorizontal = nullptr;
     QLineEdit *FiltreHorizontal = nullptr;
     QListView *ListeHorizontale = nullptr;
@@ -97,6 +100,7 @@ private:
     };
 
     void AfficherPlace(int colonne, int ligne, Sens sens);
+    void AppliquerOrdre();
     void MemoriserPlace() const;
     void MontrerNombre(const Liste &liste);
 
@@ -104,4 +108,6 @@ private:
     std::shared_ptr<std::atomic<bool>> m_arret;
     std::shared_ptr<const Resultat> m_dernier;
     Liste m_listes[2];
+    // The cell last shown, shown again in a new order.
+    int m_colonne = 0, m_ligne = 0;
 };

@@ -5,6 +5,7 @@
 #include "app/Couleurs.h"
 
 #include "ChargementRecherche.h"
+#include "DelegueNote.h"
 #include "MenuMesMots.h"
 #include "ModeleResultats.h"
 #include "dictionary/PlacementMot.h"
@@ -61,11 +62,15 @@ void TForm1::CreerControlesRecherche()
     CaseNomsPropres->setGeometry(8, 72, 128, 21);
     CaseAbreviations = new QCheckBox(QStringLiteral("Abréviations"), PanelRecherche);
     CaseAbreviations->setGeometry(144, 72, 128, 21);
+    // Best scores first unless asked otherwise; the score shows at the right of each line.
+    CaseAlphabetique = new QCheckBox(QStringLiteral("Ordre alphabétique"), PanelRecherche);
+    CaseAlphabetique->setGeometry(280, 72, 176, 21);
 
     QSettings reglages = Reglages();
     (reglages.value(QStringLiteral("Recherche/Anagramme"), false).toBool() ? RadioAnagramme : RadioMotif)->setChecked(true);
     CaseNomsPropres->setChecked(reglages.value(QStringLiteral("Recherche/NomsPropres"), false).toBool());
     CaseAbreviations->setChecked(reglages.value(QStringLiteral("Recherche/Abreviations"), false).toBool());
+    CaseAlphabetique->setChecked(reglages.value(QStringLiteral("Recherche/Alphabetique"), false).toBool());
 
     LabelSyntaxe = new TLabel(QStringLiteral(
         "Motif : ? ou . une lettre, @ une voyelle, # une consonne, [AEI] l'une de ces lettres, "
@@ -88,7 +93,9 @@ void TForm1::CreerControlesRecherche()
     ListeResultats->setGeometry(8, haut, 712, 689 - 8 - haut);
     ListeResultats->setFont(police);
     Resultats = new ModeleResultats(ListeResultats);
+    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
     ListeResultats->setModel(Resultats);
+    ListeResultats->setItemDelegate(new DelegueNote(ListeResultats));
 
     Chargement = new ChargementRecherche(this);
     MenuMots = new MenuMesMots(Chargement, this);
@@ -129,5 +136,7 @@ void TForm1::OptionsRechercheChange()
     reglages.setValue(QStringLiteral("Recherche/Anagramme"), RadioAnagramme->isChecked());
     reglages.setValue(QStringLiteral("Recherche/NomsPropres"), CaseNomsPropres->isChecked());
     reglages.setValue(QStringLiteral("Recherche/Abreviations"), CaseAbreviations->isChecked());
+    reglages.setValue(QStringLiteral("Recherche/Alphabetique"), CaseAlphabetique->isChecked());
+    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
     RechercherMots();
 }
