@@ -38,6 +38,8 @@ private slots:
     void analyse_data();
     void analyse();
     void candidats();
+    void restes_data();
+    void restes();
     void listesChoisies_data();
     void listesChoisies();
     void arret();
@@ -96,6 +98,53 @@ void TestAnalyseGrille::candidats()
     };
     QCOMPARE(mots(10), (QList<QByteArrayView> {"ART", "ARC"}));
     QCOMPARE(mots(1), QList<QByteArrayView> {"ART"});
+}
+
+void TestAnalyseGrille::restes_data()
+{
+    QTest::addColumn<QString>("mots");
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QString>("attendu");
+
+    // No word has I second: BIS is no candidate.
+    const QString une = QStringLiteral("BAS BOS BIS AN AU AT ON");
+    // Two words down from B, one from T, three from S.
+    const QString deux = QStringLiteral("BAS TOS BA BU TA SA SO SU");
+    QTest::newRow("one crossing: the words its letter leaves")
+        << une << QStringLiteral(".../#.#") << 1 << 1 << false << QStringLiteral("BAS=3 BOS=1");
+    QTest::newRow("the crossing's side") << une << QStringLiteral(".../#.#") << 2 << 2 << true
+                                         << QStringLiteral("AN=1 AU=1 AT=1 ON=1");
+    QTest::newRow("two crossings: the tighter counts")
+        << deux << QStringLiteral(".../.#.") << 1 << 1 << false << QStringLiteral("BAS=2 TOS=1");
+    QTest::newRow("a typed letter tells no candidate apart")
+        << deux << QStringLiteral("B../.#.") << 1 << 1 << false << QStringLiteral("BAS=3");
+    QTest::newRow("no crossing") << une << QStringLiteral("...") << 1 << 1 << false
+                                 << QStringLiteral("BAS=-1 BOS=-1 BIS=-1");
+}
+
+void TestAnalyseGrille::restes()
+{
+    QFETCH(QString, mots);
+    QFETCH(QString, grille);
+    QFETCH(int, colonne);
+    QFETCH(int, ligne);
+    QFETCH(bool, vertical);
+    QFETCH(QString, attendu);
+    const IndexMots index = IndexDe(mots);
+    const std::optional<AnalyseGrille> a = AnalyseGrille::Analyser(GrilleDessinee(grille), index, Principale);
+    QVERIFY(a);
+    const int e = a->EmplacementPar(colonne, ligne, vertical ? Sens::Vertical : Sens::Horizontal);
+    QVERIFY(e >= 0);
+    const QList<int> candidats = a->Candidats(e, a->Nombre(e));
+    const QList<int> restes = a->Restes(e, index, candidats);
+    QCOMPARE(restes.size(), candidats.size());
+    QStringList vus;
+    for (qsizetype i = 0; i < candidats.size(); ++i)
+        vus << QString::fromLatin1(index.Mot(a->Place(e).longueur, candidats[i])) + u'=' + QString::number(restes[i]);
+    QCOMPARE(vus.join(u' '), attendu);
 }
 
 // Proper nouns and abbreviations count only when chosen, as for the fill.

@@ -31,6 +31,16 @@ QList<int> Numeros(int debut, int fin)
     return numeros;
 }
 
+// ARC ART ARE OSE in that list order, the setter's notes over them: ART and OSE 90, ARE 20;
+// ARC without a note has the index's default, 30.
+std::shared_ptr<const DictionnaireRecherche> Notes()
+{
+    std::array<QByteArray, 14> listes;
+    listes[1] = "ARC\nART\nARE\nOSE\n";
+    const QHash<QByteArray, int> mesMots{{"ART", 90}, {"OSE", 90}, {"ARE", 20}};
+    return DictionnaireRecherche::Construire(listes, QStringLiteral("/dossier-absent"), nullptr, &mesMots);
+}
+
 QByteArray Mot(const ModeleCandidats &modele, int rang)
 {
     return modele.index(rang, 0).data(ModeleResultats::RoleMot).toByteArray();
@@ -47,6 +57,8 @@ private Q_SLOTS:
     void candidatesComeInBatches();
     void filter_data();
     void filter();
+    void order_data();
+    void order();
 };
 
 void TestAssistantLogique::place_data()
@@ -136,6 +148,54 @@ void TestAssistantLogique::filter()
     // Kept for the next place.
     modele.MontrerCandidats(TroisLettres(), 3, Numeros(0, 676));
     QCOMPARE(modele.Nombre(), parmiLesA);
+}
+
+
+void TestAssistantLogique::order_data()
+{
+    QTest::addColumn<bool>("candidats");
+    QTest::addColumn<int>("ordre");   // 0 by score, 1 alphabetical, 2 best for the grid
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QString>("attendu");
+    // Candidates only: ARC leaves 5 words to its tightest crossing, ART crosses no free cell,
+    // ARE leaves 5, OSE none.
+    QTest::newRow("results by score, ties in list order") << false << 0 << "" << "ART OSE ARC ARE";
+    QTest::newRow("results alphabetical") << false << 1 << "" << "ARC ART ARE OSE";
+    QTest::newRow("candidates by score") << true << 0 << "" << "ART OSE ARC ARE";
+    QTest::newRow("candidates alphabetical") << true << 1 << "" << "ARC ART ARE OSE";
+    QTest::newRow("candidates for the grid, then by score") << true << 2 << "" << "ART ARC ARE OSE";
+    QTest::newRow("filter keeps the order") << true << 0 << "r" << "ART ARC ARE";
+}
+
+void TestAssistantLogique::order()
+{
+    QFETCH(bool, candidats);
+    QFETCH(int, ordre);
+    QFETCH(QString, filtre);
+    QFETCH(QString, attendu);
+    ModeleCandidats listeAssistant;
+    ModeleResultats resultats;
+    ModeleResultats &modele = candidats ? listeAssistant : resultats;
+    modele.FixerOrdre(ordre == 1 ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
+    if (candidats) {
+        listeAssistant.FixerPourLaGrille(ordre == 2);
+        listeAssistant.MontrerCandidats(Notes(), 3, Numeros(0, 4), {5, -1, 5, 0});
+        listeAssistant.Filtrer(filtre);
+    } else {
+        resultats.Remplacer(Notes(), {{3, 0}, {3, 1}, {3, 2}, {3, 3}});
+    }
+    QStringList mots;
+    for (int rang = 0; rang < modele.rowCount(); ++rang)
+        mots << modele.index(rang, 0).data(ModeleResultats::RoleMot).toString();
+    QCOMPARE(mots.join(u' '), attendu);
+    if (candidats) {
+        // Each line's score and what it leaves go with it whatever the order.
+        const int art = int(mots.indexOf(QStringLiteral("ART")));
+        QCOMPARE(modele.index(art, 0).data(ModeleResultats::RoleNote).toInt(), 90);
+        QCOMPARE(modele.index(art, 0).data(ModeleResultats::RoleReste).toInt(), -1);
+        if (const int arc = int(mots.indexOf(QStringLiteral("ARC"))); arc >= 0)
+            QCOMPARE(modele.index(arc, 0).data(ModeleResultats::RoleReste).toInt(), 5);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssistantLogique)
