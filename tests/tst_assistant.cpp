@@ -17,6 +17,8 @@
 #include "platform/ToolBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QListView>
@@ -97,6 +99,7 @@ private Q_SLOTS:
     void everyCandidateWithFormsAndFilter();
     void followsTheFillsLists();
     void opensBesideAndWhereLeft();
+    void orderOfTheListsIsKept();
 
 private:
     QTemporaryDir m_configuration;
@@ -310,6 +313,34 @@ void TestAssistant::opensBesideAndWhereLeft()
     QVERIFY(FenetreAssistant::PlaceMemorisee() == barre().topLeft());
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
     QVERIFY(!a->frameGeometry().intersects(barre()));
+}
+
+// Best scores first (the setter's COR 90 over CAR's default), alphabetical on demand, the choice
+// kept for the next run; each line tells what it leaves to its tightest crossing.
+void TestAssistant::orderOfTheListsIsKept()
+{
+    {
+        CarrixFixture f;
+        QDir(f.Path(QString())).mkpath(QStringLiteral("donnees/carrix"));
+        f.WriteFile(QStringLiteral("donnees/carrix/mes-mots.txt"), "COR;90\n");
+        TForm1 *form = Ouvrir(f);
+        QVERIFY(form);
+        Cliquer(form, 2, 1);
+        QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+        FenetreAssistant *a = form->Assistant;
+        QTRY_COMPARE(Mots(a->ListeHorizontale), (QStringList{"COR", "CAR"}));
+        QCOMPARE(a->OrdreListes->currentIndex(), 0);
+        QCOMPARE(a->ListeHorizontale->model()->index(0, 0).data(ModeleResultats::RoleNote).toInt(), 90);
+        QCOMPARE(a->ListeHorizontale->model()->index(0, 0).data(ModeleResultats::RoleReste).toInt(), 1);
+        a->OrdreListes->setCurrentIndex(1);
+        QCOMPARE(Mots(a->ListeHorizontale), (QStringList{"CAR", "COR"}));
+        QVERIFY(f.Driver().Log().isEmpty());
+    }
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f);
+    QVERIFY(form);
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    QCOMPARE(form->Assistant->OrdreListes->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestAssistant)
