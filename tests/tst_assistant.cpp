@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
@@ -334,6 +335,15 @@ void TestAssistant::orderOfTheListsIsKept()
         QCOMPARE(a->ListeHorizontale->model()->index(0, 0).data(ModeleResultats::RoleReste).toInt(), 1);
         a->OrdreListes->setCurrentIndex(1);
         QCOMPARE(Mots(a->ListeHorizontale), (QStringList{"CAR", "COR"}));
+        // A right click on a word opens the setter's menu for it.
+        const QRect ligne = a->ListeHorizontale->visualRect(a->ListeHorizontale->model()->index(1, 0));
+        Q_EMIT a->ListeHorizontale->customContextMenuRequested(ligne.center());
+        const QList<QMenu *> menus = a->findChildren<QMenu *>();
+        QCOMPARE(menus.size(), 1);
+        QCOMPARE(menus.front()->actions().size(), 5);
+        menus.front()->actions().at(2)->trigger();   // "Bannir ce mot"
+        QCOMPARE(f.ReadFile(QStringLiteral("donnees/carrix/mes-mots.txt")), QByteArray("COR;0\n"));
+        QTRY_COMPARE(Mots(a->ListeHorizontale), QStringList{"CAR"});
         QVERIFY(f.Driver().Log().isEmpty());
     }
     CarrixFixture f;

@@ -86,7 +86,8 @@ void TestMesMotsFenetre::banAndNoteFromTheResults()
     QCOMPARE(Mots(form), (QStringList{"CHAT", "CHOU", "CHATS"}));
 
     QMenu *menu = form->MenuMots->Creer(form->ListeResultats, "CHATS");
-    QCOMPARE(Actions(menu), (QStringList{"Ajouter à mes mots", "Noter…", "Bannir ce mot", "Importer une liste notée…"}));
+    QCOMPARE(Actions(menu),
+             (QStringList{"Ajouter à mes mots", "Noter…", "Bannir ce mot", "Importer une liste notée…"}));
     Declencher(menu, QStringLiteral("Bannir ce mot"));
     QCOMPARE(f.ReadFile(FichierMesMots), QByteArray("CHATS;0\n"));
     // The dictionary is built again off the interface thread; the results follow.
@@ -143,9 +144,10 @@ void TestMesMotsFenetre::gridWordAndImport()
     Declencher(form->MenuMots->Creer(form->ListeResultats, {}), QStringLiteral("Importer une liste notée…"));
     QCOMPARE(f.ReadFile(FichierMesMots), QByteArray("MAISON;100\nORLE;70\nSALON;50\n"));
     QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "message"}));
-    QCOMPARE(f.Driver().Log().back().text, QStringLiteral("2 mot(s) ajouté(s) à mes mots.\n"
-                                                          "Les notes, lues de 0 à 60, sont ramenées de 0 à 100.\n"
-                                                          "1 mot(s) déjà dans mes mots gardent leur note."));
+    QCOMPARE(f.Driver().Log().back().text,
+             QStringLiteral("2 mot(s) ajouté(s) à mes mots.\n"
+                            "Les notes, lues de 0 à 60, sont ramenées de 0 à 100.\n"
+                            "1 mot(s) déjà dans mes mots gardent leur note."));
     QTRY_COMPARE((Chercher(form, QStringLiteral("?A*")), Mots(form)), (QStringList{"MAISON", "SALON"}));
 
     // A malformed list is named and merges nothing.

@@ -8,8 +8,7 @@
 #include <QDir>
 #include <QtConcurrent>
 
-ChargementRecherche::ChargementRecherche(QObject *parent)
-    : QObject(parent)
+ChargementRecherche::ChargementRecherche(QObject *parent) : QObject(parent)
 {
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         Construction construction = m_veilleur.result();
@@ -58,7 +57,8 @@ void ChargementRecherche::Construire()
                 // The lists still serve; the message says why the setter's words are missing.
                 construction.erreurMesMots = e.Message();
             }
-            construction.dictionnaire = DictionnaireRecherche::Construire(listes, dossier, arret.get(), &mesMots.Notes());
+            construction.dictionnaire = DictionnaireRecherche::Construire(listes, dossier, arret.get(),
+                                                                          &mesMots.Notes());
         } catch (const std::bad_alloc &) {
             construction.dictionnaire = nullptr;
         }
@@ -91,7 +91,7 @@ int ChargementRecherche::NoteDe(const QByteArray &mot) const
 {
     if (!m_dictionnaire)
         return -1;
-    const QList<MotTrouve> trouves = RechercheMots::ParMotif(m_dictionnaire->Index(), Motif::Lire(QString::fromLatin1(mot)),
-                                                             SourcesRecherche{true, true});
+    const QList<MotTrouve> trouves = RechercheMots::ParMotif(
+        m_dictionnaire->Index(), Motif::Lire(QString::fromLatin1(mot)), SourcesRecherche{true, true});
     return trouves.isEmpty() ? -1 : m_dictionnaire->Note(trouves.front());
 }

@@ -8,8 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-DialogueNote::DialogueNote(const QByteArray &mot, int note, QWidget *parent)
-    : QDialog(parent), m_mot(mot)
+DialogueNote::DialogueNote(const QByteArray &mot, int note, QWidget *parent) : QDialog(parent), m_mot(mot)
 {
     setWindowTitle(QStringLiteral("Noter %1").arg(QString::fromLatin1(mot)));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -16,8 +16,8 @@ class ModeleResultats : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    static constexpr int RoleMot = Qt::UserRole;       // the word in capitals, as a QByteArray
-    static constexpr int RoleNote = Qt::UserRole + 1;  // its score, 0–100
+    static constexpr int RoleMot = Qt::UserRole;      // the word in capitals, as a QByteArray
+    static constexpr int RoleNote = Qt::UserRole + 1; // its score, 0–100
     // The words a candidate leaves to its tightest crossing place, -1 when it crosses no free
     // cell: only the assistant's lists know it (ModeleCandidats).
     static constexpr int RoleReste = Qt::UserRole + 2;
