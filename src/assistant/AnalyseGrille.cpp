@@ -40,10 +40,10 @@ bool MotPossible(const Propagation &p, int e, const IndexMots &index)
 
 } // namespace
 
-// The counts behind AnalyseGrille::Restes, for one place.
+// The free cells of a place that a live place crosses, for AnalyseGrille::Restes.
 std::vector<AnalyseGrille::Croisement> AnalyseGrille::Croisements(const Propagation &p, int e)
 {
-    std::vector<AnalyseGrille::Croisement> croisements;
+    std::vector<Croisement> croisements;
     const Emplacement &place = p.Place(e);
     const Sens autre = place.sens == Sens::Horizontal ? Sens::Vertical : Sens::Horizontal;
     for (int i = 0; i < place.longueur; ++i) {
@@ -53,14 +53,8 @@ std::vector<AnalyseGrille::Croisement> AnalyseGrille::Croisements(const Propagat
         if (p.Fixee(c) || x < 0 || p.Mort(x))
             continue;
         const Emplacement &croisee = p.Place(x);
-        Croisement croisement;
-        croisement.position = i;
         const int j = croisee.sens == Sens::Horizontal ? p.Colonne(c) - croisee.colonne : p.Ligne(c) - croisee.ligne;
-        for (quint32 m = p.Masque(c); m; m &= m - 1) {
-            const int lettre = std::countr_zero(m);
-            croisement.nombres[size_t(lettre)] = p.CompterLettre(x, j, lettre);
-        }
-        croisements.push_back(croisement);
+        croisements.push_back({i, x, j, p.Masque(c)});
     }
     return croisements;
 }
@@ -152,14 +146,32 @@ QList<int> AnalyseGrille::SansMot() const
 QList<int> AnalyseGrille::Restes(int e, const IndexMots &index, const QList<int> &numeros) const
 {
     const EtatPlace &place = m_places[e];
+    // Per crossing, its candidates by the letter they hold at the crossed cell.
+    std::vector<std::array<int, 26>> nombres(place.croisements.size());
+    for (size_t k = 0; k < place.croisements.size(); ++k) {
+        const Croisement &croisement = place.croisements[k];
+        const EtatPlace &croisee = m_places[croisement.croisee];
+        nombres[k].fill(0);
+        if (croisee.nombre == 0)
+            continue;
+        for (quint32 m = croisement.lettres; m; m &= m - 1) {
+            const int lettre = std::countr_zero(m);
+            const quint64 *ensemble =
+                index.Ensemble(croisee.place.longueur, croisement.positionCroisee, char('A' + lettre));
+            int n = 0;
+            for (size_t b = 0; ensemble && b < croisee.blocs.size(); ++b)
+                n += std::popcount(croisee.blocs[b] & ensemble[croisee.debut + int(b)]);
+            nombres[k][size_t(lettre)] = n;
+        }
+    }
     QList<int> restes;
     restes.reserve(numeros.size());
     for (const int numero : numeros) {
         const QByteArrayView mot = index.Mot(place.place.longueur, numero);
         int reste = -1;
-        for (const Croisement &croisement : place.croisements) {
-            const int lettre = mot[croisement.position] - 'A';
-            const int nombre = lettre >= 0 && lettre < 26 ? croisement.nombres[size_t(lettre)] : 0;
+        for (size_t k = 0; k < place.croisements.size(); ++k) {
+            const int lettre = mot[place.croisements[k].position] - 'A';
+            const int nombre = lettre >= 0 && lettre < 26 ? nombres[k][size_t(lettre)] : 0;
             reste = reste < 0 ? nombre : std::min(reste, nombre);
         }
         restes.append(reste);

@@ -40,19 +40,23 @@ public:
     QList<int> Candidats(int e, int maximum) const;
     // Places with no candidate left, in reading order (rows, then columns).
     QList<int> SansMot() const;
-    // For each candidate of place `e` (numbers in the index), how many words its tightest crossing
-    // keeps once it is written in: the crossing places through its free cells each keep the
-    // candidates with its letter there, and the fewest counts. -1 for a place with no free cell
-    // crossed by a live place.
+    // For each candidate of place `e` (numbers in the index the analysis used), how many words its
+    // tightest crossing keeps once it is written in: the crossing places through its free cells
+    // each keep the candidates with its letter there, and the fewest counts. -1 for a place with no
+    // free cell crossed by a live place. A few popcounts of the crossing places' candidates by
+    // letter, then a lookup per candidate and crossing.
     QList<int> Restes(int e, const IndexMots &index, const QList<int> &numeros) const;
 
 private:
-    // A free cell of a place where a live place crosses it: how many of the crossing place's
-    // candidates have each letter there.
+    // A free cell of a place where a live place crosses it: that place and the cell's position
+    // in it. What its candidates hold there is counted only when asked (Restes): counting it for
+    // every place of an empty grid would cost the analysis more than a frame.
     struct Croisement
     {
         int position = 0;
-        std::array<int, 26> nombres {};
+        int croisee = 0;
+        int positionCroisee = 0;
+        quint32 lettres = 0;   // the cell's letters still possible
     };
     struct EtatPlace
     {
