@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "app/Couleurs.h"
+#include "app/RepriseTravail.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
 #include "platform/Evenements.h"
@@ -8,6 +9,7 @@
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/ImageList.h"
@@ -22,7 +24,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
-#include "output/DialogueExport.h"
+#include "output/PublicationGrille.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -74,12 +76,14 @@ TForm1::TForm1(QWidget *parent)
     CreerPageMot();
     CreerControlesTaille();
     CreerControlesVerification();
-    CreerControlesRecherche();
+    Chargement = new ChargementRecherche(this);
+    Chercheur = new ChercheurMots(*this, *Chargement, Panel4);
     CreerOptionsSaisie();
     CreerImage1();
     CreerDialogues();
-    CreerPublication();
     CreerAnnulations();
+    Publication = new PublicationGrille(*this, *Definitions, *Annulations, Memo, ChiffresRomains);
+    Reprise = new RepriseTravail(*this, *Modele, *Definitions, PEntete, LabelFichier);
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
@@ -91,7 +95,6 @@ TForm1::TForm1(QWidget *parent)
 
 TForm1::~TForm1()
 {
-    m_ecritureRecuperation.waitForFinished();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -115,14 +118,6 @@ void TForm1::CreerEntete()
     LabelFichier->setFont(Police(QStringLiteral("Tahoma"), 13));
     LabelFichier->SetFontColor(CouleurStockee(55552));
     LabelFichier->setGeometry(350, 8, 300, 20);
-
-    AvisRecuperation = new TLabel(QString(), PEntete);
-    AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
-    // Two lines within the band; the whole text, whatever its length, as the tip.
-    AvisRecuperation->setWordWrap(true);
-    AvisRecuperation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    AvisRecuperation->setGeometry(350, 1, 306, 28);
-    AvisRecuperation->hide();
 
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
@@ -325,17 +320,20 @@ void TForm1::TableEvenements()
     Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
 
     // Word finder: the grid's slot, the search as the user types, a chosen word into the grid
-    Lier(Chercher, &QToolButton::clicked, this, [this] { ChercherClick(Chercher); });
+    ChercheurMots *chercheur = Chercheur;
+    Lier(Chercher, &QToolButton::clicked, chercheur, [chercheur] { chercheur->ChercherClick(); });
     for (TStringGrid *grille : {Grille, Grille2, Grille3})
         Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_F), grille), &TRaccourciClavier::Active,
-             this, [this] { ChercherClick(Grille); });
-    Lier(EditRecherche, &QLineEdit::textChanged, this, [this] { RechercherMots(); });
-    Lier(EditRecherche, &QLineEdit::returnPressed, this, [this] { RechercherMots(); });
-    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{RadioAnagramme, CaseNomsPropres, CaseAbreviations})
-        Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
-    Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
-    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });
-    Lier(PC, &QTabWidget::currentChanged, this, [this] { OngletChange(); });
+             chercheur, [chercheur] { chercheur->ChercherClick(); });
+    Lier(chercheur->EditRecherche, &QLineEdit::textChanged, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    Lier(chercheur->EditRecherche, &QLineEdit::returnPressed, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             chercheur->RadioAnagramme, chercheur->CaseNomsPropres, chercheur->CaseAbreviations})
+        Lier(option, &QAbstractButton::toggled, chercheur, [chercheur] { chercheur->OptionsRechercheChange(); });
+    Lier(chercheur->ListeResultats, &TListeResultats::Choisi, chercheur,
+         [chercheur](const QModelIndex &index) { chercheur->ResultatChoisi(index); });
+    Lier(Chargement, &ChargementRecherche::Termine, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    Lier(PC, &QTabWidget::currentChanged, chercheur, [chercheur] { chercheur->OngletChange(); });
 
     // Construction assistant
     Lier(BoutonAssistant, &QToolButton::clicked, this, [this] { AssistantClick(BoutonAssistant); });
@@ -370,12 +368,14 @@ void TForm1::TableEvenements()
     Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { DefinitionsModifiees(); });
 
     // The recovery file follows every change of the grid and of the clue text.
-    Lier(Modele, &ModeleGrille::Modifie, this, [this] { TravailModifie(); });
-    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { TravailModifie(); });
+    Lier(Modele, &ModeleGrille::Modifie, Reprise, [this] { Reprise->TravailModifie(); });
+    Lier(Definitions, &DocumentDefinitions::Modifie, Reprise, [this] { Reprise->TravailModifie(); });
 
     // Publication
-    Lier(BoutonModele, &QPushButton::clicked, this, [this] { BoutonModeleClick(BoutonModele); });
-    Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
-    Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
-    Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });
+    PublicationGrille *publication = Publication;
+    Lier(BoutonModele, &QPushButton::clicked, publication, [publication] { publication->BoutonModeleClick(); });
+    Lier(ChiffresRomains, &QCheckBox::toggled, publication, [publication] { publication->ChiffresRomainsClick(); });
+    Lier(VerifierDefinitions, &QPushButton::clicked, publication,
+         [publication] { publication->VerifierDefinitionsClick(); });
+    Lier(Exporter, &QToolButton::clicked, publication, [publication] { publication->ExporterClick(); });
 }

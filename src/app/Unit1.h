@@ -2,7 +2,6 @@
 
 #include "core/CasesGrille.h"
 #include "core/ModeleGrille.h"
-#include "core/Recuperation.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -16,6 +15,7 @@
 #include <optional>
 
 class ChargementRecherche;
+class ChercheurMots;
 class DialogueRemplir;
 class DocumentDefinitions;
 class FenetreAssistant;
@@ -24,11 +24,10 @@ class QCheckBox;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
+class RepriseTravail;
 class QTimer;
-class TDialogueExport;
+class PublicationGrille;
 struct OptionsSaisie;
-class FenetreConstats;
-struct ConstatDefinitions;
 struct GrilleLue;
 struct TexteLu;
 class QUndoCommand;
@@ -71,8 +70,6 @@ public:
     TSpeedButton *BI0 = nullptr;
     TLabel *Label7 = nullptr;
     TLabel *LabelFichier = nullptr;   // the current grid file's name, beside the title
-    // Shown while the unsaved work cannot be kept in its recovery file, saying why.
-    TLabel *AvisRecuperation = nullptr;
     TSpeedButton *BDE1 = nullptr;
     TSpeedButton *BA00 = nullptr;
     TSpeedButton *BAD2 = nullptr;
@@ -158,17 +155,8 @@ public:
     QCheckBox *SansAccents = nullptr;
 
     // Word finder, in the free area of the same page
-    TPanel *PanelRecherche = nullptr;
-    TLabel *LabelRecherche = nullptr;
-    TEdit *EditRecherche = nullptr;
-    QRadioButton *RadioMotif = nullptr;
-    QRadioButton *RadioAnagramme = nullptr;
-    QCheckBox *CaseNomsPropres = nullptr;
-    QCheckBox *CaseAbreviations = nullptr;
-    TLabel *LabelSyntaxe = nullptr;
-    TLabel *LabelNombre = nullptr;
-    TListeResultats *ListeResultats = nullptr;
-    ModeleResultats *Resultats = nullptr;
+    ChercheurMots *Chercheur = nullptr;
+    // The word lists for the finder, the assistant and the fill, loaded off the UI thread when first needed.
     ChargementRecherche *Chargement = nullptr;
 
     // The construction assistant's tool window and the fill dialog, made when first asked for
@@ -188,11 +176,8 @@ public:
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
-    std::unique_ptr<TSaveDialog> SaveDialogExport;
-    std::unique_ptr<TOpenDialog> OpenDialogIpuz;
-    // Made when first asked for
-    TDialogueExport *DialogueExport = nullptr;
-    FenetreConstats *Constats = nullptr;
+    // Publication: clue template and check, export, ipuz import
+    PublicationGrille *Publication = nullptr;
     // Where a tool window opens: beside this window or where it was left, never over the toolbar.
     QPoint PlaceACote(const QWidget *fenetre, const std::optional<QPoint> &memorisee) const;
 
@@ -204,8 +189,6 @@ public:
     qint32 NbColonnes = 0;
     // The writing direction, held by the document: 1 horizontal, 0 vertical.
     quint8 SensEcriture() const;
-    // The grid's slot that the search was taken from, where a chosen word goes.
-    std::optional<Emplacement> EmplacementCherche;
     QString CheminGrille;    // the grid file last loaded or saved, for the export's title
     // The files Ctrl+S writes: the grid and clue files last opened or saved; none after "Nouveau".
     QString FichierGrille;
@@ -215,17 +198,8 @@ public:
     void FormCreate(TObject *Sender);
     void BB3Click(TObject *Sender);
 
-    // Recovery of unsaved work. After the start-up: offers the oldest work an ended copy left
-    // unsaved, then keeps this copy's own recovery file.
-    void DemarrerRecuperation();
-    // Every change of the grid or the clues ends here: the recovery file follows a few seconds later.
-    void TravailModifie();
-    // What was just saved or loaded, which a recovery no longer needs to keep.
-    void GrilleEnregistree();
-    void DefinitionsEnregistrees();
-    // At a normal close: the file goes when nothing differs from what was saved, else it is brought
-    // up to date.
-    void TerminerRecuperation();
+    // Recovery of unsaved work
+    RepriseTravail *Reprise = nullptr;
 
     // Window handling and help
     void FormMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -270,6 +244,8 @@ public:
     // and gives the grid; an error there leaves no step.
     void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
     QPoint Curseur() const;
+    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
+    void Etiqueter(bool demarrage, int colCount, int rowCount);
 
     // Grid file
     void SauverClick(TObject *Sender);
@@ -290,13 +266,6 @@ public:
     void VerifClick(TObject *Sender);
     void RoutineClick(TObject *Sender);
 
-    // Word finder
-    void ChercherClick(TObject *Sender);
-    void RechercherMots();
-    void OptionsRechercheChange();
-    // The word finder's page shown: the index starts loading, once.
-    void OngletChange();
-    void ResultatChoisi(const QModelIndex &index);
     // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
     // does not fit raises the error and changes nothing.
     void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
@@ -325,19 +294,6 @@ public:
     void ImprimerImageClick(TObject *Sender);
     void ToolButton5Click(TObject *Sender);
 
-    // Publication: clue template and check, export, ipuz import
-    void BoutonModeleClick(TObject *Sender);
-    void ChiffresRomainsClick(TObject *Sender);
-    void VerifierDefinitionsClick(TObject *Sender);
-    void CreerConstats();
-    // Puts the cursor on what a finding of the check is about: its word in the grid, or its line
-    // (its clue still to write) in the clue text.
-    void AllerAuConstat(const ConstatDefinitions &constat);
-    void ExporterClick(TObject *Sender);
-    void CreerDialogueExport();
-    void ExporterFichierClick(TObject *Sender);
-    void ImporterClick(TObject *Sender);
-
     // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
     void AppliquerGrille(const GrilleLue &lu);
     void AppliquerDefinitions(const TexteLu &lu);
@@ -356,11 +312,9 @@ private:
     void CreerPageTMC();
     void CreerControlesTaille();
     void CreerControlesVerification();
-    void CreerControlesRecherche();
     void CreerOptionsSaisie();
     void CreerImage1();
     void CreerDialogues();
-    void CreerPublication();
     void CreerAnnulations();
     // What the grid's editor types, as an undoable step.
     void SaisirCase(int colonne, int ligne, const QString &texte);
@@ -368,23 +322,9 @@ private:
     QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler.
     void TableEvenements();
-    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
-    void Etiqueter(bool demarrage, int colCount, int rowCount);
     // The label strips' counts and the size controls follow the document's counts.
     void SuivreTaille();
 
-    Recuperation::Travail TravailActuel() const;
-    void RestaurerTravail(const Recuperation::Travail &travail);
-    void EcrireRecuperation();
-    // The recovery's failure in the header band, or the band cleared when `raison` is empty.
-    void SignalerRecuperation(const QString &raison);
-
-    // Shared with the write in progress, which may outlive a close that does not wait for it.
-    std::shared_ptr<Recuperation> m_recuperation;
-    QTimer *m_minuterieRecuperation = nullptr;
-    QFuture<void> m_ecritureRecuperation;
-    // The work as last saved or loaded (the grid and the clues each at their own moment).
-    Recuperation::Travail m_travailEnregistre;
     // The clue editor and its document follow each other: what is typed goes to the document,
     // what the program puts in the document shows in the editor (a typed change is not set back,
     // which would cost the editor its undo).

@@ -1,4 +1,5 @@
 #include "app/Unit1.h"
+#include "app/RepriseTravail.h"
 #include "dictionary/ListesMots.h"
 #include "files/Unit2.h"
 #include "platform/Application.h"
@@ -60,10 +61,10 @@ int main(int argc, char *argv[])
         ApresPremierAffichage(Form1, [icone]() mutable {
             icone.addPixmap(ImageIcone(256));
             QApplication::setWindowIcon(icone);
-            Application->Executer([] { Form1->DemarrerRecuperation(); });
+            Application->Executer([] { Form1->Reprise->DemarrerRecuperation(); });
         });
         app.exec();
-        Form1->TerminerRecuperation();
+        Form1->Reprise->TerminerRecuperation();
     } catch (const Exception &e) {
         application.ShowException(e);
     } catch (...) {

@@ -1,10 +1,9 @@
 // The word finder's controls, in the free area of page "Dictionaire +Taille du Mots-croisés" to
 // the right of the word check.
-#include "app/Unit1.h"
+#include "ChercheurMots.h"
 
 #include "app/Couleurs.h"
 
-#include "ChargementRecherche.h"
 #include "ModeleResultats.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
@@ -26,11 +25,11 @@ QSettings Reglages()
 
 } // namespace
 
-void TForm1::CreerControlesRecherche()
+void ChercheurMots::CreerControles(QWidget *page)
 {
     const QFont police = Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse);
 
-    PanelRecherche = new TPanel(Panel4);
+    PanelRecherche = new TPanel(page);
     PanelRecherche->setGeometry(496, 32, 728, 689);
     PanelRecherche->SetColor(Couleurs::clHotLight);
     PanelRecherche->SetBevels(TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
@@ -86,11 +85,9 @@ void TForm1::CreerControlesRecherche()
     ListeResultats->setFont(police);
     Resultats = new ModeleResultats(ListeResultats);
     ListeResultats->setModel(Resultats);
-
-    Chargement = new ChargementRecherche(this);
 }
 
-void TForm1::OptionsRechercheChange()
+void ChercheurMots::OptionsRechercheChange()
 {
     QSettings reglages = Reglages();
     reglages.setValue(QStringLiteral("Recherche/Anagramme"), RadioAnagramme->isChecked());
