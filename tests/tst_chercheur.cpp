@@ -4,9 +4,9 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
-#include "dictionary/ChercheurMots.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
 #include "dictionary/ModeleResultats.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"

@@ -3,8 +3,8 @@
 #include "CarrixFixture.h"
 #include "ScriptedDriver.h"
 
-#include "app/Unit1.h"
 #include "app/RepriseTravail.h"
+#include "app/Unit1.h"
 #include "core/CaseNoire.h"
 #include "core/Recuperation.h"
 #include "files/TexteDefinitions.h"

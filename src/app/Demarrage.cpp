@@ -65,11 +65,11 @@ int Demarrer(int argc, char *argv[])
     QApplication app(argc, argv);
     // Filling the font database before the configuration is ready would read the configuration a
     // second time.
-    const std::future<void> polices =
-        std::async(std::launch::async, [configuration = std::move(configurationPolices)]() mutable {
-            configuration.wait();
-            QFontDatabase::families();
-        });
+    const std::future<void> polices = std::async(std::launch::async,
+                                                 [configuration = std::move(configurationPolices)]() mutable {
+                                                     configuration.wait();
+                                                     QFontDatabase::families();
+                                                 });
     const bool forkPossible = BusSansAdresse();
     const std::future<void> bus = forkPossible ? std::future<void>()
                                                : std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });

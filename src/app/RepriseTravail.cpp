@@ -9,8 +9,8 @@
 #include "grid/CommandeGrille.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
-#include "platform/Panel.h"
 #include "platform/MessageDlg.h"
+#include "platform/Panel.h"
 #include "platform/RichEdit.h"
 
 #include <QTimer>
@@ -23,11 +23,7 @@ constexpr int DelaiRecuperationMs = 2000;
 
 RepriseTravail::RepriseTravail(TForm1 &form, ModeleGrille &modele, DocumentDefinitions &definitions, TPanel *entete,
                                TLabel *labelFichier)
-    : QObject(&form)
-    , m_form(form)
-    , m_modele(modele)
-    , m_definitions(definitions)
-    , m_labelFichier(labelFichier)
+    : QObject(&form), m_form(form), m_modele(modele), m_definitions(definitions), m_labelFichier(labelFichier)
 {
     AvisRecuperation = new TLabel(QString(), entete);
     AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
@@ -151,7 +147,8 @@ void RepriseTravail::EcrireRecuperation()
             QString raison;
             recuperation->Ecrire(travail, horodatage, &raison);
             // Back on the UI thread; the form waits for this write before it goes.
-            QMetaObject::invokeMethod(this, [this, raison] { SignalerRecuperation(raison); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, raison] { SignalerRecuperation(raison); }, Qt::QueuedConnection);
         });
 }
 

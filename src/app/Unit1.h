@@ -16,9 +16,9 @@
 
 class ChargementRecherche;
 class ChercheurMots;
-class DialogueRemplir;
+class AssistantGrille;
 class DocumentDefinitions;
-class FenetreAssistant;
+class RemplissageGrille;
 class ModeleResultats;
 class QCheckBox;
 class QModelIndex;
@@ -68,12 +68,10 @@ public:
     // Header
     TPanel *PEntete = nullptr;
     TSpeedButton *BI0 = nullptr;
-    TLabel *Label7 = nullptr;
-    TLabel *LabelFichier = nullptr;   // the current grid file's name, beside the title
+    TLabel *LabelFichier = nullptr; // the current grid file's name, beside the title
     TSpeedButton *BDE1 = nullptr;
     TSpeedButton *BA00 = nullptr;
     TSpeedButton *BAD2 = nullptr;
-    TPanel *PanQ = nullptr;
     TSpeedButton *BB3 = nullptr;
 
     // Toolbar
@@ -115,7 +113,6 @@ public:
     TStringGrid *Grille = nullptr;
     TStringGrid *Grille2 = nullptr;
     TStringGrid *Grille3 = nullptr;
-    TPanel *Panel1 = nullptr;
 
     // Page "Ecriture des Définitions". The clue text as a document, with the file's encoding: Memo
     // is its view and editor (with its own text undo); Form2's editor is a copy taken and given
@@ -129,19 +126,13 @@ public:
     // Page "Dictionaire +Taille du Mots-croisés"
     TPanel *Panel4 = nullptr;
     TPanel *Panel3 = nullptr;
-    TLabel *Label5 = nullptr;
-    TLabel *Label1 = nullptr;
     TEdit *Hor = nullptr;
     TUpDown *UpDown1 = nullptr;
-    TLabel *Label2 = nullptr;
     TEdit *Ver = nullptr;
     TUpDown *UpDown2 = nullptr;
     QPushButton *TailleGrille1 = nullptr;
-    TLabel *Label3 = nullptr;
-    TLabel *Label4 = nullptr;
     TEdit *Edit3 = nullptr;
     QPushButton *Verif = nullptr;
-    TLabel *Label6 = nullptr;
     TEdit *Edit1 = nullptr;
     TEdit *Edit2 = nullptr;
     TListeEdit *RichEdit1 = nullptr;
@@ -149,8 +140,6 @@ public:
     QPushButton *Routine = nullptr;
 
     // Typing options, under the size controls; kept between runs
-    TPanel *PanelSaisie = nullptr;
-    TLabel *LabelSaisie = nullptr;
     QCheckBox *SauterCasesNoires = nullptr;
     QCheckBox *SansAccents = nullptr;
 
@@ -159,22 +148,14 @@ public:
     // The word lists for the finder, the assistant and the fill, loaded off the UI thread when first needed.
     ChargementRecherche *Chargement = nullptr;
 
-    // The construction assistant's tool window and the fill dialog, made when first asked for
-    FenetreAssistant *Assistant = nullptr;
-    DialogueRemplir *DialogueRemplissage = nullptr;
-    // The place a fill that found nothing ran out of words in most often, shown in the grid until
-    // the next change.
-    std::optional<Emplacement> EmplacementEchec;
-    // A fill asked for while the lists were still loading, started once they are.
-    bool RemplissageAttendu = false;
+    // The construction assistant (its tool window) and the autofill (its dialog)
+    AssistantGrille *Construction = nullptr;
+    RemplissageGrille *Remplisseur = nullptr;
 
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;
 
     // Dialogs
-    std::unique_ptr<TOpenDialog> OpenDialog1;
-    std::unique_ptr<TSaveDialog> SaveDialog;
-    std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
     // Publication: clue template and check, export, ipuz import
     PublicationGrille *Publication = nullptr;
@@ -194,12 +175,59 @@ public:
     QString FichierGrille;
     QString FichierDefinitions;
 
-    // Start-up and shutdown
-    void FormCreate(TObject *Sender);
-    void BB3Click(TObject *Sender);
-
     // Recovery of unsaved work
     RepriseTravail *Reprise = nullptr;
+
+    // Handlers that tests and the other windows call as a click would.
+    void FormCreate(TObject *Sender);
+    void MiniAideClick(TObject *Sender);
+    void BHClick(TObject *Sender);
+    void BVClick(TObject *Sender);
+    void ToolButton1Click(TObject *Sender);
+
+    // What the features do to the grid and the files. The playable cells as they are now:
+    CasesGrille LireCases() const;
+    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
+    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
+    // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
+    // does not fit raises the error and changes nothing.
+    void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
+    // The whole grid replaced as one undoable step named `libelle`. `preparer` runs first: it changes
+    // what the form keeps besides the document (NbColonnes, NbLignes, the labels), may add to the step,
+    // and gives the grid; an error there leaves no step.
+    void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
+    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
+    void Etiqueter(bool demarrage, int colCount, int rowCount);
+    void FixerFichiers(const QString &grille, const QString &definitions);
+    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
+    void AppliquerGrille(const GrilleLue &lu);
+    void AppliquerDefinitions(const TexteLu &lu);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls and dialogs only the form itself reaches; each answers to its name (findChild).
+    TLabel *Label7 = nullptr;
+    TPanel *PanQ = nullptr;
+    TPanel *Panel1 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label6 = nullptr;
+    TPanel *PanelSaisie = nullptr;
+    TLabel *LabelSaisie = nullptr;
+    std::unique_ptr<TOpenDialog> OpenDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    void NommerControles();
+
+    // The handlers, bound by the event table.
+    // Start-up and shutdown
+    void BB3Click(TObject *Sender);
 
     // Window handling and help
     void FormMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -209,7 +237,6 @@ public:
     void BAD2Click(TObject *Sender);
     void BA00Click(TObject *Sender);
     void BI0Click(TObject *Sender);
-    void MiniAideClick(TObject *Sender);
 
     // Grid, labels and size
     void AppliquerTaille();
@@ -223,8 +250,6 @@ public:
     void GrilleSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
     void GrilleKeyUp(TObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void GrilleDblClick(TObject *Sender);
-    void BHClick(TObject *Sender);
-    void BVClick(TObject *Sender);
     void OptionsSaisieClick(TObject *Sender);
     OptionsSaisie LireOptionsSaisie() const;
     // The other direction, from the keyboard (Ctrl+Space): typing nothing, moving nothing.
@@ -235,17 +260,7 @@ public:
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);
     void RetablirClick(TObject *Sender);
-    // The playable cells as they are now.
-    CasesGrille LireCases() const;
-    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
-    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
-    // The whole grid replaced as one undoable step named `libelle`. `preparer` runs first: it changes
-    // what the form keeps besides the document (NbColonnes, NbLignes, the labels), may add to the step,
-    // and gives the grid; an error there leaves no step.
-    void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
     QPoint Curseur() const;
-    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
-    void Etiqueter(bool demarrage, int colCount, int rowCount);
 
     // Grid file
     void SauverClick(TObject *Sender);
@@ -255,54 +270,20 @@ public:
     void EnregistrerClick(TObject *Sender);
     void EnregistrerGrille(const QString &chemin);
     void EnregistrerDefinitions(const QString &chemin);
-    void FixerFichiers(const QString &grille, const QString &definitions);
 
     // Definitions
     void ToolButton2Click(TObject *Sender);
     void ToolButton3Click(TObject *Sender);
-    void ToolButton1Click(TObject *Sender);
 
     // Word check
     void VerifClick(TObject *Sender);
     void RoutineClick(TObject *Sender);
-
-    // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
-    // does not fit raises the error and changes nothing.
-    void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
-
-    // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
-    // starts a new analysis and the grid tints the cells it finds short of letters.
-    void AssistantClick(TObject *Sender);
-    void CreerAssistant();
-    bool AssistantVisible() const;
-    void FermerAssistant();
-    void AnalyserAssistant();
-    void AssistantAnalyse();
-    void MettreAJourFond();
-    QColor FondGrille(int colonne, int ligne) const;
-
-    // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step.
-    void RemplirClick(TObject *Sender);
-    void CreerDialogueRemplir();
-    void LancerRemplissage();
-    // The lists loaded: a fill that waited for them starts.
-    void RemplirListesChargees();
-    void RemplissageTermine();
 
     // Grid picture and printing
     void ToolButton7Click(TObject *Sender);
     void ImprimerImageClick(TObject *Sender);
     void ToolButton5Click(TObject *Sender);
 
-    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
-    void AppliquerGrille(const GrilleLue &lu);
-    void AppliquerDefinitions(const TexteLu &lu);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // The form description, one builder per band or page.
     void CreerEntete();
     void CreerBarreOutils();
@@ -320,8 +301,11 @@ private:
     void SaisirCase(int colonne, int ligne, const QString &texte);
     // The keys of undo and redo shortcuts still down, whose release is theirs.
     QSet<int> m_touchesRaccourci;
-    // Every binding of a control's event to its handler.
+    // Every binding of a control's event to its handler, in three parts: the form's own, the grid's,
+    // the tools'.
     void TableEvenements();
+    void TableEvenementsGrille();
+    void TableEvenementsOutils();
     // The label strips' counts and the size controls follow the document's counts.
     void SuivreTaille();
 

@@ -33,9 +33,7 @@ void Annoncer(TLabel *label, const QString &texte, bool erreur)
 } // namespace
 
 ChercheurMots::ChercheurMots(TForm1 &form, ChargementRecherche &chargement, QWidget *page)
-    : QObject(&form)
-    , m_form(form)
-    , m_chargement(chargement)
+    : QObject(&form), m_form(form), m_chargement(chargement)
 {
     CreerControles(page);
 }
@@ -85,7 +83,8 @@ void ChercheurMots::ChercherClick()
 {
     const CasesGrille cases = m_form.LireCases();
     const Sens sens = m_form.Modele->SensEcriture();
-    const std::optional<Emplacement> emplacement = cases.EmplacementPar(m_form.Grille->Col(), m_form.Grille->Row(), sens);
+    const std::optional<Emplacement> emplacement = cases.EmplacementPar(m_form.Grille->Col(), m_form.Grille->Row(),
+                                                                        sens);
     if (!emplacement)
         throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : c'est une case noire, "
                                        "ou une case seule entre des cases noires ou le bord")

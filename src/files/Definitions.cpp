@@ -1,6 +1,6 @@
 // The clue text: its file, and the two editors that hold it.
-#include "app/Unit1.h"
 #include "app/RepriseTravail.h"
+#include "app/Unit1.h"
 
 #include "CommandeDefinitions.h"
 #include "DocumentDefinitions.h"

@@ -1,6 +1,6 @@
 // The grid file: "Sauve Mot" and "Ouvre ExMot", each followed by the matching command of the clue text.
-#include "app/Unit1.h"
 #include "app/RepriseTravail.h"
+#include "app/Unit1.h"
 
 #include "FormatGrille.h"
 #include "core/Fichier.h"

@@ -7,17 +7,17 @@
 #include "DialogueExport.h"
 #include "ExportPublication.h"
 #include "FenetreConstats.h"
-#include "files/DocumentDefinitions.h"
 #include "Ipuz.h"
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "files/DefinitionsIntactes.h"
+#include "files/DocumentDefinitions.h"
 #include "files/FormatGrille.h"
-#include "platform/PageControl.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
+#include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 
@@ -107,12 +107,8 @@ bool ExporterEnFond(QWidget *parent, const QString &chemin, const CasesGrille &c
 
 PublicationGrille::PublicationGrille(TForm1 &form, DocumentDefinitions &definitions, QUndoStack &annulations,
                                      TRichEdit *memo, QCheckBox *chiffresRomains)
-    : QObject(&form)
-    , m_form(form)
-    , m_definitions(definitions)
-    , m_annulations(annulations)
-    , m_memo(memo)
-    , m_chiffresRomains(chiffresRomains)
+    : QObject(&form), m_form(form), m_definitions(definitions), m_annulations(annulations), m_memo(memo),
+      m_chiffresRomains(chiffresRomains)
 {
     m_chiffresRomains->setChecked(QSettings().value(CleChiffresRomains, false).toBool());
 
@@ -208,10 +204,8 @@ void PublicationGrille::CreerDialogueExport()
         return;
     DialogueExport = new TDialogueExport(&m_form);
     DialogueExport->setWindowFlag(Qt::Window);
-    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
-         [this] { ExporterFichierClick(); });
-    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
-         [this] { ImporterClick(); });
+    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this, [this] { ExporterFichierClick(); });
+    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this, [this] { ImporterClick(); });
 }
 
 void PublicationGrille::ExporterClick()
@@ -219,8 +213,9 @@ void PublicationGrille::ExporterClick()
     CreerDialogueExport();
     // A title typed in the open window stays; a new opening proposes the grid file's name.
     if (!DialogueExport->isVisible()) {
-        DialogueExport->Titre->setText(m_form.CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
-                                                              : QFileInfo(m_form.CheminGrille).completeBaseName());
+        DialogueExport->Titre->setText(m_form.CheminGrille.isEmpty()
+                                           ? QStringLiteral("Mots-croisés")
+                                           : QFileInfo(m_form.CheminGrille).completeBaseName());
     }
     DialogueExport->show();
     DialogueExport->raise();
@@ -234,11 +229,12 @@ void PublicationGrille::ExporterFichierClick()
     const CasesGrille cases = m_form.LireCases();
     const QString definitions = m_definitions.Texte();
     const OptionsPublication options = DialogueExport->Options();
-    const QStringList avertissements =
-        AvertissementsPublication(FormatPublication(DialogueExport->Format->currentIndex()), cases, definitions, options);
+    const QStringList avertissements = AvertissementsPublication(
+        FormatPublication(DialogueExport->Format->currentIndex()), cases, definitions, options);
     if (!avertissements.isEmpty()
         && MessageDlg(avertissements.join(u'\n') + QStringLiteral("\nExporter quand même ?"), TMsgDlgType::mtWarning,
-                      mbNo | mbOK) != mrOk)
+                      mbNo | mbOK)
+            != mrOk)
         return;
     const QString extension = DialogueExport->Extension();
     m_dialogueEnregistrer->Filter = QString::fromUtf8(Filtres[DialogueExport->Format->currentIndex()]);
@@ -279,7 +275,8 @@ void PublicationGrille::ImporterClick()
     m_form.CheminGrille = m_dialogueIpuz->FileName;
     DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(m_form.CheminGrille).completeBaseName() : lue.titre);
     if (!lue.avertissements.isEmpty()) {
-        MessageDlg(QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\n") + lue.avertissements.join(u'\n'),
+        MessageDlg(QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\n")
+                       + lue.avertissements.join(u'\n'),
                    TMsgDlgType::mtInformation, mbOK);
     }
 }
