@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFuture>
 #include <QPoint>
 #include <QSet>
 #include <QWidget>
@@ -14,30 +13,24 @@
 #include <memory>
 #include <optional>
 
+class AssistantGrille;
 class ChargementRecherche;
 class ChercheurMots;
-class AssistantGrille;
 class DocumentDefinitions;
-class RemplissageGrille;
-class ModeleResultats;
-class QCheckBox;
-class QModelIndex;
-class QPushButton;
-class QRadioButton;
-class RepriseTravail;
-class QTimer;
 class PublicationGrille;
+class RemplissageGrille;
+class RepriseTravail;
+class QCheckBox;
+class QPushButton;
 struct OptionsSaisie;
 struct GrilleLue;
 struct TexteLu;
 class QUndoCommand;
 class QUndoStack;
 class TEdit;
-class TFileDialog;
 class TImage;
 class TImageList;
 class TLabel;
-class TListeResultats;
 class TListeEdit;
 class TMemo;
 class TOpenDialog;
@@ -53,8 +46,10 @@ class TToolBar;
 class TToolButton;
 class TUpDown;
 
-// The main window: header, toolbar and three pages; the handlers of every command are its methods,
-// defined in the folder of the subsystem they belong to.
+// The main window: header, toolbar and three pages; the handlers of its commands are its methods,
+// defined in the folder of the subsystem they belong to. The tools that are not inherited handlers
+// (recovery, word finder, publication, assistant, fill) are objects of their own, made here and
+// bound by the event table.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -178,14 +173,14 @@ public:
     // Recovery of unsaved work
     RepriseTravail *Reprise = nullptr;
 
-    // Handlers that tests and the other windows call as a click would.
+    // Handlers also called directly, as a click would call them.
     void FormCreate(TObject *Sender);
     void MiniAideClick(TObject *Sender);
     void BHClick(TObject *Sender);
     void BVClick(TObject *Sender);
     void ToolButton1Click(TObject *Sender);
 
-    // What the features do to the grid and the files. The playable cells as they are now:
+    // What the tools do to the grid and the files. The playable cells as they are now:
     CasesGrille LireCases() const;
     // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
     void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
