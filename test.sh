@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, runs the whole test suite headless: the suite as built,
+# Installs what is missing, checks the layout of the lines the last commit changed, builds, runs
+# the whole test suite headless: the suite as built,
 # the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzzing
 # harness for a bounded time (CARRIX_FUZZ_SECONDES, 30 by default).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+scripts/format.sh
 scripts/build.sh
 ctest --test-dir build --output-on-failure "$@"
 

@@ -10,6 +10,7 @@
 
 #include "app/Unit1.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/ListesMots.h"
 #include "dictionary/ModeleResultats.h"
@@ -145,12 +146,12 @@ int main(int argc, char *argv[])
     const auto frappe = [form](const QString &caractere) {
         return Chrono([&] {
             QKeyEvent touche(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, caractere);
-            QApplication::sendEvent(form->EditRecherche, &touche);
-            form->ListeResultats->viewport()->repaint();
+            QApplication::sendEvent(form->Chercheur->EditRecherche, &touche);
+            form->Chercheur->ListeResultats->viewport()->repaint();
         });
     };
     const auto effacer = [form] {
-        form->EditRecherche->clear();
+        form->Chercheur->EditRecherche->clear();
         QCoreApplication::processEvents();
     };
     std::vector<qint64> frappes;
@@ -167,15 +168,16 @@ int main(int argc, char *argv[])
         effacer();
         tout.push_back(frappe(QStringLiteral("*")));
     }
-    std::printf("\"*\" (%lld results) typed to painted: median %.3f ms\n", qlonglong(form->Resultats->Nombre()),
-                Ms(bench::Mediane(tout)));
+    std::printf("\"*\" (%lld results) typed to painted: median %.3f ms\n",
+                qlonglong(form->Chercheur->Resultats->Nombre()), Ms(bench::Mediane(tout)));
     // Where that time goes.
     {
         const Motif tout = Motif::Lire(u"*");
         QList<MotTrouve> trouves;
         const qint64 recherche = Chrono([&] { trouves = RechercheMots::ParMotif(form->Chargement->Dictionnaire()->Index(), tout, {}); });
-        const qint64 modele = Chrono([&] { form->Resultats->Remplacer(form->Chargement->Dictionnaire(), trouves); });
-        const qint64 peinture = Chrono([&] { form->ListeResultats->viewport()->repaint(); });
+        const qint64 modele = Chrono(
+            [&] { form->Chercheur->Resultats->Remplacer(form->Chargement->Dictionnaire(), trouves); });
+        const qint64 peinture = Chrono([&] { form->Chercheur->ListeResultats->viewport()->repaint(); });
         std::printf("  of which: search %.3f ms, model and view reset %.3f ms, paint %.3f ms\n", Ms(recherche), Ms(modele),
                     Ms(peinture));
     }

@@ -8,7 +8,7 @@ packages=(
   wfrench hunspell-fr-comprehensive libhunspell-dev pkg-config fonts-dejavu-core fonts-liberation
   poppler-utils imagemagick xvfb xauth xdotool x11-utils xclip openbox
   desktop-file-utils appstream dpkg-dev file
-  clang libclang-rt-14-dev strace util-linux
+  clang clang-format-14 libclang-rt-14-dev strace util-linux
 )
 
 missing=()

@@ -5,9 +5,11 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
 #include "assistant/ModeleCandidats.h"
+#include "assistant/RemplissageGrille.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Edit.h"
@@ -147,8 +149,8 @@ void TestAssistant::showsWhatStillFits()
     QVERIFY(form);
     Cliquer(form, colonne, ligne);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QVERIFY(form->Assistant->isVisible());
-    FenetreAssistant *a = form->Assistant;
+    QVERIFY(form->Construction->Assistant->isVisible());
+    FenetreAssistant *a = form->Construction->Assistant;
     QTRY_COMPARE(a->LabelHorizontal->text(), horizontal);
     QCOMPARE(Mots(a->ListeHorizontale), motsH);
     QCOMPARE(a->LabelVertical->text(), vertical);
@@ -169,16 +171,17 @@ void TestAssistant::deadEndTintsTheGrid()
     QVERIFY(form);
     const QColor blanc = Fond(form, 3, 2);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QTRY_VERIFY(form->Assistant->Dernier());
+    QTRY_VERIFY(form->Construction->Assistant->Dernier());
     // Every cell of the empty grid has one or two letters left: orange, none red.
     QTRY_COMPARE(Fond(form, 3, 2), QColor(255, 190, 92));
     // U in the top row forces OUI, whose I starts no column word: the third column dies.
     Cliquer(form, 2, 1);
     QTest::keyClick(form->Grille, Qt::Key_U, Qt::NoModifier);
     QTRY_COMPARE(Fond(form, 3, 2), QColor(255, 112, 112));
-    QTRY_VERIFY(form->Assistant->LabelSansMot->text().contains(QStringLiteral("3 A-B : aucun mot possible")));
-    QTest::mouseClick(form->Assistant->BB3, Qt::LeftButton);
-    QVERIFY(!form->Assistant->isVisible());
+    QTRY_VERIFY(
+        form->Construction->Assistant->LabelSansMot->text().contains(QStringLiteral("3 A-B : aucun mot possible")));
+    QTest::mouseClick(form->Construction->Assistant->BB3, Qt::LeftButton);
+    QVERIFY(!form->Construction->Assistant->isVisible());
     QCOMPARE(Fond(form, 3, 2), blanc);
 }
 
@@ -189,9 +192,9 @@ void TestAssistant::doubleClickWritesOneUndoableWord()
     QVERIFY(form);
     Cliquer(form, 1, 1);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QListView *liste = form->Assistant->ListeHorizontale;
+    QListView *liste = form->Construction->Assistant->ListeHorizontale;
     QTRY_COMPARE(liste->model()->rowCount(), 2);
-    QVERIFY(QTest::qWaitForWindowExposed(form->Assistant));
+    QVERIFY(QTest::qWaitForWindowExposed(form->Construction->Assistant));
     const QPoint mot = liste->visualRect(liste->model()->index(1, 0)).center();
     // A double click as the window system sends it: a click, then the second press.
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, mot);
@@ -199,7 +202,8 @@ void TestAssistant::doubleClickWritesOneUndoableWord()
     QCOMPARE(Rangee(form, 1), QStringLiteral("COR"));
     QCOMPARE(Rangee(form, 2), QStringLiteral("..."));
     // The analysis follows the word put in.
-    QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  COR : 1 mot"));
+    QTRY_COMPARE(form->Construction->Assistant->LabelHorizontal->text(),
+                 QStringLiteral("Horizontal  A 1-3  COR : 1 mot"));
     // Ctrl+Z as the keyboard sends it, its control character included.
     QTRY_VERIFY(form->Grille->hasFocus());
     QTest::sendKeyEvent(QTest::Press, form->Grille, Qt::Key_Z, QStringLiteral("\x1a"), Qt::ControlModifier);
@@ -236,7 +240,7 @@ void TestAssistant::everyCandidateWithFormsAndFilter()
     QVERIFY(form);
     Cliquer(form, 1, 1);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    FenetreAssistant *a = form->Assistant;
+    FenetreAssistant *a = form->Construction->Assistant;
     QTRY_COMPARE(a->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 17576 mots"));
     QVERIFY(QTest::qWaitForWindowExposed(a));
 
@@ -280,14 +284,17 @@ void TestAssistant::followsTheFillsLists()
     QVERIFY(form);
     Cliquer(form, 1, 1);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 2 mots"));
-    QCOMPARE(Mots(form->Assistant->ListeHorizontale), (QStringList{"CAR", "COR"}));
+    QTRY_COMPARE(form->Construction->Assistant->LabelHorizontal->text(),
+                 QStringLiteral("Horizontal  A 1-3  ??? : 2 mots"));
+    QCOMPARE(Mots(form->Construction->Assistant->ListeHorizontale), (QStringList{"CAR", "COR"}));
     // Proper nouns ticked for the fill count for the assistant at once.
     QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
-    form->DialogueRemplissage->NomsPropres->click();
-    QTRY_COMPARE(form->Assistant->LabelHorizontal->text(), QStringLiteral("Horizontal  A 1-3  ??? : 3 mots"));
-    QCOMPARE(Mots(form->Assistant->ListeHorizontale), (QStringList{"CAR", "COR", "CUR"}));
-    QCOMPARE(form->Assistant->CandidatsHorizontaux->index(2, 0).data().toString(), QStringLiteral("CUR   Cur   (nom propre)"));
+    form->Remplisseur->DialogueRemplissage->NomsPropres->click();
+    QTRY_COMPARE(form->Construction->Assistant->LabelHorizontal->text(),
+                 QStringLiteral("Horizontal  A 1-3  ??? : 3 mots"));
+    QCOMPARE(Mots(form->Construction->Assistant->ListeHorizontale), (QStringList{"CAR", "COR", "CUR"}));
+    QCOMPARE(form->Construction->Assistant->CandidatsHorizontaux->index(2, 0).data().toString(),
+             QStringLiteral("CUR   Cur   (nom propre)"));
     QVERIFY(f.Driver().Log().isEmpty());
 }
 
@@ -298,7 +305,7 @@ void TestAssistant::opensBesideAndWhereLeft()
     QVERIFY(form);
     const auto barre = [form] { return QRect(form->ToolBar1->mapToGlobal(QPoint(0, 0)), form->ToolBar1->size()); };
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    FenetreAssistant *a = form->Assistant;
+    FenetreAssistant *a = form->Construction->Assistant;
     QVERIFY(QTest::qWaitForWindowExposed(a));
     QVERIFY(!a->frameGeometry().intersects(barre()));
     // Left elsewhere, it opens there again.
@@ -328,7 +335,7 @@ void TestAssistant::orderOfTheListsIsKept()
         QVERIFY(form);
         Cliquer(form, 2, 1);
         QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-        FenetreAssistant *a = form->Assistant;
+        FenetreAssistant *a = form->Construction->Assistant;
         QTRY_COMPARE(Mots(a->ListeHorizontale), (QStringList{"COR", "CAR"}));
         QCOMPARE(a->OrdreListes->currentIndex(), 0);
         QCOMPARE(a->ListeHorizontale->model()->index(0, 0).data(ModeleResultats::RoleNote).toInt(), 90);
@@ -350,7 +357,7 @@ void TestAssistant::orderOfTheListsIsKept()
     TForm1 *form = Ouvrir(f);
     QVERIFY(form);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
-    QCOMPARE(form->Assistant->OrdreListes->currentIndex(), 1);
+    QCOMPARE(form->Construction->Assistant->OrdreListes->currentIndex(), 1);
 }
 
 QTEST_MAIN(TestAssistant)

@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
 #include "dictionary/ModeleResultats.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -37,8 +38,8 @@ TForm1 *FenetreAvecListes(CarrixFixture &f)
 QStringList Lignes(TForm1 *form)
 {
     QStringList lignes;
-    for (int i = 0; i < form->Resultats->rowCount(); ++i)
-        lignes << form->Resultats->Ligne(i);
+    for (int i = 0; i < form->Chercheur->Resultats->rowCount(); ++i)
+        lignes << form->Chercheur->Resultats->Ligne(i);
     return lignes;
 }
 
@@ -121,10 +122,10 @@ void TestChercheur::searchFollowsTyping()
     CarrixFixture f;
     TForm1 *form = FenetreAvecListes(f);
     form->PC->SetActivePage(form->TMC);
-    (anagramme ? form->RadioAnagramme : form->RadioMotif)->setChecked(true);
+    (anagramme ? form->Chercheur->RadioAnagramme : form->Chercheur->RadioMotif)->setChecked(true);
     QTRY_VERIFY(form->Chargement->Pret());
-    Taper(form->EditRecherche, tape);
-    QCOMPARE(form->LabelNombre->text(), nombre);
+    Taper(form->Chercheur->EditRecherche, tape);
+    QCOMPARE(form->Chercheur->LabelNombre->text(), nombre);
     QCOMPARE(Lignes(form), lignes);
     QVERIFY(f.Driver().Log().isEmpty());
 }
@@ -134,19 +135,19 @@ void TestChercheur::optionsAreKept()
     {
         CarrixFixture f;
         TForm1 *form = FenetreAvecListes(f);
-        QVERIFY(!form->CaseNomsPropres->isChecked());
+        QVERIFY(!form->Chercheur->CaseNomsPropres->isChecked());
         QTRY_VERIFY((form->PC->SetActivePage(form->TMC), form->Chargement->Pret()));
-        Taper(form->EditRecherche, QStringLiteral("ET??"));
+        Taper(form->Chercheur->EditRecherche, QStringLiteral("ET??"));
         QCOMPARE(Lignes(form), QStringList{"ETRE   être"});
-        form->CaseNomsPropres->click();
+        form->Chercheur->CaseNomsPropres->click();
         QCOMPARE(Lignes(form), (QStringList{"ETRE   être", "ETNA   Etna   (nom propre)"}));
-        form->RadioAnagramme->click();
+        form->Chercheur->RadioAnagramme->click();
     }
     CarrixFixture f;
     FenetreAvecListes(f);
-    QVERIFY(f.Form1()->CaseNomsPropres->isChecked());
-    QVERIFY(!f.Form1()->CaseAbreviations->isChecked());
-    QVERIFY(f.Form1()->RadioAnagramme->isChecked());
+    QVERIFY(f.Form1()->Chercheur->CaseNomsPropres->isChecked());
+    QVERIFY(!f.Form1()->Chercheur->CaseAbreviations->isChecked());
+    QVERIFY(f.Form1()->Chercheur->RadioAnagramme->isChecked());
     QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
 }
 
@@ -199,9 +200,9 @@ void TestChercheur::slotFromGrid()
         form->Chercher->click();
     else
         QTest::keyClick(form->Grille, Qt::Key_F, Qt::ControlModifier);
-    QCOMPARE(form->EditRecherche->Text(), motif);
+    QCOMPARE(form->Chercheur->EditRecherche->Text(), motif);
     if (erreur.isEmpty()) {
-        QVERIFY(form->RadioMotif->isChecked());
+        QVERIFY(form->Chercheur->RadioMotif->isChecked());
         QCOMPARE(form->PC->currentWidget(), form->TMC);
         QVERIFY(f.Driver().Log().isEmpty());
     } else {
@@ -246,17 +247,17 @@ void TestChercheur::chosenWordGoesIntoGrid()
     form->Grille->SetCol(2);
     form->Grille->SetRow(1);
     form->Chercher->click();
-    QTRY_COMPARE(form->Resultats->rowCount(), 1);
-    QCOMPARE(form->Resultats->Ligne(0), QStringLiteral("CHAT   chat"));
+    QTRY_COMPARE(form->Chercheur->Resultats->rowCount(), 1);
+    QCOMPARE(form->Chercheur->Resultats->Ligne(0), QStringLiteral("CHAT   chat"));
     if (!depuis.isEmpty())
         form->Grille->SetCell(4, 1, depuis == u"#" ? CaseNoire : depuis);
     if (entree) {
-        QTest::keyClick(form->ListeResultats, Qt::Key_Return);
+        QTest::keyClick(form->Chercheur->ListeResultats, Qt::Key_Return);
     } else {
-        const QRect rect = form->ListeResultats->visualRect(form->Resultats->index(0));
+        const QRect rect = form->Chercheur->ListeResultats->visualRect(form->Chercheur->Resultats->index(0));
         // A double click as the window system sends it: a click, then the second press.
-        QTest::mouseClick(form->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
-        QTest::mouseDClick(form->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseClick(form->Chercheur->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(form->Chercheur->ListeResultats->viewport(), Qt::LeftButton, {}, rect.center());
     }
     QCOMPARE(Ligne(form, 1, 5), apres);
     if (erreur.isEmpty()) {
@@ -303,17 +304,17 @@ void TestChercheur::hundredThousandResultsPaintOnlyWhatShows()
             return QIdentityProxyModel::data(index, role);
         }
     } compteur;
-    compteur.setSourceModel(form->Resultats);
-    form->ListeResultats->setModel(&compteur);
-    Taper(form->EditRecherche, QStringLiteral("*"));
-    form->ListeResultats->viewport()->repaint();
-    QCOMPARE(form->LabelNombre->text(), QStringLiteral("100 000 mots"));
+    compteur.setSourceModel(form->Chercheur->Resultats);
+    form->Chercheur->ListeResultats->setModel(&compteur);
+    Taper(form->Chercheur->EditRecherche, QStringLiteral("*"));
+    form->Chercheur->ListeResultats->viewport()->repaint();
+    QCOMPARE(form->Chercheur->LabelNombre->text(), QStringLiteral("100 000 mots"));
     QCOMPARE(compteur.rowCount(), 100000);
     QVERIFY2(compteur.appels < 2000, qPrintable(QString::number(compteur.appels)));
-    form->ListeResultats->scrollToBottom();
-    form->ListeResultats->viewport()->repaint();
+    form->Chercheur->ListeResultats->scrollToBottom();
+    form->Chercheur->ListeResultats->viewport()->repaint();
     QVERIFY2(compteur.appels < 4000, qPrintable(QString::number(compteur.appels)));
-    form->ListeResultats->setModel(form->Resultats);
+    form->Chercheur->ListeResultats->setModel(form->Chercheur->Resultats);
 }
 
 QTEST_MAIN(TestChercheur)

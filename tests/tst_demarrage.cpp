@@ -1,5 +1,6 @@
 // Start-up, shutdown, the error box, window handling and help.
 #include "CarrixFixture.h"
+#include "Controle.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -397,11 +398,16 @@ void TestDemarrage::pressesThatMoveTheMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(form));
 
     const QMap<QString, QWidget *> controles = {
-        {QStringLiteral("PEntete"), form->PEntete}, {QStringLiteral("Label7"), form->Label7},
-        {QStringLiteral("BDE1"), form->BDE1},       {QStringLiteral("BI0"), form->BI0},
-        {QStringLiteral("BA00"), form->BA00},       {QStringLiteral("BAD2"), form->BAD2},
-        {QStringLiteral("BB3"), form->BB3},         {QStringLiteral("ToolBar1"), form->ToolBar1},
-        {QStringLiteral("PC"), form->PC},           {QStringLiteral("surface"), form},
+        {QStringLiteral("PEntete"), form->PEntete},
+        {QStringLiteral("Label7"), Controle<TLabel>(form, "Label7")},
+        {QStringLiteral("BDE1"), form->BDE1},
+        {QStringLiteral("BI0"), form->BI0},
+        {QStringLiteral("BA00"), form->BA00},
+        {QStringLiteral("BAD2"), form->BAD2},
+        {QStringLiteral("BB3"), form->BB3},
+        {QStringLiteral("ToolBar1"), form->ToolBar1},
+        {QStringLiteral("PC"), form->PC},
+        {QStringLiteral("surface"), form},
         {QStringLiteral("LabelFichier"), form->LabelFichier},
     };
     QWidget *widget = controles.value(cible);

@@ -1,5 +1,6 @@
 // The grid page: label texts, start-up labelling, the size controls and "Nouveau".
 #include "CarrixFixture.h"
+#include "Controle.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -99,7 +100,8 @@ void TestGrille::gridPage()
     TForm1 *form = f.Form1();
 
     // Stacking order from bottom to top, each control a child of page Mot.
-    const QList<QWidget *> attendu = {form->Memo1, form->Grille, form->Grille2, form->Grille3, form->Panel1};
+    const QList<QWidget *> attendu = {form->Memo1, form->Grille, form->Grille2, form->Grille3,
+                                      Controle<TPanel>(form, "Panel1")};
     QList<QWidget *> enfants;
     for (QObject *enfant : form->Mot->children())
         if (attendu.contains(enfant))
@@ -111,10 +113,10 @@ void TestGrille::gridPage()
     QCOMPARE(form->Grille->geometry(), QRect(3, 0, 1246, 733));
     QCOMPARE(form->Grille2->geometry(), QRect(4, 3, 1249, 21));
     QCOMPARE(form->Grille3->geometry(), QRect(4, 0, 24, 729));
-    QCOMPARE(form->Panel1->geometry(), QRect(-4, -4, 32, 21));
+    QCOMPARE(Controle<TPanel>(form, "Panel1")->geometry(), QRect(-4, -4, 32, 21));
     // The memo is hidden under the grid, and the corner panel covers where the strips meet.
     QCOMPARE(form->Mot->childAt(form->Memo1->geometry().center()), form->Grille);
-    QCOMPARE(form->Mot->childAt(QPoint(2, 2)), form->Panel1);
+    QCOMPARE(form->Mot->childAt(QPoint(2, 2)), Controle<TPanel>(form, "Panel1"));
 
     QCOMPARE(form->Grille->ColCount(), 46);
     QCOMPARE(form->Grille->RowCount(), 27);
@@ -138,9 +140,9 @@ void TestGrille::gridPage()
     QCOMPARE(form->UpDown2->toolTip(), QStringLiteral("Cases verticales"));
     QCOMPARE(form->TailleGrille1->text(), QStringLiteral("Validation de la nouvelle Taille"));
     QCOMPARE(form->TailleGrille1->geometry(), QRect(8, 320, 229, 25));
-    QCOMPARE(form->Label5->text(), QStringLiteral("Changer la taille du Mots-croisés"));
-    QCOMPARE(form->Label1->text(), QStringLiteral("Nombre de Colonnes Verticales"));
-    QCOMPARE(form->Label2->text(), QStringLiteral("Nombre de Lignes Horizontales"));
+    QCOMPARE(Controle<TLabel>(form, "Label5")->text(), QStringLiteral("Changer la taille du Mots-croisés"));
+    QCOMPARE(Controle<TLabel>(form, "Label1")->text(), QStringLiteral("Nombre de Colonnes Verticales"));
+    QCOMPARE(Controle<TLabel>(form, "Label2")->text(), QStringLiteral("Nombre de Lignes Horizontales"));
 }
 
 void TestGrille::startUpLabelsAndCorner()

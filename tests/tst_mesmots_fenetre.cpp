@@ -36,14 +36,14 @@ TForm1 *FenetreAvecListes(CarrixFixture &f)
 QStringList Mots(TForm1 *form)
 {
     QStringList mots;
-    for (int i = 0; i < form->Resultats->rowCount(); ++i)
-        mots << form->Resultats->index(i).data(ModeleResultats::RoleMot).toString();
+    for (int i = 0; i < form->Chercheur->Resultats->rowCount(); ++i)
+        mots << form->Chercheur->Resultats->index(i).data(ModeleResultats::RoleMot).toString();
     return mots;
 }
 
 void Chercher(TForm1 *form, const QString &motif)
 {
-    form->EditRecherche->SetText(motif);
+    form->Chercheur->EditRecherche->SetText(motif);
     form->RechercherMots();
 }
 
@@ -85,7 +85,7 @@ void TestMesMotsFenetre::banAndNoteFromTheResults()
     Chercher(form, QStringLiteral("CH*"));
     QCOMPARE(Mots(form), (QStringList{"CHAT", "CHOU", "CHATS"}));
 
-    QMenu *menu = form->MenuMots->Creer(form->ListeResultats, "CHATS");
+    QMenu *menu = form->MenuMots->Creer(form->Chercheur->ListeResultats, "CHATS");
     QCOMPARE(Actions(menu),
              (QStringList{"Ajouter à mes mots", "Noter…", "Bannir ce mot", "Importer une liste notée…"}));
     Declencher(menu, QStringLiteral("Bannir ce mot"));
@@ -93,7 +93,7 @@ void TestMesMotsFenetre::banAndNoteFromTheResults()
     // The dictionary is built again off the interface thread; the results follow.
     QTRY_COMPARE(Mots(form), (QStringList{"CHAT", "CHOU"}));
 
-    Declencher(form->MenuMots->Creer(form->ListeResultats, "CHOU"), QStringLiteral("Noter…"));
+    Declencher(form->MenuMots->Creer(form->Chercheur->ListeResultats, "CHOU"), QStringLiteral("Noter…"));
     const QList<DialogueNote *> dialogues = form->findChildren<DialogueNote *>();
     QCOMPARE(dialogues.size(), 1);
     // The window starts from the word's present score: the index's default without notes.txt.
@@ -103,7 +103,7 @@ void TestMesMotsFenetre::banAndNoteFromTheResults()
     QCOMPARE(f.ReadFile(FichierMesMots), QByteArray("CHATS;0\nCHOU;95\n"));
     // Best score first.
     QTRY_COMPARE(Mots(form), (QStringList{"CHOU", "CHAT"}));
-    QTRY_COMPARE(form->Resultats->index(0).data(ModeleResultats::RoleNote).toInt(), 95);
+    QTRY_COMPARE(form->Chercheur->Resultats->index(0).data(ModeleResultats::RoleNote).toInt(), 95);
     QVERIFY(f.Driver().Log().isEmpty());
 }
 
@@ -141,7 +141,7 @@ void TestMesMotsFenetre::gridWordAndImport()
     // A list scored 0 to 60, merged: the setter's ORLE keeps its note.
     f.WriteFile(QStringLiteral("liste.txt"), "maison;60\nsalon;30\norle;6\n");
     f.Driver().AnswerFile(f.Path(QStringLiteral("liste.txt")));
-    Declencher(form->MenuMots->Creer(form->ListeResultats, {}), QStringLiteral("Importer une liste notée…"));
+    Declencher(form->MenuMots->Creer(form->Chercheur->ListeResultats, {}), QStringLiteral("Importer une liste notée…"));
     QCOMPARE(f.ReadFile(FichierMesMots), QByteArray("MAISON;100\nORLE;70\nSALON;50\n"));
     QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "message"}));
     QCOMPARE(f.Driver().Log().back().text,
@@ -154,7 +154,7 @@ void TestMesMotsFenetre::gridWordAndImport()
     f.WriteFile(QStringLiteral("liste.txt"), "chou;10\nmauvaise ligne\n");
     f.Driver().ClearLog();
     f.Driver().AnswerFile(f.Path(QStringLiteral("liste.txt")));
-    Declencher(form->MenuMots->Creer(form->ListeResultats, {}), QStringLiteral("Importer une liste notée…"));
+    Declencher(form->MenuMots->Creer(form->Chercheur->ListeResultats, {}), QStringLiteral("Importer une liste notée…"));
     QCOMPARE(f.Driver().Kinds(), (QStringList{"open", "error"}));
     QVERIFY2(f.Driver().Log().back().text.contains(QStringLiteral("liste.txt\", ligne 2 : « mauvaise ligne »")),
              qPrintable(f.Driver().Log().back().text));

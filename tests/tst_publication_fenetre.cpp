@@ -9,6 +9,7 @@
 #include "files/Unit2.h"
 #include "output/DialogueExport.h"
 #include "output/FenetreConstats.h"
+#include "output/PublicationGrille.h"
 #include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
@@ -186,7 +187,7 @@ void TestPublicationFenetre::checkListsFindings()
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("message")});
     QCOMPARE(f.Driver().Log()[0].text, message);
     QCOMPARE(f.Form1()->Memo->Text(), texte);
-    FenetreConstats *fenetre = f.Form1()->Constats;
+    FenetreConstats *fenetre = f.Form1()->Publication->Constats;
     if (constats.isEmpty()) {
         QVERIFY(!fenetre || !fenetre->isVisible());
         return;
@@ -228,8 +229,8 @@ void TestPublicationFenetre::checkFindingLeadsToItsPlace()
     QTest::mouseClick(form->VerifierDefinitions, Qt::LeftButton);
     // Away from both places first.
     form->PC->setCurrentWidget(form->TMC);
-    QListWidget *liste = form->Constats->Liste;
-    QVERIFY(QTest::qWaitForWindowExposed(form->Constats));
+    QListWidget *liste = form->Publication->Constats->Liste;
+    QVERIFY(QTest::qWaitForWindowExposed(form->Publication->Constats));
     QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(rang)).center());
     QString trouve;
     if (form->PC->currentWidget() == form->Mot) {
@@ -280,7 +281,7 @@ void TestPublicationFenetre::exportWritesChosenFormat()
     QTest::mouseClick(f.Form1()->Charger, Qt::LeftButton);
 
     QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
-    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    TDialogueExport *dialogue = f.Form1()->Publication->DialogueExport;
     QVERIFY(dialogue->isVisible());
     QCOMPARE(dialogue->Titre->text(), QStringLiteral("sel"));
     dialogue->Format->setCurrentIndex(format);
@@ -326,7 +327,7 @@ void TestPublicationFenetre::exportWarnsOfUnfinishedWork()
     Dessiner(f.Form1(), dessin);
     f.Form1()->Memo->SetText(QStringLiteral("HORIZONTALEMENT:\nA. Sel\nC. Lac\nVERTICALEMENT:\n1. Sol\n3. …\n"));
     QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
-    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    TDialogueExport *dialogue = f.Form1()->Publication->DialogueExport;
     dialogue->Format->setCurrentIndex(0);
     dialogue->Contenu->setCurrentIndex(contenu);
     f.Driver().ClearLog();
@@ -349,7 +350,7 @@ void TestPublicationFenetre::longExportShowsProgressAndStops()
                              + QStringList(20000, QStringLiteral("Une définition bien longue pour remplir des pages."))
                                    .join(u'\n'));
     QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
-    TDialogueExport *dialogue = f.Form1()->DialogueExport;
+    TDialogueExport *dialogue = f.Form1()->Publication->DialogueExport;
     dialogue->Format->setCurrentIndex(0);
     dialogue->Contenu->setCurrentIndex(0);
     f.Driver().ClearLog();
@@ -390,7 +391,7 @@ void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
     f.Driver().AnswerFile(QStringLiteral("import.ipuz"));
     f.Driver().AnswerMessage(mrOk);
     QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
-    QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
+    QTest::mouseClick(f.Form1()->Publication->DialogueExport->BoutonImporter, Qt::LeftButton);
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("message")}));
     QCOMPARE(f.Driver().Log()[1].text,
              QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\ncercles ou formes dans les cases : non repris"));
@@ -403,7 +404,7 @@ void TestPublicationFenetre::ipuzImportLoadsGridAndClues()
         "HORIZONTALEMENT:\nA. Saison\nB. Choisis\n\nVERTICALEMENT:\n1. Élu\n2. Tu\n3. Es\n");
     QCOMPARE(form->Memo->Text(), definitions);
     QCOMPARE(f.Form2()->Memo->Text(), definitions);
-    QCOMPARE(form->DialogueExport->Titre->text(), QStringLiteral("Été"));
+    QCOMPARE(form->Publication->DialogueExport->Titre->text(), QStringLiteral("Été"));
     // Grid and clues make one step.
     QTest::mouseClick(form->Annuler, Qt::LeftButton);
     QCOMPARE(form->Grille->ColCount(), 46);
@@ -421,7 +422,7 @@ void TestPublicationFenetre::badIpuzChangesNothing()
       "dimensions": {"width": 2, "height": 1}, "puzzle": [[1, 0]], "solution": [["A", "BE"]]})");
     f.Driver().AnswerFile(QStringLiteral("rebus.ipuz"));
     QTest::mouseClick(f.Form1()->Exporter, Qt::LeftButton);
-    QTest::mouseClick(f.Form1()->DialogueExport->BoutonImporter, Qt::LeftButton);
+    QTest::mouseClick(f.Form1()->Publication->DialogueExport->BoutonImporter, Qt::LeftButton);
     QCOMPARE(f.Driver().Kinds(), (QStringList{QStringLiteral("open"), QStringLiteral("error")}));
     QVERIFY(f.Driver().Log()[1].text.contains(QStringLiteral("rebus non pris en charge")));
     QCOMPARE(f.Form1()->Grille->Cell(2, 2), QStringLiteral("\u00DB"));

@@ -4,7 +4,9 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
+#include "assistant/RemplissageGrille.h"
 #include "core/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/StringGrid.h"
@@ -52,9 +54,9 @@ QStringList Rangees(TForm1 *form, int colonnes, int lignes)
 void Remplir(TForm1 *form)
 {
     QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
-    QVERIFY(form->DialogueRemplissage->isVisible());
-    form->DialogueRemplissage->ZoneGrille->setChecked(true);
-    QTest::mouseClick(form->DialogueRemplissage->BoutonRemplir, Qt::LeftButton);
+    QVERIFY(form->Remplisseur->DialogueRemplissage->isVisible());
+    form->Remplisseur->DialogueRemplissage->ZoneGrille->setChecked(true);
+    QTest::mouseClick(form->Remplisseur->DialogueRemplissage->BoutonRemplir, Qt::LeftButton);
 }
 
 // A 3 × 2 grid whose only fill is CAR over ETE: the columns CE, AT, RE.
@@ -109,7 +111,7 @@ void TestRemplissageFenetre::fillIsOneUndoableStep()
     QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
     const QStringList avant = Rangees(form, 3, 2);
     QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
-    DialogueRemplir *d = form->DialogueRemplissage;
+    DialogueRemplir *d = form->Remplisseur->DialogueRemplissage;
     (zone == int(DialogueRemplir::Zone::Mot) ? d->ZoneMot : d->ZoneGrille)->setChecked(true);
     QTest::mouseClick(d->BoutonRemplir, Qt::LeftButton);
     QTRY_VERIFY(d->LabelProgres->text().startsWith(QStringLiteral("Remplissage terminé")));
@@ -136,7 +138,7 @@ void TestRemplissageFenetre::stopChangesNothing()
     QVERIFY(form);
     const QStringList avant = Rangees(form, 7, 7);
     Remplir(form);
-    DialogueRemplir *d = form->DialogueRemplissage;
+    DialogueRemplir *d = form->Remplisseur->DialogueRemplissage;
     QTRY_VERIFY(d->BoutonArreter->isEnabled());
     QTest::qWait(300);
     QVERIFY(d->EnCours());
@@ -176,7 +178,7 @@ void TestRemplissageFenetre::optionsAreKept()
         QVERIFY(form);
         QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
         QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
-        DialogueRemplir *d = form->DialogueRemplissage;
+        DialogueRemplir *d = form->Remplisseur->DialogueRemplissage;
         QVERIFY(d->UnMotUneFois->isChecked());
         d->UnMotUneFois->setChecked(false);
         d->Varier->setChecked(true);
@@ -189,7 +191,7 @@ void TestRemplissageFenetre::optionsAreKept()
     f.WriteLists(ListesCarEte);
     f.CreateForms();
     QTest::mouseClick(f.Form1()->BoutonRemplir, Qt::LeftButton);
-    DialogueRemplir *d = f.Form1()->DialogueRemplissage;
+    DialogueRemplir *d = f.Form1()->Remplisseur->DialogueRemplissage;
     QVERIFY(!d->UnMotUneFois->isChecked());
     QVERIFY(d->Varier->isChecked());
     QVERIFY(!d->NomsPropres->isChecked());

@@ -3,6 +3,7 @@
 #include "CarrixFixture.h"
 #include "ScriptedDriver.h"
 
+#include "app/RepriseTravail.h"
 #include "app/Unit1.h"
 #include "core/CaseNoire.h"
 #include "core/Recuperation.h"
@@ -47,7 +48,7 @@ void Demarrer(CarrixFixture &f)
 {
     qputenv("XDG_STATE_HOME", f.Path(QStringLiteral("etat")).toUtf8());
     f.Start();
-    f.Form1()->DemarrerRecuperation();
+    f.Form1()->Reprise->DemarrerRecuperation();
 }
 
 QStringList Fichiers(CarrixFixture &f)
@@ -194,7 +195,7 @@ void TestTravailRecupere::workLeftBehindIsOffered()
     qputenv("XDG_STATE_HOME", f.Path(QStringLiteral("etat")).toUtf8());
     f.Start();
     const Recuperation::Travail demarrage = Affiche(f);
-    f.Form1()->DemarrerRecuperation();
+    f.Form1()->Reprise->DemarrerRecuperation();
 
     QCOMPARE(f.Driver().Kinds(), QStringList{QStringLiteral("message")});
     QCOMPARE(f.Driver().Log()[0].text,
@@ -258,7 +259,7 @@ void TestTravailRecupere::closeKeepsOnlyUnsavedWork()
     CarrixFixture f;
     Demarrer(f);
     travail(f);
-    f.Form1()->TerminerRecuperation();
+    f.Form1()->Reprise->TerminerRecuperation();
     QCOMPARE(f.Driver().Kinds().count(QStringLiteral("message")), 0);
     if (!garde) {
         QCOMPARE(Fichiers(f), QStringList());
@@ -289,7 +290,7 @@ void TestTravailRecupere::restoredWorkKeepsItsFiles()
     QCOMPARE(f.Driver().Kinds(), QStringList());
     QVERIFY(f.ReadFile(QStringLiteral("grille13.txt")).startsWith("S"));
     QVERIFY(f.ReadFile(QStringLiteral("defs13.txt")).endsWith("HORIZONTALEMENT:\r\nA- Sel."));
-    form->TerminerRecuperation();
+    form->Reprise->TerminerRecuperation();
     QCOMPARE(Fichiers(f), QStringList());
 }
 
@@ -303,7 +304,7 @@ void TestTravailRecupere::failureShownInTheHeader()
         CarrixFixture f;
         f.WriteFile(QStringLiteral("etat"), "un fichier");
         Demarrer(f);
-        QLabel *avis = f.Form1()->AvisRecuperation;
+        QLabel *avis = f.Form1()->Reprise->AvisRecuperation;
         QVERIFY(avis->isVisibleTo(f.Form1()));
         QVERIFY(!f.Form1()->LabelFichier->isVisibleTo(f.Form1()));
         QCOMPARE(avis->toolTip(), QStringLiteral("Le travail non enregistré n'est pas gardé en cas d'arrêt : \"%1\" est un "
@@ -318,7 +319,7 @@ void TestTravailRecupere::failureShownInTheHeader()
     {
         CarrixFixture g;
         Demarrer(g);
-        QLabel *avis = g.Form1()->AvisRecuperation;
+        QLabel *avis = g.Form1()->Reprise->AvisRecuperation;
         QVERIFY(!avis->isVisibleTo(g.Form1()));
         rlimit limite {};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limite), 0);

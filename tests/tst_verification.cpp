@@ -1,6 +1,7 @@
 // The word check: verdicts, the result list, further occurrences, the page's controls.
 #include "CarrixFixture.h"
 #include "Clavier.h"
+#include "Controle.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -287,10 +288,18 @@ void TestVerification::controlsOfThePage()
     TForm1 *form = f.Form1();
 
     const QMap<QString, QWidget *> controles{
-        {"Edit3", form->Edit3},         {"Verif", form->Verif},   {"Edit1", form->Edit1},
-        {"Edit2", form->Edit2},         {"RichEdit1", form->RichEdit1}, {"RichEdit2", form->RichEdit2},
-        {"Routine", form->Routine},     {"Label3", form->Label3}, {"Label4", form->Label4},
-        {"Label6", form->Label6},       {"Panel3", form->Panel3}, {"Panel4", form->Panel4},
+        {"Edit3", form->Edit3},
+        {"Verif", form->Verif},
+        {"Edit1", form->Edit1},
+        {"Edit2", form->Edit2},
+        {"RichEdit1", form->RichEdit1},
+        {"RichEdit2", form->RichEdit2},
+        {"Routine", form->Routine},
+        {"Label3", Controle<TLabel>(form, "Label3")},
+        {"Label4", Controle<TLabel>(form, "Label4")},
+        {"Label6", Controle<TLabel>(form, "Label6")},
+        {"Panel3", form->Panel3},
+        {"Panel4", form->Panel4},
     };
     QWidget *controle = controles.value(nom);
     QCOMPARE(controle->parentWidget(), controles.value(parent));

@@ -1,16 +1,20 @@
 #include "Unit1.h"
 
 #include "app/Couleurs.h"
+#include "app/RepriseTravail.h"
+#include "assistant/AssistantGrille.h"
+#include "assistant/RemplissageGrille.h"
+#include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
+#include "files/DocumentDefinitions.h"
+#include "output/PublicationGrille.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
+#include "platform/Edit.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
-#include "assistant/DialogueRemplir.h"
-#include "assistant/FenetreAssistant.h"
-#include "dictionary/ChargementRecherche.h"
 #include "core/Exception.h"
-#include "files/DocumentDefinitions.h"
-#include "platform/Edit.h"
+#include "dictionary/MenuMesMots.h"
 #include "platform/ImageList.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"
@@ -18,12 +22,11 @@
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
 #include "platform/PrintDialog.h"
-#include "platform/RichEdit.h"
 #include "platform/RaccourciClavier.h"
+#include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
-#include "output/DialogueExport.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -75,24 +78,30 @@ TForm1::TForm1(QWidget *parent)
     CreerPageMot();
     CreerControlesTaille();
     CreerControlesVerification();
-    CreerControlesRecherche();
+    Chargement = new ChargementRecherche(this);
+    Chercheur = new ChercheurMots(*this, *Chargement, Panel4);
+    MenuMots = new MenuMesMots(Chargement, this);
     CreerOptionsSaisie();
     CreerImage1();
     CreerDialogues();
-    CreerPublication();
     CreerAnnulations();
+    Publication = new PublicationGrille(*this, *Definitions, *Annulations, Memo, ChiffresRomains);
+    Construction = new AssistantGrille(*this, *Modele, *Chargement, Grille);
+    Remplisseur = new RemplissageGrille(*this, *Modele, *Chargement, *Construction);
+    Construction->SuivreListes(*Remplisseur);
+    Reprise = new RepriseTravail(*this, *Modele, *Definitions, PEntete, LabelFichier);
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);
     bandes->addStretch(1);
 
+    NommerControles();
     TableEvenements();
     Application->Executer([this] { FormCreate(this); });
 }
 
 TForm1::~TForm1()
 {
-    m_ecritureRecuperation.waitForFinished();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -116,14 +125,6 @@ void TForm1::CreerEntete()
     LabelFichier->setFont(Police(QStringLiteral("Tahoma"), 13));
     LabelFichier->SetFontColor(CouleurStockee(55552));
     LabelFichier->setGeometry(350, 8, 300, 20);
-
-    AvisRecuperation = new TLabel(QString(), PEntete);
-    AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
-    // Two lines within the band; the whole text, whatever its length, as the tip.
-    AvisRecuperation->setWordWrap(true);
-    AvisRecuperation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    AvisRecuperation->setGeometry(350, 1, 306, 28);
-    AvisRecuperation->hide();
 
     BDE1 = new TSpeedButton(QStringLiteral(":/images/boutons/BDE1.png"), QStringLiteral("Déplacement"), PEntete);
     BDE1->setGeometry(662, 5, 45, 25);
@@ -239,6 +240,19 @@ void TForm1::CreerDialogues()
     SavePictureDialog1->FileName = QStringLiteral("*.BMP");
 }
 
+void TForm1::NommerControles()
+{
+    const std::pair<QLatin1StringView, QWidget *> noms[] = {
+        {QLatin1StringView("Label1"), Label1},          {QLatin1StringView("Label2"), Label2},
+        {QLatin1StringView("Label3"), Label3},          {QLatin1StringView("Label4"), Label4},
+        {QLatin1StringView("Label5"), Label5},          {QLatin1StringView("Label6"), Label6},
+        {QLatin1StringView("Label7"), Label7},          {QLatin1StringView("PanQ"), PanQ},
+        {QLatin1StringView("Panel1"), Panel1},          {QLatin1StringView("PanelSaisie"), PanelSaisie},
+        {QLatin1StringView("LabelSaisie"), LabelSaisie}};
+    for (const auto &[nom, controle] : noms)
+        controle->setObjectName(nom);
+}
+
 void TForm1::mousePressEvent(QMouseEvent *event)
 {
     // Presses that a control let through are not on the window's own surface.
@@ -267,6 +281,46 @@ void TForm1::TableEvenements()
     Lier(BB3, &QToolButton::clicked, this, [this] { BB3Click(BB3); });
     Lier(MiniAide, &QToolButton::clicked, this, [this] { MiniAideClick(MiniAide); });
 
+    TableEvenementsGrille();
+
+    // Files and definitions
+    Lier(Charger, &QToolButton::clicked, this, [this] { ChargerClick(Charger); });
+    Lier(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(ToolButton2); });
+    Lier(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(ToolButton1); });
+    Lier(Sauver, &QToolButton::clicked, this, [this] { SauverClick(Sauver); });
+    Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
+    // Ctrl+S from anywhere in the window; the grids take it before their key-release rule sees the S.
+    Lier(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { EnregistrerClick(this); });
+    for (TStringGrid *grille : {Grille, Grille2, Grille3})
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_S), grille), &TRaccourciClavier::Active,
+             this, [this] { EnregistrerClick(this); });
+
+    // Word check
+    Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });
+    Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
+
+    TableEvenementsOutils();
+
+    // Pictures and printing
+    Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
+    Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
+    Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
+
+    // The clue editor and its document follow each other: what is typed goes to the document,
+    // what the program puts in the document shows in the editor (a typed change is not set back,
+    // which would cost the editor its undo).
+    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
+    Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
+    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { DefinitionsModifiees(); });
+
+    // The recovery file follows every change of the grid and of the clue text.
+    Lier(Modele, &ModeleGrille::Modifie, Reprise, [this] { Reprise->TravailModifie(); });
+    Lier(Definitions, &DocumentDefinitions::Modifie, Reprise, [this] { Reprise->TravailModifie(); });
+}
+
+// The grid editor, its direction and its undo.
+void TForm1::TableEvenementsGrille()
+{
     // Grid editor
     for (TStringGrid *grille : {Grille, Grille2, Grille3}) {
         Lier(grille, &TStringGrid::SelectCell, this, [this, grille](int col, int row) {
@@ -308,78 +362,56 @@ void TForm1::TableEvenements()
     Retablir->setEnabled(false);
     connect(Annulations, &QUndoStack::canUndoChanged, Annuler, &QWidget::setEnabled);
     connect(Annulations, &QUndoStack::canRedoChanged, Retablir, &QWidget::setEnabled);
+}
 
-    // Files and definitions
-    Lier(Charger, &QToolButton::clicked, this, [this] { ChargerClick(Charger); });
-    Lier(ToolButton2, &QToolButton::clicked, this, [this] { ToolButton2Click(ToolButton2); });
-    Lier(ToolButton1, &QToolButton::clicked, this, [this] { ToolButton1Click(ToolButton1); });
-    Lier(Sauver, &QToolButton::clicked, this, [this] { SauverClick(Sauver); });
-    Lier(ToolButton3, &QToolButton::clicked, this, [this] { ToolButton3Click(ToolButton3); });
-    // Ctrl+S from anywhere in the window; the grids take it before their key-release rule sees the S.
-    Lier(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] { EnregistrerClick(this); });
-    for (TStringGrid *grille : {Grille, Grille2, Grille3})
-        Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_S), grille), &TRaccourciClavier::Active,
-             this, [this] { EnregistrerClick(this); });
-
-    // Word check
-    Lier(Verif, &QPushButton::clicked, this, [this] { VerifClick(Verif); });
-    Lier(Routine, &QPushButton::clicked, this, [this] { RoutineClick(Routine); });
-
+// The tools made as objects of their own: each gets its buttons' and its sources' events.
+void TForm1::TableEvenementsOutils()
+{
     // Word finder: the grid's slot, the search as the user types, a chosen word into the grid
-    Lier(Chercher, &QToolButton::clicked, this, [this] { ChercherClick(Chercher); });
+    ChercheurMots *chercheur = Chercheur;
+    Lier(Chercher, &QToolButton::clicked, chercheur, [chercheur] { chercheur->ChercherClick(); });
     for (TStringGrid *grille : {Grille, Grille2, Grille3})
         Lier(new TRaccourciClavier(QKeyCombination(Qt::ControlModifier, Qt::Key_F), grille), &TRaccourciClavier::Active,
-             this, [this] { ChercherClick(Grille); });
-    Lier(EditRecherche, &QLineEdit::textChanged, this, [this] { RechercherMots(); });
-    Lier(EditRecherche, &QLineEdit::returnPressed, this, [this] { RechercherMots(); });
-    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{RadioAnagramme, CaseNomsPropres, CaseAbreviations, CaseAlphabetique})
-        Lier(option, &QAbstractButton::toggled, this, [this] { OptionsRechercheChange(); });
-    Lier(ListeResultats, &TListeResultats::Choisi, this, [this](const QModelIndex &index) { ResultatChoisi(index); });
-    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RechercherMots(); });
+             chercheur, [chercheur] { chercheur->ChercherClick(); });
+    Lier(chercheur->EditRecherche, &QLineEdit::textChanged, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    Lier(chercheur->EditRecherche, &QLineEdit::returnPressed, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
+             chercheur->RadioAnagramme, chercheur->CaseNomsPropres, chercheur->CaseAbreviations,
+             chercheur->CaseAlphabetique})
+        Lier(option, &QAbstractButton::toggled, chercheur, [chercheur] { chercheur->OptionsRechercheChange(); });
+    Lier(chercheur->ListeResultats, &TListeResultats::Choisi, chercheur,
+         [chercheur](const QModelIndex &index) { chercheur->ResultatChoisi(index); });
+    Lier(Chargement, &ChargementRecherche::Termine, chercheur, [chercheur] { chercheur->RechercherMots(); });
+    Lier(PC, &QTabWidget::currentChanged, chercheur, [chercheur] { chercheur->OngletChange(); });
     Lier(Chargement, &ChargementRecherche::MesMotsIllisibles, this, [](const QString &message) { throw Exception(message); });
-    Lier(ListeResultats, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotResultats(p); });
+    Lier(chercheur->ListeResultats, &QWidget::customContextMenuRequested, chercheur,
+         [chercheur](const QPoint &p) { chercheur->MenuMotResultats(p); });
     Lier(Grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotGrille(p); });
-    Lier(PC, &QTabWidget::currentChanged, this, [this] { OngletChange(); });
 
-    // Construction assistant
-    Lier(BoutonAssistant, &QToolButton::clicked, this, [this] { AssistantClick(BoutonAssistant); });
+    // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
+    // starts a new analysis and the grid tints the cells it finds short of letters.
+    AssistantGrille *assistant = Construction;
+    Lier(BoutonAssistant, &QToolButton::clicked, assistant, [assistant] { assistant->AssistantClick(); });
     for (QWidget *cible : std::initializer_list<QWidget *>{Grille, Grille2, Grille3})
-        Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), cible), &TRaccourciClavier::Active, this,
-             [this] { AssistantClick(BoutonAssistant); });
-    Lier(Modele, &ModeleGrille::Modifie, this, [this] {
-        EmplacementEchec.reset();
-        MettreAJourFond();
-        AnalyserAssistant();
-    });
-    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { AnalyserAssistant(); });
-    Lier(Grille, &TStringGrid::SelectCell, this, [this](int col, int row) {
-        if (AssistantVisible())
-            Assistant->Afficher(col, row);
-    });
+        Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), cible), &TRaccourciClavier::Active, assistant,
+             [assistant] { assistant->AssistantClick(); });
+    Lier(Modele, &ModeleGrille::Modifie, assistant, [assistant] { assistant->GrilleModifiee(); });
+    Lier(Chargement, &ChargementRecherche::Termine, assistant, [assistant] { assistant->Analyser(); });
+    Lier(Grille, &TStringGrid::SelectCell, assistant,
+         [assistant](int col, int row) { assistant->CaseChoisie(col, row); });
 
-    // Autofill
-    Lier(BoutonRemplir, &QToolButton::clicked, this, [this] { RemplirClick(BoutonRemplir); });
-    Lier(Chargement, &ChargementRecherche::Termine, this, [this] { RemplirListesChargees(); });
-
-    // Pictures and printing
-    Lier(ToolButton7, &QToolButton::clicked, this, [this] { ToolButton7Click(ToolButton7); });
-    Lier(ToolButton5, &QToolButton::clicked, this, [this] { ToolButton5Click(ToolButton5); });
-    Lier(ImprimerImage, &QToolButton::clicked, this, [this] { ImprimerImageClick(ImprimerImage); });
-
-    // The clue editor and its document follow each other: what is typed goes to the document,
-    // what the program puts in the document shows in the editor (a typed change is not set back,
-    // which would cost the editor its undo).
-    Lier(Memo, &QPlainTextEdit::textChanged, this, [this] { MemoChange(); });
-    Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
-    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { DefinitionsModifiees(); });
-
-    // The recovery file follows every change of the grid and of the clue text.
-    Lier(Modele, &ModeleGrille::Modifie, this, [this] { TravailModifie(); });
-    Lier(Definitions, &DocumentDefinitions::Modifie, this, [this] { TravailModifie(); });
+    // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step. The
+    // assistant counts the words of the same lists.
+    RemplissageGrille *remplissage = Remplisseur;
+    Lier(BoutonRemplir, &QToolButton::clicked, remplissage, [remplissage] { remplissage->RemplirClick(); });
+    Lier(Chargement, &ChargementRecherche::Termine, remplissage, [remplissage] { remplissage->ListesChargees(); });
+    Lier(remplissage, &RemplissageGrille::ListesChangees, assistant, [assistant] { assistant->Analyser(); });
 
     // Publication
-    Lier(BoutonModele, &QPushButton::clicked, this, [this] { BoutonModeleClick(BoutonModele); });
-    Lier(ChiffresRomains, &QCheckBox::toggled, this, [this] { ChiffresRomainsClick(ChiffresRomains); });
-    Lier(VerifierDefinitions, &QPushButton::clicked, this, [this] { VerifierDefinitionsClick(VerifierDefinitions); });
-    Lier(Exporter, &QToolButton::clicked, this, [this] { ExporterClick(Exporter); });
+    PublicationGrille *publication = Publication;
+    Lier(BoutonModele, &QPushButton::clicked, publication, [publication] { publication->BoutonModeleClick(); });
+    Lier(ChiffresRomains, &QCheckBox::toggled, publication, [publication] { publication->ChiffresRomainsClick(); });
+    Lier(VerifierDefinitions, &QPushButton::clicked, publication,
+         [publication] { publication->VerifierDefinitionsClick(); });
+    Lier(Exporter, &QToolButton::clicked, publication, [publication] { publication->ExporterClick(); });
 }

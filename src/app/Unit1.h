@@ -2,11 +2,9 @@
 
 #include "core/CasesGrille.h"
 #include "core/ModeleGrille.h"
-#include "core/Recuperation.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QFuture>
 #include <QPoint>
 #include <QSet>
 #include <QWidget>
@@ -15,31 +13,25 @@
 #include <memory>
 #include <optional>
 
+class AssistantGrille;
 class ChargementRecherche;
+class ChercheurMots;
 class MenuMesMots;
-class DialogueRemplir;
 class DocumentDefinitions;
-class FenetreAssistant;
-class ModeleResultats;
+class PublicationGrille;
+class RemplissageGrille;
+class RepriseTravail;
 class QCheckBox;
-class QModelIndex;
 class QPushButton;
-class QRadioButton;
-class QTimer;
-class TDialogueExport;
 struct OptionsSaisie;
-class FenetreConstats;
-struct ConstatDefinitions;
 struct GrilleLue;
 struct TexteLu;
 class QUndoCommand;
 class QUndoStack;
 class TEdit;
-class TFileDialog;
 class TImage;
 class TImageList;
 class TLabel;
-class TListeResultats;
 class TListeEdit;
 class TMemo;
 class TOpenDialog;
@@ -55,8 +47,10 @@ class TToolBar;
 class TToolButton;
 class TUpDown;
 
-// The main window: header, toolbar and three pages; the handlers of every command are its methods,
-// defined in the folder of the subsystem they belong to.
+// The main window: header, toolbar and three pages; the handlers of its commands are its methods,
+// defined in the folder of the subsystem they belong to. The tools that are not inherited handlers
+// (recovery, word finder, publication, assistant, fill) are objects of their own, made here and
+// bound by the event table.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -70,14 +64,10 @@ public:
     // Header
     TPanel *PEntete = nullptr;
     TSpeedButton *BI0 = nullptr;
-    TLabel *Label7 = nullptr;
-    TLabel *LabelFichier = nullptr;   // the current grid file's name, beside the title
-    // Shown while the unsaved work cannot be kept in its recovery file, saying why.
-    TLabel *AvisRecuperation = nullptr;
+    TLabel *LabelFichier = nullptr; // the current grid file's name, beside the title
     TSpeedButton *BDE1 = nullptr;
     TSpeedButton *BA00 = nullptr;
     TSpeedButton *BAD2 = nullptr;
-    TPanel *PanQ = nullptr;
     TSpeedButton *BB3 = nullptr;
 
     // Toolbar
@@ -119,7 +109,6 @@ public:
     TStringGrid *Grille = nullptr;
     TStringGrid *Grille2 = nullptr;
     TStringGrid *Grille3 = nullptr;
-    TPanel *Panel1 = nullptr;
 
     // Page "Ecriture des Définitions". The clue text as a document, with the file's encoding: Memo
     // is its view and editor (with its own text undo); Form2's editor is a copy taken and given
@@ -133,19 +122,13 @@ public:
     // Page "Dictionaire +Taille du Mots-croisés"
     TPanel *Panel4 = nullptr;
     TPanel *Panel3 = nullptr;
-    TLabel *Label5 = nullptr;
-    TLabel *Label1 = nullptr;
     TEdit *Hor = nullptr;
     TUpDown *UpDown1 = nullptr;
-    TLabel *Label2 = nullptr;
     TEdit *Ver = nullptr;
     TUpDown *UpDown2 = nullptr;
     QPushButton *TailleGrille1 = nullptr;
-    TLabel *Label3 = nullptr;
-    TLabel *Label4 = nullptr;
     TEdit *Edit3 = nullptr;
     QPushButton *Verif = nullptr;
-    TLabel *Label6 = nullptr;
     TEdit *Edit1 = nullptr;
     TEdit *Edit2 = nullptr;
     TListeEdit *RichEdit1 = nullptr;
@@ -153,50 +136,29 @@ public:
     QPushButton *Routine = nullptr;
 
     // Typing options, under the size controls; kept between runs
-    TPanel *PanelSaisie = nullptr;
-    TLabel *LabelSaisie = nullptr;
     QCheckBox *SauterCasesNoires = nullptr;
     QCheckBox *SansAccents = nullptr;
 
     // Word finder, in the free area of the same page
-    TPanel *PanelRecherche = nullptr;
-    TLabel *LabelRecherche = nullptr;
-    TEdit *EditRecherche = nullptr;
-    QRadioButton *RadioMotif = nullptr;
-    QRadioButton *RadioAnagramme = nullptr;
-    QCheckBox *CaseNomsPropres = nullptr;
-    QCheckBox *CaseAbreviations = nullptr;
-    QCheckBox *CaseAlphabetique = nullptr;
-    TLabel *LabelSyntaxe = nullptr;
-    TLabel *LabelNombre = nullptr;
-    TListeResultats *ListeResultats = nullptr;
-    ModeleResultats *Resultats = nullptr;
+    ChercheurMots *Chercheur = nullptr;
+    // The word lists for the finder, the assistant and the fill, loaded off the UI thread when first needed.
     ChargementRecherche *Chargement = nullptr;
     // The setter's own words, from the results', the assistant's and the grid's context menus
     MenuMesMots *MenuMots = nullptr;
+    // That menu for the word through the grid's cell under the pointer, once all its letters are in
+    void MenuMotGrille(const QPoint &position);
 
-    // The construction assistant's tool window and the fill dialog, made when first asked for
-    FenetreAssistant *Assistant = nullptr;
-    DialogueRemplir *DialogueRemplissage = nullptr;
-    // The place a fill that found nothing ran out of words in most often, shown in the grid until
-    // the next change.
-    std::optional<Emplacement> EmplacementEchec;
-    // A fill asked for while the lists were still loading, started once they are.
-    bool RemplissageAttendu = false;
+    // The construction assistant (its tool window) and the autofill (its dialog)
+    AssistantGrille *Construction = nullptr;
+    RemplissageGrille *Remplisseur = nullptr;
 
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;
 
     // Dialogs
-    std::unique_ptr<TOpenDialog> OpenDialog1;
-    std::unique_ptr<TSaveDialog> SaveDialog;
-    std::unique_ptr<TPrintDialog> PrintDialog1;
     std::unique_ptr<TSavePictureDialog> SavePictureDialog1;
-    std::unique_ptr<TSaveDialog> SaveDialogExport;
-    std::unique_ptr<TOpenDialog> OpenDialogIpuz;
-    // Made when first asked for
-    TDialogueExport *DialogueExport = nullptr;
-    FenetreConstats *Constats = nullptr;
+    // Publication: clue template and check, export, ipuz import
+    PublicationGrille *Publication = nullptr;
     // Where a tool window opens: beside this window or where it was left, never over the toolbar.
     QPoint PlaceACote(const QWidget *fenetre, const std::optional<QPoint> &memorisee) const;
 
@@ -208,28 +170,64 @@ public:
     qint32 NbColonnes = 0;
     // The writing direction, held by the document: 1 horizontal, 0 vertical.
     quint8 SensEcriture() const;
-    // The grid's slot that the search was taken from, where a chosen word goes.
-    std::optional<Emplacement> EmplacementCherche;
     QString CheminGrille;    // the grid file last loaded or saved, for the export's title
     // The files Ctrl+S writes: the grid and clue files last opened or saved; none after "Nouveau".
     QString FichierGrille;
     QString FichierDefinitions;
 
-    // Start-up and shutdown
-    void FormCreate(TObject *Sender);
-    void BB3Click(TObject *Sender);
+    // Recovery of unsaved work
+    RepriseTravail *Reprise = nullptr;
 
-    // Recovery of unsaved work. After the start-up: offers the oldest work an ended copy left
-    // unsaved, then keeps this copy's own recovery file.
-    void DemarrerRecuperation();
-    // Every change of the grid or the clues ends here: the recovery file follows a few seconds later.
-    void TravailModifie();
-    // What was just saved or loaded, which a recovery no longer needs to keep.
-    void GrilleEnregistree();
-    void DefinitionsEnregistrees();
-    // At a normal close: the file goes when nothing differs from what was saved, else it is brought
-    // up to date.
-    void TerminerRecuperation();
+    // Handlers also called directly, as a click would call them.
+    void FormCreate(TObject *Sender);
+    void MiniAideClick(TObject *Sender);
+    void BHClick(TObject *Sender);
+    void BVClick(TObject *Sender);
+    void ToolButton1Click(TObject *Sender);
+
+    // What the tools do to the grid and the files. The playable cells as they are now:
+    CasesGrille LireCases() const;
+    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
+    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
+    // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
+    // does not fit raises the error and changes nothing.
+    void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
+    // The whole grid replaced as one undoable step named `libelle`. `preparer` runs first: it changes
+    // what the form keeps besides the document (NbColonnes, NbLignes, the labels), may add to the step,
+    // and gives the grid; an error there leaves no step.
+    void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
+    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
+    void Etiqueter(bool demarrage, int colCount, int rowCount);
+    void FixerFichiers(const QString &grille, const QString &definitions);
+    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
+    void AppliquerGrille(const GrilleLue &lu);
+    void AppliquerDefinitions(const TexteLu &lu);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Controls and dialogs only the form itself reaches; each answers to its name (findChild).
+    TLabel *Label7 = nullptr;
+    TPanel *PanQ = nullptr;
+    TPanel *Panel1 = nullptr;
+    TLabel *Label5 = nullptr;
+    TLabel *Label1 = nullptr;
+    TLabel *Label2 = nullptr;
+    TLabel *Label3 = nullptr;
+    TLabel *Label4 = nullptr;
+    TLabel *Label6 = nullptr;
+    TPanel *PanelSaisie = nullptr;
+    TLabel *LabelSaisie = nullptr;
+    std::unique_ptr<TOpenDialog> OpenDialog1;
+    std::unique_ptr<TSaveDialog> SaveDialog;
+    std::unique_ptr<TPrintDialog> PrintDialog1;
+    void NommerControles();
+
+    // The handlers, bound by the event table.
+    // Start-up and shutdown
+    void BB3Click(TObject *Sender);
 
     // Window handling and help
     void FormMouseDown(TObject *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -239,7 +237,6 @@ public:
     void BAD2Click(TObject *Sender);
     void BA00Click(TObject *Sender);
     void BI0Click(TObject *Sender);
-    void MiniAideClick(TObject *Sender);
 
     // Grid, labels and size
     void AppliquerTaille();
@@ -253,8 +250,6 @@ public:
     void GrilleSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
     void GrilleKeyUp(TObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void GrilleDblClick(TObject *Sender);
-    void BHClick(TObject *Sender);
-    void BVClick(TObject *Sender);
     void OptionsSaisieClick(TObject *Sender);
     OptionsSaisie LireOptionsSaisie() const;
     // The other direction, from the keyboard (Ctrl+Space): typing nothing, moving nothing.
@@ -265,14 +260,6 @@ public:
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);
     void RetablirClick(TObject *Sender);
-    // The playable cells as they are now.
-    CasesGrille LireCases() const;
-    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
-    void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
-    // The whole grid replaced as one undoable step named `libelle`. `preparer` runs first: it changes
-    // what the form keeps besides the document (NbColonnes, NbLignes, the labels), may add to the step,
-    // and gives the grid; an error there leaves no step.
-    void RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer);
     QPoint Curseur() const;
 
     // Grid file
@@ -283,76 +270,20 @@ public:
     void EnregistrerClick(TObject *Sender);
     void EnregistrerGrille(const QString &chemin);
     void EnregistrerDefinitions(const QString &chemin);
-    void FixerFichiers(const QString &grille, const QString &definitions);
 
     // Definitions
     void ToolButton2Click(TObject *Sender);
     void ToolButton3Click(TObject *Sender);
-    void ToolButton1Click(TObject *Sender);
 
     // Word check
     void VerifClick(TObject *Sender);
     void RoutineClick(TObject *Sender);
-
-    // Word finder
-    void ChercherClick(TObject *Sender);
-    void RechercherMots();
-    void OptionsRechercheChange();
-    // The word finder's page shown: the index starts loading, once.
-    void OngletChange();
-    void ResultatChoisi(const QModelIndex &index);
-    void MenuMotResultats(const QPoint &position);
-    void MenuMotGrille(const QPoint &position);
-    // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
-    // does not fit raises the error and changes nothing.
-    void PlacerMot(const Emplacement &emplacement, QByteArrayView mot);
-
-    // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
-    // starts a new analysis and the grid tints the cells it finds short of letters.
-    void AssistantClick(TObject *Sender);
-    void CreerAssistant();
-    bool AssistantVisible() const;
-    void FermerAssistant();
-    void AnalyserAssistant();
-    void AssistantAnalyse();
-    void MettreAJourFond();
-    QColor FondGrille(int colonne, int ligne) const;
-
-    // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step.
-    void RemplirClick(TObject *Sender);
-    void CreerDialogueRemplir();
-    void LancerRemplissage();
-    // The lists loaded: a fill that waited for them starts.
-    void RemplirListesChargees();
-    void RemplissageTermine();
 
     // Grid picture and printing
     void ToolButton7Click(TObject *Sender);
     void ImprimerImageClick(TObject *Sender);
     void ToolButton5Click(TObject *Sender);
 
-    // Publication: clue template and check, export, ipuz import
-    void BoutonModeleClick(TObject *Sender);
-    void ChiffresRomainsClick(TObject *Sender);
-    void VerifierDefinitionsClick(TObject *Sender);
-    void CreerConstats();
-    // Puts the cursor on what a finding of the check is about: its word in the grid, or its line
-    // (its clue still to write) in the clue text.
-    void AllerAuConstat(const ConstatDefinitions &constat);
-    void ExporterClick(TObject *Sender);
-    void CreerDialogueExport();
-    void ExporterFichierClick(TObject *Sender);
-    void ImporterClick(TObject *Sender);
-
-    // What a grid load and a clue load do once the file is read; an ipuz import goes through them too.
-    void AppliquerGrille(const GrilleLue &lu);
-    void AppliquerDefinitions(const TexteLu &lu);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     // The form description, one builder per band or page.
     void CreerEntete();
     void CreerBarreOutils();
@@ -362,35 +293,22 @@ private:
     void CreerPageTMC();
     void CreerControlesTaille();
     void CreerControlesVerification();
-    void CreerControlesRecherche();
     void CreerOptionsSaisie();
     void CreerImage1();
     void CreerDialogues();
-    void CreerPublication();
     void CreerAnnulations();
     // What the grid's editor types, as an undoable step.
     void SaisirCase(int colonne, int ligne, const QString &texte);
     // The keys of undo and redo shortcuts still down, whose release is theirs.
     QSet<int> m_touchesRaccourci;
-    // Every binding of a control's event to its handler.
+    // Every binding of a control's event to its handler, in three parts: the form's own, the grid's,
+    // the tools'.
     void TableEvenements();
-    // Column numbers and row letters for the grid's counts; at start-up row 9 reads " I".
-    void Etiqueter(bool demarrage, int colCount, int rowCount);
+    void TableEvenementsGrille();
+    void TableEvenementsOutils();
     // The label strips' counts and the size controls follow the document's counts.
     void SuivreTaille();
 
-    Recuperation::Travail TravailActuel() const;
-    void RestaurerTravail(const Recuperation::Travail &travail);
-    void EcrireRecuperation();
-    // The recovery's failure in the header band, or the band cleared when `raison` is empty.
-    void SignalerRecuperation(const QString &raison);
-
-    // Shared with the write in progress, which may outlive a close that does not wait for it.
-    std::shared_ptr<Recuperation> m_recuperation;
-    QTimer *m_minuterieRecuperation = nullptr;
-    QFuture<void> m_ecritureRecuperation;
-    // The work as last saved or loaded (the grid and the clues each at their own moment).
-    Recuperation::Travail m_travailEnregistre;
     // The clue editor and its document follow each other: what is typed goes to the document,
     // what the program puts in the document shows in the editor (a typed change is not set back,
     // which would cost the editor its undo).

@@ -1,5 +1,7 @@
 #include "FenetreAssistant.h"
 
+#include "core/TeinteCase.h"
+
 #include "app/Couleurs.h"
 #include "app/EnteteFenetreOutil.h"
 #include "assistant/ModeleCandidats.h"
@@ -22,8 +24,6 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <QtConcurrent>
-
-#include <bit>
 
 namespace {
 constexpr int Largeur = 400;
@@ -258,16 +258,17 @@ void FenetreAssistant::Afficher(int colonne, int ligne)
 
 QColor FenetreAssistant::Fond(int colonne, int ligne) const
 {
-    if (!m_dernier || colonne < 1 || ligne < 1 || colonne > m_dernier->cases.Colonnes() || ligne > m_dernier->cases.Lignes()
-        || m_dernier->cases.EstNoire(colonne, ligne))
+    if (!m_dernier)
         return {};
-    const quint32 lettres = m_dernier->analyse->Lettres(colonne, ligne);
-    if (lettres == 0)
+    switch (TeinteCase(m_dernier->cases, colonne, ligne, m_dernier->analyse->Lettres(colonne, ligne))) {
+    case Teinte::SansLettre:
         return FondSansLettre;
-    // A typed letter is the only one of its cell: only free cells are worth a warning.
-    const QString &texte = m_dernier->cases.Case(colonne, ligne);
-    const bool libre = texte.isEmpty() || texte == QStringLiteral(" ");
-    return libre && std::popcount(lettres) <= 2 ? FondPeuDeLettres : QColor();
+    case Teinte::PeuDeLettres:
+        return FondPeuDeLettres;
+    case Teinte::Aucune:
+        break;
+    }
+    return {};
 }
 
 void FenetreAssistant::AfficherPlace(int colonne, int ligne, Sens sens)

@@ -1,6 +1,6 @@
 // The word finder's controls, in the free area of page "Dictionaire +Taille du Mots-croisés" to
 // the right of the word check.
-#include "app/Unit1.h"
+#include "ChercheurMots.h"
 
 #include "app/Couleurs.h"
 
@@ -30,11 +30,11 @@ QSettings Reglages()
 
 } // namespace
 
-void TForm1::CreerControlesRecherche()
+void ChercheurMots::CreerControles(QWidget *page)
 {
     const QFont police = Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse);
 
-    PanelRecherche = new TPanel(Panel4);
+    PanelRecherche = new TPanel(page);
     PanelRecherche->setGeometry(496, 32, 728, 689);
     PanelRecherche->SetColor(Couleurs::clHotLight);
     PanelRecherche->SetBevels(TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
@@ -96,41 +96,17 @@ void TForm1::CreerControlesRecherche()
     Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
     ListeResultats->setModel(Resultats);
     ListeResultats->setItemDelegate(new DelegueNote(ListeResultats));
-
-    Chargement = new ChargementRecherche(this);
-    MenuMots = new MenuMesMots(Chargement, this);
     ListeResultats->setContextMenuPolicy(Qt::CustomContextMenu);
-    Grille->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
-void TForm1::MenuMotResultats(const QPoint &position)
+void ChercheurMots::MenuMotResultats(const QPoint &position)
 {
     const QModelIndex index = ListeResultats->indexAt(position);
-    MenuMots->Montrer(ListeResultats, ListeResultats->viewport()->mapToGlobal(position),
-                      index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
+    m_form.MenuMots->Montrer(ListeResultats, ListeResultats->viewport()->mapToGlobal(position),
+                             index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
 }
 
-// The word through the cell under the pointer, in the writing direction, once all its letters are in.
-void TForm1::MenuMotGrille(const QPoint &position)
-{
-    QByteArray mot;
-    const CasesGrille cases = LireCases();
-    for (int colonne = 1; colonne <= cases.Colonnes() && mot.isEmpty(); ++colonne) {
-        for (int ligne = 1; ligne <= cases.Lignes(); ++ligne) {
-            if (!Grille->CellRect(colonne, ligne).contains(position))
-                continue;
-            if (const std::optional<Emplacement> place = cases.EmplacementPar(colonne, ligne, Modele->SensEcriture())) {
-                const QString motif = MotifEmplacement(cases, *place);
-                if (!motif.contains(u'?'))
-                    mot = motif.toLatin1();
-            }
-            break;
-        }
-    }
-    MenuMots->Montrer(Grille, Grille->mapToGlobal(position), mot);
-}
-
-void TForm1::OptionsRechercheChange()
+void ChercheurMots::OptionsRechercheChange()
 {
     QSettings reglages = Reglages();
     reglages.setValue(QStringLiteral("Recherche/Anagramme"), RadioAnagramme->isChecked());

@@ -1,4 +1,5 @@
 // The clue text: its file, and the two editors that hold it.
+#include "app/RepriseTravail.h"
 #include "app/Unit1.h"
 
 #include "CommandeDefinitions.h"
@@ -50,7 +51,7 @@ void TForm1::AppliquerDefinitions(const TexteLu &lu)
         new CommandeDefinitions(*Definitions, lu.texte, lu.encodage, QStringLiteral("Ouverture des définitions")));
     if (Form2)
         Form2->Memo->SetText(lu.texte);
-    DefinitionsEnregistrees();
+    Reprise->DefinitionsEnregistrees();
 }
 
 void TForm1::ToolButton3Click(TObject *)
@@ -66,7 +67,7 @@ void TForm1::EnregistrerDefinitions(const QString &chemin)
     // What could not be loaded again is not saved: the editor keeps the text, the file stays as it was.
     Definitions->Enregistrer(chemin);
     FixerFichiers(FichierGrille, chemin);
-    DefinitionsEnregistrees();
+    Reprise->DefinitionsEnregistrees();
 }
 
 void TForm1::ToolButton1Click(TObject *)

@@ -1,4 +1,5 @@
 // The grid file: "Sauve Mot" and "Ouvre ExMot", each followed by the matching command of the clue text.
+#include "app/RepriseTravail.h"
 #include "app/Unit1.h"
 
 #include "FormatGrille.h"
@@ -38,7 +39,7 @@ void TForm1::EnregistrerGrille(const QString &chemin)
     EcrireFichier(chemin, fichier.octets);
     CheminGrille = chemin;
     FixerFichiers(chemin, FichierDefinitions);
-    GrilleEnregistree();
+    Reprise->GrilleEnregistree();
 }
 
 void TForm1::EnregistrerClick(TObject *Sender)
@@ -62,8 +63,7 @@ void TForm1::FixerFichiers(const QString &grille, const QString &definitions)
     FichierGrille = grille;
     FichierDefinitions = definitions;
     // Other names for the same work are nothing to keep for: only its content can be unsaved.
-    m_travailEnregistre.fichierGrille = grille;
-    m_travailEnregistre.fichierDefinitions = definitions;
+    Reprise->FichiersFixes(grille, definitions);
     LabelFichier->setToolTip(grille);
     if (grille.isEmpty())
         return LabelFichier->setText(QString());
@@ -111,6 +111,6 @@ void TForm1::AppliquerGrille(const GrilleLue &lu)
                 grille.cases.append({col, row, fichier.Case(col, row)});
         return grille;
     });
-    GrilleEnregistree();
+    Reprise->GrilleEnregistree();
     PC->SetActivePage(Mot);
 }

@@ -2,13 +2,14 @@
 
 #include "DocumentDefinitions.h"
 #include "TexteDefinitions.h"
-#include "app/Unit1.h"
 #include "app/Couleurs.h"
 #include "app/EnteteFenetreOutil.h"
+#include "app/RepriseTravail.h"
+#include "app/Unit1.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
-#include "platform/Evenements.h"
 #include "platform/Bureau.h"
+#include "platform/Evenements.h"
 #include "platform/MessageDlg.h"
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
@@ -70,7 +71,7 @@ void TForm2::TableEvenements()
     Lier(Memo, &TMemo::Ajuste, this, [](const QString &avis) { MessageDlg(avis, TMsgDlgType::mtInformation, mbOK); });
     Lier(Memo, &QPlainTextEdit::textChanged, this, [] {
         if (Form1)
-            Form1->TravailModifie();
+            Form1->Reprise->TravailModifie();
     });
 }
 

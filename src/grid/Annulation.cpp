@@ -5,6 +5,7 @@
 #include "CommandeEtatTaille.h"
 #include "CommandeGrille.h"
 #include "core/ModeleGrille.h"
+#include "dictionary/PlacementMot.h"
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
 
@@ -86,6 +87,15 @@ CasesGrille TForm1::LireCases() const
 void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle)
 {
     Annulations->push(new CommandeGrille(*Modele, *Grille, libelle, changements, Curseur(), Curseur()));
+}
+
+void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
+{
+    const QList<QString> textes = CasesAvecMot(LireCases(), emplacement, mot);
+    QList<ChangementCase> changements;
+    for (int i = 0; i < emplacement.longueur; ++i)
+        changements.append({emplacement.Colonne(i), emplacement.Ligne(i), textes[i]});
+    AppliquerCases(changements, QStringLiteral("Mot placé"));
 }
 
 // What the cell's editor types: one step per character, joined with the key-release rule that follows.

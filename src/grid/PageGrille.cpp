@@ -6,6 +6,8 @@
 #include "app/Couleurs.h"
 #include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
+#include "dictionary/MenuMesMots.h"
+#include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
@@ -60,6 +62,7 @@ void TForm1::CreerPageMot()
     Grille->SetFixedColor(Couleurs::clWindow);
     Grille->SetTextColor(Couleurs::clWindowText);
     Grille->setFont(Police(QStringLiteral("Terminal"), 16));
+    Grille->setContextMenuPolicy(Qt::CustomContextMenu);
     Grille->SetEditing(true);
     Grille->SetTabs(true);
     Grille->SetSolidChar(CaseNoire.front());
@@ -165,4 +168,24 @@ void TForm1::Etiqueter(bool demarrage, int colCount, int rowCount)
         Grille2->SetCell(colonne, 0, NumeroColonne(colonne));
     for (int ligne = 1; ligne < rowCount; ++ligne)
         Grille3->SetCell(0, ligne, LettreLigne(ligne, demarrage));
+}
+
+// The word through the cell under the pointer, in the writing direction, once all its letters are in.
+void TForm1::MenuMotGrille(const QPoint &position)
+{
+    QByteArray mot;
+    const CasesGrille cases = LireCases();
+    for (int colonne = 1; colonne <= cases.Colonnes() && mot.isEmpty(); ++colonne) {
+        for (int ligne = 1; ligne <= cases.Lignes(); ++ligne) {
+            if (!Grille->CellRect(colonne, ligne).contains(position))
+                continue;
+            if (const std::optional<Emplacement> place = cases.EmplacementPar(colonne, ligne, Modele->SensEcriture())) {
+                const QString motif = MotifEmplacement(cases, *place);
+                if (!motif.contains(u'?'))
+                    mot = motif.toLatin1();
+            }
+            break;
+        }
+    }
+    MenuMots->Montrer(Grille, Grille->mapToGlobal(position), mot);
 }

@@ -1,9 +1,6 @@
 #include "Apparence.h"
 
-#include <QFontDatabase>
 #include <QImageReader>
-
-#include <fontconfig/fontconfig.h>
 
 static QString Substitut(const QString &nom)
 {
@@ -32,22 +29,4 @@ QPixmap ImagePng(const QString &chemin)
     QImageReader lecteur(chemin, "png");
     lecteur.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(lecteur.read());
-}
-
-std::future<void> PreparerPolicesEnFond()
-{
-    // The font configuration is the process's own, made once under fontconfig's own guard: the
-    // font database finds it ready instead of reading it while the window waits.
-    return std::async(std::launch::async, [] { FcInit(); });
-}
-
-std::future<void> ChargerPolicesEnFond(std::future<void> configuration)
-{
-    // The font database is shared by all threads and filled once, under its own lock: the first
-    // text of the window finds it ready, or waits for it rather than filling it a second time.
-    // Filling it before the configuration is ready would read the configuration a second time.
-    return std::async(std::launch::async, [configuration = std::move(configuration)]() mutable {
-        configuration.wait();
-        QFontDatabase::families();
-    });
 }

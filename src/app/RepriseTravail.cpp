@@ -1,5 +1,5 @@
-// Nothing lost on a crash or a close: the work kept in a recovery file a few seconds after each
-// change, written off the UI thread, and offered back at the next start.
+#include "RepriseTravail.h"
+
 #include "Unit1.h"
 
 #include "files/CommandeDefinitions.h"
@@ -10,6 +10,7 @@
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/MessageDlg.h"
+#include "platform/Panel.h"
 #include "platform/RichEdit.h"
 
 #include <QTimer>
@@ -20,44 +21,62 @@ namespace {
 constexpr int DelaiRecuperationMs = 2000;
 } // namespace
 
-Recuperation::Travail TForm1::TravailActuel() const
+RepriseTravail::RepriseTravail(TForm1 &form, ModeleGrille &modele, DocumentDefinitions &definitions, TPanel *entete,
+                               TLabel *labelFichier)
+    : QObject(&form), m_form(form), m_modele(modele), m_definitions(definitions), m_labelFichier(labelFichier)
+{
+    AvisRecuperation = new TLabel(QString(), entete);
+    AvisRecuperation->SetFontColor(QColor(0xFF, 0xD0, 0x60));
+    // Two lines within the band; the whole text, whatever its length, as the tip.
+    AvisRecuperation->setWordWrap(true);
+    AvisRecuperation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    AvisRecuperation->setGeometry(350, 1, 306, 28);
+    AvisRecuperation->hide();
+}
+
+RepriseTravail::~RepriseTravail()
+{
+    m_ecriture.waitForFinished();
+}
+
+Recuperation::Travail RepriseTravail::TravailActuel() const
 {
     Recuperation::Travail travail;
-    travail.cases = LireCases();
-    travail.definitions = Definitions->Texte();
+    travail.cases = m_modele.Cases();
+    travail.definitions = m_definitions.Texte();
     // A definitions window not made yet holds what it would have been made with.
     travail.definitionsFenetre = Form2 ? Form2->Memo->Text() : TexteInitialDefinitions();
-    travail.fichierGrille = FichierGrille;
-    travail.fichierDefinitions = FichierDefinitions;
+    travail.fichierGrille = m_form.FichierGrille;
+    travail.fichierDefinitions = m_form.FichierDefinitions;
     return travail;
 }
 
-void TForm1::RestaurerTravail(const Recuperation::Travail &travail)
+void RepriseTravail::RestaurerTravail(const Recuperation::Travail &travail)
 {
     // Grid, size and clues come back as one step: undone, the work of the start is there again.
-    RemplacerGrille(QStringLiteral("Reprise du travail"), [&](QUndoCommand &etape) {
+    m_form.RemplacerGrille(QStringLiteral("Reprise du travail"), [&](QUndoCommand &etape) {
         const RemplacementGrille grille = RemplacementGrille::Depuis(travail.cases);
-        NbColonnes = travail.cases.Colonnes();
-        NbLignes = travail.cases.Lignes();
-        Etiqueter(false, grille.colCount, grille.rowCount);
-        new CommandeDefinitions(*Definitions, travail.definitions, std::nullopt, QString(), &etape);
+        m_form.NbColonnes = travail.cases.Colonnes();
+        m_form.NbLignes = travail.cases.Lignes();
+        m_form.Etiqueter(false, grille.colCount, grille.rowCount);
+        new CommandeDefinitions(m_definitions, travail.definitions, std::nullopt, QString(), &etape);
         return grille;
     });
     if (Form2)
         Form2->Memo->SetText(travail.definitionsFenetre);
     // The next Ctrl+S writes where the work was going.
-    FixerFichiers(travail.fichierGrille, travail.fichierDefinitions);
+    m_form.FixerFichiers(travail.fichierGrille, travail.fichierDefinitions);
 }
 
-void TForm1::DemarrerRecuperation()
+void RepriseTravail::DemarrerRecuperation()
 {
     m_recuperation = std::make_shared<Recuperation>();
     SignalerRecuperation(m_recuperation->Panne());
     m_travailEnregistre = TravailActuel();
-    m_minuterieRecuperation = new QTimer(this);
-    m_minuterieRecuperation->setSingleShot(true);
-    m_minuterieRecuperation->setInterval(DelaiRecuperationMs);
-    connect(m_minuterieRecuperation, &QTimer::timeout, this, &TForm1::EcrireRecuperation);
+    m_minuterie = new QTimer(this);
+    m_minuterie->setSingleShot(true);
+    m_minuterie->setInterval(DelaiRecuperationMs);
+    connect(m_minuterie, &QTimer::timeout, this, &RepriseTravail::EcrireRecuperation);
 
     const std::optional<Recuperation::Laisse> laisse = m_recuperation->PlusAncienne();
     if (!laisse)
@@ -87,20 +106,20 @@ void TForm1::DemarrerRecuperation()
     }
 }
 
-void TForm1::TravailModifie()
+void RepriseTravail::TravailModifie()
 {
     // Not restarted by later changes: steady typing still reaches the file every few seconds.
-    if (m_minuterieRecuperation && !m_minuterieRecuperation->isActive())
-        m_minuterieRecuperation->start();
+    if (m_minuterie && !m_minuterie->isActive())
+        m_minuterie->start();
 }
 
-void TForm1::GrilleEnregistree()
+void RepriseTravail::GrilleEnregistree()
 {
     m_travailEnregistre.cases = TravailActuel().cases;
     TravailModifie();
 }
 
-void TForm1::DefinitionsEnregistrees()
+void RepriseTravail::DefinitionsEnregistrees()
 {
     const Recuperation::Travail actuel = TravailActuel();
     m_travailEnregistre.definitions = actuel.definitions;
@@ -108,25 +127,32 @@ void TForm1::DefinitionsEnregistrees()
     TravailModifie();
 }
 
-void TForm1::EcrireRecuperation()
+void RepriseTravail::FichiersFixes(const QString &grille, const QString &definitions)
+{
+    m_travailEnregistre.fichierGrille = grille;
+    m_travailEnregistre.fichierDefinitions = definitions;
+}
+
+void RepriseTravail::EcrireRecuperation()
 {
     // One write at a time, in the order of the changes.
-    if (m_ecritureRecuperation.isRunning())
-        return m_minuterieRecuperation->start();
+    if (m_ecriture.isRunning())
+        return m_minuterie->start();
     const Recuperation::Travail travail = TravailActuel();
     const bool modifie = travail != m_travailEnregistre;
-    m_ecritureRecuperation = QtConcurrent::run(
+    m_ecriture = QtConcurrent::run(
         [this, recuperation = m_recuperation, travail, modifie, horodatage = QDateTime::currentDateTimeUtc()] {
             if (!modifie)
                 return recuperation->Effacer();
             QString raison;
             recuperation->Ecrire(travail, horodatage, &raison);
             // Back on the UI thread; the form waits for this write before it goes.
-            QMetaObject::invokeMethod(this, [this, raison] { SignalerRecuperation(raison); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, raison] { SignalerRecuperation(raison); }, Qt::QueuedConnection);
         });
 }
 
-void TForm1::SignalerRecuperation(const QString &raison)
+void RepriseTravail::SignalerRecuperation(const QString &raison)
 {
     // Said where it stays in view without stopping the work, rather than in a box at every write
     // that fails; gone once a write succeeds.
@@ -134,15 +160,15 @@ void TForm1::SignalerRecuperation(const QString &raison)
     AvisRecuperation->setText(raison);
     AvisRecuperation->setVisible(!raison.isEmpty());
     // The notice takes the file name's place in the band while it shows: work not kept matters more.
-    LabelFichier->setVisible(raison.isEmpty());
+    m_labelFichier->setVisible(raison.isEmpty());
 }
 
-void TForm1::TerminerRecuperation()
+void RepriseTravail::TerminerRecuperation()
 {
     if (!m_recuperation)
         return;
-    m_minuterieRecuperation->stop();
-    m_ecritureRecuperation.waitForFinished();
+    m_minuterie->stop();
+    m_ecriture.waitForFinished();
     const Recuperation::Travail travail = TravailActuel();
     if (travail == m_travailEnregistre)
         m_recuperation->Effacer();

@@ -1,5 +1,5 @@
-// The word finder: a search as the user types, the slot through the grid's current cell, and a
-// chosen word written into that slot.
+#include "ChercheurMots.h"
+
 #include "app/Unit1.h"
 
 #include "app/Couleurs.h"
@@ -32,22 +32,28 @@ void Annoncer(TLabel *label, const QString &texte, bool erreur)
 
 } // namespace
 
-void TForm1::OngletChange()
+ChercheurMots::ChercheurMots(TForm1 &form, ChargementRecherche &chargement, QWidget *page)
+    : QObject(&form), m_form(form), m_chargement(chargement)
 {
-    if (PC->currentWidget() == TMC)
-        Chargement->Lancer();
+    CreerControles(page);
 }
 
-void TForm1::RechercherMots()
+void ChercheurMots::OngletChange()
+{
+    if (m_form.PC->currentWidget() == m_form.TMC)
+        m_chargement.Lancer();
+}
+
+void ChercheurMots::RechercherMots()
 {
     const QString texte = EditRecherche->Text();
-    if (!Chargement->Pret()) {
-        Chargement->Lancer();
+    if (!m_chargement.Pret()) {
+        m_chargement.Lancer();
         Resultats->Remplacer(nullptr, {});
         Annoncer(LabelNombre, texte.isEmpty() ? QString() : QStringLiteral("Chargement des listes…"), false);
         return;
     }
-    const std::shared_ptr<const DictionnaireRecherche> &dictionnaire = Chargement->Dictionnaire();
+    const std::shared_ptr<const DictionnaireRecherche> &dictionnaire = m_chargement.Dictionnaire();
     if (!dictionnaire) {
         Annoncer(LabelNombre, QStringLiteral("Mémoire insuffisante pour chercher dans les listes"), true);
         return;
@@ -73,11 +79,12 @@ void TForm1::RechercherMots()
         Annoncer(LabelNombre, texte.isEmpty() ? QString() : RechercheMots::TexteNombre(Resultats->Nombre()), false);
 }
 
-void TForm1::ChercherClick(TObject *)
+void ChercheurMots::ChercherClick()
 {
-    const CasesGrille cases = LireCases();
-    const Sens sens = Modele->SensEcriture();
-    const std::optional<Emplacement> emplacement = cases.EmplacementPar(Grille->Col(), Grille->Row(), sens);
+    const CasesGrille cases = m_form.LireCases();
+    const Sens sens = m_form.Modele->SensEcriture();
+    const std::optional<Emplacement> emplacement = cases.EmplacementPar(m_form.Grille->Col(), m_form.Grille->Row(),
+                                                                        sens);
     if (!emplacement)
         throw Exception(QStringLiteral("Aucun mot %1 ne passe par la case courante : c'est une case noire, "
                                        "ou une case seule entre des cases noires ou le bord")
@@ -88,29 +95,20 @@ void TForm1::ChercherClick(TObject *)
                             .arg(sens == Sens::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
                             .arg(emplacement->longueur)
                             .arg(IndexMots::LongueurMaximum));
-    EmplacementCherche = emplacement;
+    m_emplacement = emplacement;
     RadioMotif->setChecked(true);
     EditRecherche->SetText(MotifEmplacement(cases, *emplacement));
     RechercherMots();
-    PC->SetActivePage(TMC);
+    m_form.PC->SetActivePage(m_form.TMC);
     ListeResultats->setFocus();
 }
 
-void TForm1::ResultatChoisi(const QModelIndex &index)
+void ChercheurMots::ResultatChoisi(const QModelIndex &index)
 {
-    if (!EmplacementCherche)
+    if (!m_emplacement)
         throw Exception(QStringLiteral("Aucun emplacement choisi : placez-vous sur une case de la grille et "
                                        "faites Ctrl+F (ou « Chercher »), le mot choisi ira dans son emplacement"));
-    PlacerMot(*EmplacementCherche, index.data(ModeleResultats::RoleMot).toByteArray());
-    PC->SetActivePage(Mot);
-    Grille->setFocus();
-}
-
-void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
-{
-    const QList<QString> textes = CasesAvecMot(LireCases(), emplacement, mot);
-    QList<ChangementCase> changements;
-    for (int i = 0; i < emplacement.longueur; ++i)
-        changements.append({emplacement.Colonne(i), emplacement.Ligne(i), textes[i]});
-    AppliquerCases(changements, QStringLiteral("Mot placé"));
+    m_form.PlacerMot(*m_emplacement, index.data(ModeleResultats::RoleMot).toByteArray());
+    m_form.PC->SetActivePage(m_form.Mot);
+    m_form.Grille->setFocus();
 }

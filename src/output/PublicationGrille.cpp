@@ -1,4 +1,5 @@
-// Publication: the clue template and check on the clue page, the export window, the ipuz import.
+#include "PublicationGrille.h"
+
 #include "app/Unit1.h"
 
 #include "AnalyseDefinitions.h"
@@ -6,17 +7,17 @@
 #include "DialogueExport.h"
 #include "ExportPublication.h"
 #include "FenetreConstats.h"
-#include "files/DocumentDefinitions.h"
 #include "Ipuz.h"
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
 #include "core/TexteFichier.h"
 #include "files/DefinitionsIntactes.h"
+#include "files/DocumentDefinitions.h"
 #include "files/FormatGrille.h"
-#include "platform/PageControl.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageDlg.h"
+#include "platform/PageControl.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
 
@@ -104,38 +105,43 @@ bool ExporterEnFond(QWidget *parent, const QString &chemin, const CasesGrille &c
 
 } // namespace
 
-void TForm1::CreerPublication()
+PublicationGrille::PublicationGrille(TForm1 &form, DocumentDefinitions &definitions, QUndoStack &annulations,
+                                     TRichEdit *memo, QCheckBox *chiffresRomains)
+    : QObject(&form), m_form(form), m_definitions(definitions), m_annulations(annulations), m_memo(memo),
+      m_chiffresRomains(chiffresRomains)
 {
-    ChiffresRomains->setChecked(QSettings().value(CleChiffresRomains, false).toBool());
+    m_chiffresRomains->setChecked(QSettings().value(CleChiffresRomains, false).toBool());
 
-    SaveDialogExport = std::make_unique<TSaveDialog>();
-    SaveDialogExport->Title = QStringLiteral("Exporter la grille");
-    OpenDialogIpuz = std::make_unique<TOpenDialog>();
-    OpenDialogIpuz->Title = QStringLiteral("Importer une grille ipuz");
-    OpenDialogIpuz->Filter = QStringLiteral("Grille ipuz (*.ipuz)|*.ipuz");
-    OpenDialogIpuz->DefaultExt = QStringLiteral("ipuz");
+    m_dialogueEnregistrer = std::make_unique<TSaveDialog>();
+    m_dialogueEnregistrer->Title = QStringLiteral("Exporter la grille");
+    m_dialogueIpuz = std::make_unique<TOpenDialog>();
+    m_dialogueIpuz->Title = QStringLiteral("Importer une grille ipuz");
+    m_dialogueIpuz->Filter = QStringLiteral("Grille ipuz (*.ipuz)|*.ipuz");
+    m_dialogueIpuz->DefaultExt = QStringLiteral("ipuz");
 }
 
-void TForm1::BoutonModeleClick(TObject *)
+PublicationGrille::~PublicationGrille() = default;
+
+void PublicationGrille::BoutonModeleClick()
 {
     // Through the editor's cursor: one edit that the editor's undo takes back whole. A starter text
     // that holds no clue yet is replaced rather than pushed below the template.
-    QTextCursor curseur = Memo->textCursor();
-    if (DefinitionsIntactes(Memo->Text()))
+    QTextCursor curseur = m_memo->textCursor();
+    if (DefinitionsIntactes(m_memo->Text()))
         curseur.select(QTextCursor::Document);
-    curseur.insertText(ModeleDefinitions(LireCases(), ChiffresRomains->isChecked()));
-    Memo->setTextCursor(curseur);
-    Memo->setFocus();
+    curseur.insertText(ModeleDefinitions(m_form.LireCases(), m_chiffresRomains->isChecked()));
+    m_memo->setTextCursor(curseur);
+    m_memo->setFocus();
 }
 
-void TForm1::ChiffresRomainsClick(TObject *)
+void PublicationGrille::ChiffresRomainsClick()
 {
-    QSettings().setValue(CleChiffresRomains, ChiffresRomains->isChecked());
+    QSettings().setValue(CleChiffresRomains, m_chiffresRomains->isChecked());
 }
 
-void TForm1::VerifierDefinitionsClick(TObject *)
+void PublicationGrille::VerifierDefinitionsClick()
 {
-    const QList<ConstatDefinitions> constats = ::VerifierDefinitions(LireCases(), Definitions->Texte());
+    const QList<ConstatDefinitions> constats = ::VerifierDefinitions(m_form.LireCases(), m_definitions.Texte());
     if (constats.isEmpty()) {
         if (Constats)
             Constats->hide();
@@ -148,98 +154,98 @@ void TForm1::VerifierDefinitionsClick(TObject *)
     CreerConstats();
     Constats->Montrer(bilan, constats);
     if (!Constats->isVisible())
-        Constats->move(PlaceACote(Constats, std::nullopt));
+        Constats->move(m_form.PlaceACote(Constats, std::nullopt));
     Constats->show();
     Constats->raise();
 }
 
 // Made at the first check with findings, which keeps it out of the start-up.
-void TForm1::CreerConstats()
+void PublicationGrille::CreerConstats()
 {
     if (Constats)
         return;
-    Constats = new FenetreConstats(this);
+    Constats = new FenetreConstats(&m_form);
     Lier(Constats, &FenetreConstats::ConstatChoisi, this, [this](const ConstatDefinitions &c) { AllerAuConstat(c); });
 }
 
-void TForm1::AllerAuConstat(const ConstatDefinitions &constat)
+void PublicationGrille::AllerAuConstat(const ConstatDefinitions &constat)
 {
     if (constat.emplacement) {
-        PC->SetActivePage(Mot);
-        Grille->SetCol(constat.emplacement->colonne);
-        Grille->SetRow(constat.emplacement->ligne);
+        m_form.PC->SetActivePage(m_form.Mot);
+        m_form.Grille->SetCol(constat.emplacement->colonne);
+        m_form.Grille->SetRow(constat.emplacement->ligne);
         if (constat.emplacement->sens == Sens::Horizontal)
-            BHClick(nullptr);
+            m_form.Modele->FixerSens(Sens::Horizontal);
         else
-            BVClick(nullptr);
-        activateWindow();
-        Grille->setFocus();
+            m_form.Modele->FixerSens(Sens::Vertical);
+        m_form.activateWindow();
+        m_form.Grille->setFocus();
         return;
     }
     // A line the text no longer has since the check leads nowhere.
-    const QTextBlock bloc = Memo->document()->findBlockByNumber(constat.ligneTexte - 1);
+    const QTextBlock bloc = m_memo->document()->findBlockByNumber(constat.ligneTexte - 1);
     if (constat.ligneTexte < 1 || !bloc.isValid())
         return;
-    PC->SetActivePage(LD);
+    m_form.PC->SetActivePage(m_form.LD);
     const int fin = bloc.position() + bloc.length() - 1;
     QTextCursor curseur(bloc);
     curseur.setPosition(std::min(bloc.position() + constat.debut, fin));
     if (constat.longueur > 0)
         curseur.setPosition(std::min(curseur.position() + constat.longueur, fin), QTextCursor::KeepAnchor);
-    Memo->setTextCursor(curseur);
-    activateWindow();
-    Memo->setFocus();
+    m_memo->setTextCursor(curseur);
+    m_form.activateWindow();
+    m_memo->setFocus();
 }
 
 // Made at the first opening, which keeps it out of the start-up.
-void TForm1::CreerDialogueExport()
+void PublicationGrille::CreerDialogueExport()
 {
     if (DialogueExport)
         return;
-    DialogueExport = new TDialogueExport(this);
+    DialogueExport = new TDialogueExport(&m_form);
     DialogueExport->setWindowFlag(Qt::Window);
-    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this,
-         [this] { ExporterFichierClick(DialogueExport->BoutonExporter); });
-    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this,
-         [this] { ImporterClick(DialogueExport->BoutonImporter); });
+    Lier(DialogueExport->BoutonExporter, &QPushButton::clicked, this, [this] { ExporterFichierClick(); });
+    Lier(DialogueExport->BoutonImporter, &QPushButton::clicked, this, [this] { ImporterClick(); });
 }
 
-void TForm1::ExporterClick(TObject *)
+void PublicationGrille::ExporterClick()
 {
     CreerDialogueExport();
     // A title typed in the open window stays; a new opening proposes the grid file's name.
     if (!DialogueExport->isVisible()) {
-        DialogueExport->Titre->setText(CheminGrille.isEmpty() ? QStringLiteral("Mots-croisés")
-                                                              : QFileInfo(CheminGrille).completeBaseName());
+        DialogueExport->Titre->setText(m_form.CheminGrille.isEmpty()
+                                           ? QStringLiteral("Mots-croisés")
+                                           : QFileInfo(m_form.CheminGrille).completeBaseName());
     }
     DialogueExport->show();
     DialogueExport->raise();
     DialogueExport->activateWindow();
 }
 
-void TForm1::ExporterFichierClick(TObject *)
+void PublicationGrille::ExporterFichierClick()
 {
     static const char *const Filtres[] = {"Document PDF (*.pdf)|*.pdf", "Image SVG (*.svg)|*.svg",
                                           "Image PNG (*.png)|*.png", "Grille ipuz (*.ipuz)|*.ipuz"};
-    const CasesGrille cases = LireCases();
-    const QString definitions = Definitions->Texte();
+    const CasesGrille cases = m_form.LireCases();
+    const QString definitions = m_definitions.Texte();
     const OptionsPublication options = DialogueExport->Options();
-    const QStringList avertissements =
-        AvertissementsPublication(FormatPublication(DialogueExport->Format->currentIndex()), cases, definitions, options);
+    const QStringList avertissements = AvertissementsPublication(
+        FormatPublication(DialogueExport->Format->currentIndex()), cases, definitions, options);
     if (!avertissements.isEmpty()
         && MessageDlg(avertissements.join(u'\n') + QStringLiteral("\nExporter quand même ?"), TMsgDlgType::mtWarning,
-                      mbNo | mbOK) != mrOk)
+                      mbNo | mbOK)
+            != mrOk)
         return;
     const QString extension = DialogueExport->Extension();
-    SaveDialogExport->Filter = QString::fromUtf8(Filtres[DialogueExport->Format->currentIndex()]);
-    SaveDialogExport->DefaultExt = extension;
+    m_dialogueEnregistrer->Filter = QString::fromUtf8(Filtres[DialogueExport->Format->currentIndex()]);
+    m_dialogueEnregistrer->DefaultExt = extension;
     const QString titre = DialogueExport->Titre->text().trimmed();
-    SaveDialogExport->FileName = (titre.isEmpty() ? QStringLiteral("grille") : titre) + u'.' + extension;
-    if (!SaveDialogExport->Execute())
+    m_dialogueEnregistrer->FileName = (titre.isEmpty() ? QStringLiteral("grille") : titre) + u'.' + extension;
+    if (!m_dialogueEnregistrer->Execute())
         return;
     DialogueExport->Memoriser();
     DialogueExport->CompteRendu->clear();
-    const QString chemin = SaveDialogExport->FileName;
+    const QString chemin = m_dialogueEnregistrer->FileName;
     if (ExporterEnFond(DialogueExport, chemin, cases, definitions, options, DialogueExport->Resolution->value())) {
         DialogueExport->CompteRendu->setText(
             QStringLiteral("Fichier écrit : %1").arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath())));
@@ -248,28 +254,29 @@ void TForm1::ExporterFichierClick(TObject *)
     }
 }
 
-void TForm1::ImporterClick(TObject *)
+void PublicationGrille::ImporterClick()
 {
-    OpenDialogIpuz->FileName = QString();
-    if (!OpenDialogIpuz->Execute())
+    m_dialogueIpuz->FileName = QString();
+    if (!m_dialogueIpuz->Execute())
         return;
     // Read and checked whole before anything changes.
-    const GrilleIpuz lue = LireIpuz(LireFichier(OpenDialogIpuz->FileName, TailleMaximaleIpuz));
+    const GrilleIpuz lue = LireIpuz(LireFichier(m_dialogueIpuz->FileName, TailleMaximaleIpuz));
     const CasesGrille &cases = lue.cases;
     const QString grille = FormatGrille::Ecrire(cases.Colonnes() + 1, cases.Lignes() + 1,
                                                 [&](int col, int row) { return cases.Case(col, row); });
     // No grid file was read: the next save writes the code page unless a cell needs more. Grid and
     // clues make one step.
     {
-        Annulations->beginMacro(QStringLiteral("Importation ipuz"));
-        const auto finEtape = qScopeGuard([this] { Annulations->endMacro(); });
-        AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
-        AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
+        m_annulations.beginMacro(QStringLiteral("Importation ipuz"));
+        const auto finEtape = qScopeGuard([this] { m_annulations.endMacro(); });
+        m_form.AppliquerGrille(GrilleLue{FormatGrille::Lire(grille), Encodage::Ansi, grille});
+        m_form.AppliquerDefinitions(TexteLu{lue.definitions, Encodage::Ansi});
     }
-    CheminGrille = OpenDialogIpuz->FileName;
-    DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(CheminGrille).completeBaseName() : lue.titre);
+    m_form.CheminGrille = m_dialogueIpuz->FileName;
+    DialogueExport->Titre->setText(lue.titre.isEmpty() ? QFileInfo(m_form.CheminGrille).completeBaseName() : lue.titre);
     if (!lue.avertissements.isEmpty()) {
-        MessageDlg(QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\n") + lue.avertissements.join(u'\n'),
+        MessageDlg(QStringLiteral("Grille importée. Ce que Carrix ne peut pas montrer :\n")
+                       + lue.avertissements.join(u'\n'),
                    TMsgDlgType::mtInformation, mbOK);
     }
 }

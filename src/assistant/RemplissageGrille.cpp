@@ -1,0 +1,119 @@
+#include "RemplissageGrille.h"
+
+#include "app/Unit1.h"
+#include "assistant/AssistantGrille.h"
+#include "assistant/DialogueRemplir.h"
+#include "assistant/NomEmplacement.h"
+#include "core/Centrage.h"
+#include "core/ChangementsEntre.h"
+#include "core/Exception.h"
+#include "core/ModeleGrille.h"
+#include "core/ZoneRemplissage.h"
+#include "dictionary/ChargementRecherche.h"
+#include "platform/Evenements.h"
+#include "platform/StringGrid.h"
+
+#include <QRandomGenerator>
+
+RemplissageGrille::RemplissageGrille(TForm1 &form, ModeleGrille &modele, ChargementRecherche &chargement,
+                                     AssistantGrille &assistant)
+    : QObject(&form), m_form(form), m_modele(modele), m_chargement(chargement), m_assistant(assistant),
+      m_listes(DialogueRemplir::ListesEnregistrees())
+{ }
+
+void RemplissageGrille::RemplirClick()
+{
+    CreerDialogue();
+    DialogueRemplissage->Annoncer(QString());
+    if (!DialogueRemplissage->isVisible()) {
+        DialogueRemplissage->adjustSize();
+        DialogueRemplissage->move(PositionCentree(m_form.frameGeometry(), DialogueRemplissage->frameGeometry().size()));
+    }
+    DialogueRemplissage->show();
+    DialogueRemplissage->raise();
+    DialogueRemplissage->activateWindow();
+}
+
+// Made at the first opening, which keeps it out of the start-up.
+void RemplissageGrille::CreerDialogue()
+{
+    if (DialogueRemplissage)
+        return;
+    DialogueRemplissage = new DialogueRemplir(&m_form);
+    Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { Lancer(); });
+    Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { Termine(); });
+    Lier(DialogueRemplissage, &DialogueRemplir::ListesChangees, this, [this] {
+        m_listes = DialogueRemplissage->Options().sources;
+        Q_EMIT ListesChangees();
+    });
+}
+
+void RemplissageGrille::ListesChargees()
+{
+    if (m_attendu)
+        Lancer();
+}
+
+void RemplissageGrille::Lancer()
+{
+    m_attendu = false;
+    DialogueRemplissage->SauverOptions();
+    const CasesGrille cases = m_modele.Cases();
+    OptionsRemplissage options = DialogueRemplissage->Options();
+    QList<bool> cellules;
+    switch (DialogueRemplissage->ZoneChoisie()) {
+    case DialogueRemplir::Zone::Grille:
+        break;
+    case DialogueRemplir::Zone::Mot:
+        cellules = ZoneMot(cases, m_form.Grille->Col(), m_form.Grille->Row(), m_modele.SensEcriture());
+        break;
+    case DialogueRemplir::Zone::Selection:
+        cellules = ZoneSelection(cases, m_form.Grille->Selection());
+        break;
+    }
+    options.zone = cellules;
+    if (DialogueRemplissage->Varier->isChecked())
+        options.graine = QRandomGenerator::global()->generate64();
+    m_assistant.MontrerEchec(std::nullopt);
+
+    if (!m_chargement.Pret()) {
+        m_attendu = true;
+        m_chargement.Lancer();
+        DialogueRemplissage->Annoncer(QStringLiteral("Chargement des listes…"));
+        return;
+    }
+    if (!m_chargement.Dictionnaire())
+        throw Exception(QStringLiteral("Mémoire insuffisante pour charger les listes : rien n'est rempli"));
+    DialogueRemplissage->Lancer(cases, m_chargement.Dictionnaire(), options);
+}
+
+void RemplissageGrille::Termine()
+{
+    const ResultatRemplissage resultat = DialogueRemplissage->Resultat();
+    const CasesGrille &avant = DialogueRemplissage->Avant();
+    switch (resultat.issue) {
+    case ResultatRemplissage::Rempli: {
+        const QList<ChangementCase> changements = ChangementsEntre(avant, resultat.grille);
+        if (!changements.isEmpty())
+            m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
+        DialogueRemplissage->Annoncer(QStringLiteral("Remplissage terminé : %1 cases écrites, %2 retours en arrière")
+                                          .arg(changements.size())
+                                          .arg(resultat.retours));
+        return;
+    }
+    case ResultatRemplissage::Arrete:
+        DialogueRemplissage->Annoncer(QStringLiteral("Arrêté : la grille n'a pas changé"));
+        return;
+    case ResultatRemplissage::Impossible:
+    case ResultatRemplissage::TempsEcoule:
+        break;
+    }
+    DialogueRemplissage->Annoncer(QStringLiteral("Aucun remplissage trouvé : la grille n'a pas changé"));
+    if (!resultat.echec)
+        throw Exception(QStringLiteral("Aucun remplissage possible avec les listes choisies"));
+    m_assistant.MontrerEchec(resultat.echec);
+    throw Exception(
+        QStringLiteral("Aucun remplissage possible : l'emplacement %1, en couleur dans la grille, est celui "
+                       "qui a manqué de mots le plus souvent")
+            .arg(NomEmplacement(*resultat.echec)));
+}
