@@ -6,6 +6,7 @@
 #include "app/Unit1.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/ChercheurMots.h"
 #include "dictionary/DialogueNote.h"
 #include "dictionary/IndexMots.h"
 #include "dictionary/MenuMesMots.h"
@@ -44,7 +45,7 @@ QStringList Mots(TForm1 *form)
 void Chercher(TForm1 *form, const QString &motif)
 {
     form->Chercheur->EditRecherche->SetText(motif);
-    form->RechercherMots();
+    form->Chercheur->RechercherMots();
 }
 
 QStringList Actions(const QMenu *menu)

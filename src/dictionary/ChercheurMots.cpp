@@ -5,6 +5,7 @@
 #include "app/Couleurs.h"
 
 #include "ChargementRecherche.h"
+#include "MenuMesMots.h"
 #include "ModeleResultats.h"
 #include "core/Exception.h"
 #include "dictionary/DictionnaireRecherche.h"
@@ -111,4 +112,11 @@ void ChercheurMots::ResultatChoisi(const QModelIndex &index)
     m_form.PlacerMot(*m_emplacement, index.data(ModeleResultats::RoleMot).toByteArray());
     m_form.PC->SetActivePage(m_form.Mot);
     m_form.Grille->setFocus();
+}
+
+void ChercheurMots::MenuMotResultats(const QPoint &position)
+{
+    const QModelIndex index = ListeResultats->indexAt(position);
+    m_form.MenuMots->Montrer(ListeResultats, ListeResultats->viewport()->mapToGlobal(position),
+                             index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
 }

@@ -4,9 +4,7 @@
 
 #include "app/Couleurs.h"
 
-#include "ChargementRecherche.h"
 #include "DelegueNote.h"
-#include "MenuMesMots.h"
 #include "ModeleResultats.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
@@ -97,13 +95,6 @@ void ChercheurMots::CreerControles(QWidget *page)
     ListeResultats->setModel(Resultats);
     ListeResultats->setItemDelegate(new DelegueNote(ListeResultats));
     ListeResultats->setContextMenuPolicy(Qt::CustomContextMenu);
-}
-
-void ChercheurMots::MenuMotResultats(const QPoint &position)
-{
-    const QModelIndex index = ListeResultats->indexAt(position);
-    m_form.MenuMots->Montrer(ListeResultats, ListeResultats->viewport()->mapToGlobal(position),
-                             index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
 }
 
 void ChercheurMots::OptionsRechercheChange()
