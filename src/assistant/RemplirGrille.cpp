@@ -1,5 +1,7 @@
 // Autofill from the main window: the dialog, the zone it names taken from the grid, and a complete
 // fill written as one undoable step; a fill that found nothing names and shows its worst place.
+// Several proposals are shown in the grid one at a time, each as that same one step, undone when
+// the next is chosen or none is kept.
 #include "app/Unit1.h"
 
 #include "assistant/DialogueRemplir.h"
@@ -36,6 +38,27 @@ void TForm1::CreerDialogueRemplir()
     Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
     // The assistant counts the words of the same lists.
     Lier(DialogueRemplissage, &DialogueRemplir::ListesChangees, this, [this] { AnalyserAssistant(); });
+
+    // The step that shows a proposal is undone only while it is the last one done: the dialog is
+    // modal, so nothing else comes between.
+    const auto retirerApercu = [this] {
+        if (DialogueRemplissage->Apercu() >= 0 && Annulations->index() == DialogueRemplissage->Apercu())
+            Annulations->undo();
+        DialogueRemplissage->FixerApercu(-1);
+    };
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionChoisie, this, [this, retirerApercu](int numero) {
+        retirerApercu();
+        const QList<ResultatRemplissage> resultats = DialogueRemplissage->Resultats();
+        if (numero < 0 || numero >= resultats.size())
+            return;
+        const QList<ChangementCase> changements = ChangementsEntre(DialogueRemplissage->Avant(), resultats[numero].grille);
+        if (changements.isEmpty())
+            return;
+        AppliquerCases(changements, QStringLiteral("Remplissage"));
+        DialogueRemplissage->FixerApercu(Annulations->index());
+    });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this, [this] { DialogueRemplissage->FixerApercu(-1); });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionsRejetees, this, retirerApercu);
 }
 
 void TForm1::RemplirListesChargees()
@@ -100,12 +123,20 @@ void TForm1::RemplissageTermine()
     const CasesGrille &avant = DialogueRemplissage->Avant();
     switch (resultat.issue) {
     case ResultatRemplissage::Rempli: {
+        if (DialogueRemplissage->Resultats().size() > 1) {
+            DialogueRemplissage->Annoncer(QStringLiteral("%1 propositions, de la meilleure à la moins bonne : choisissez-en "
+                                                         "une, ou aucune")
+                                              .arg(DialogueRemplissage->Resultats().size()));
+            DialogueRemplissage->MontrerPropositions();
+            return;
+        }
         const QList<ChangementCase> changements = ChangementsEntre(avant, resultat.grille);
         if (!changements.isEmpty())
             AppliquerCases(changements, QStringLiteral("Remplissage"));
         DialogueRemplissage->Annoncer(QStringLiteral("Remplissage terminé : %1 cases écrites, %2 retours en arrière")
                                           .arg(changements.size())
                                           .arg(resultat.retours));
+        DialogueRemplissage->MontrerRapport(resultat);
         return;
     }
     case ResultatRemplissage::Arrete:
