@@ -64,7 +64,6 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     LabelRapport = new QLabel(this);
     LabelRapport->setWordWrap(true);
     LabelRapport->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    LabelRapport->hide();
     QWidget *propositions = CreerPropositions();
 
     BoutonRemplir = new QPushButton(QStringLiteral("Remplir"), this);
@@ -77,14 +76,25 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     boutons->addWidget(BoutonArreter);
     boutons->addWidget(BoutonFermer);
 
-    auto *colonne = new QVBoxLayout(this);
+    auto *colonne = new QVBoxLayout;
     colonne->addWidget(zone);
     colonne->addWidget(options);
     colonne->addWidget(listes);
     colonne->addWidget(LabelProgres);
-    colonne->addWidget(LabelRapport);
-    colonne->addWidget(propositions);
+    colonne->addStretch(1);
     colonne->addLayout(boutons);
+    // What a fill gave, beside the options rather than under them, so the dialog keeps to the screen.
+    m_resultats = new QWidget(this);
+    m_resultats->setMinimumWidth(420);
+    auto *droite = new QVBoxLayout(m_resultats);
+    droite->setContentsMargins(0, 0, 0, 0);
+    droite->addWidget(LabelRapport);
+    droite->addWidget(propositions, 1);
+    droite->addStretch(0);
+    m_resultats->hide();
+    auto *principal = new QHBoxLayout(this);
+    principal->addLayout(colonne);
+    principal->addWidget(m_resultats, 1);
 
     QSettings reglages = Reglages();
     const int choix = reglages.value(QStringLiteral("Remplir/Zone"), 0).toInt();
@@ -234,7 +244,8 @@ QWidget *DialogueRemplir::CreerPropositions()
     });
     connect(BoutonRejeter, &QPushButton::clicked, this, [this] {
         FermerPropositions();
-        LabelRapport->hide();
+        m_resultats->hide();
+        adjustSize();
         Annoncer(QStringLiteral("Aucune proposition gardée : la grille n'a pas changé"));
         Q_EMIT PropositionsRejetees();
     });
@@ -249,6 +260,8 @@ void DialogueRemplir::MontrerPropositions()
     for (qsizetype k = 0; k < resultats.size(); ++k)
         ListePropositions->addItem(QStringLiteral("%1. %2").arg(k + 1).arg(resultats[k].rapport.Resume()));
     ListePropositions->parentWidget()->show();
+    m_resultats->show();
+    adjustSize();
     Activer(false);
     ListePropositions->setCurrentRow(0);
     ListePropositions->setFocus();
@@ -265,7 +278,10 @@ void DialogueRemplir::FermerPropositions()
 void DialogueRemplir::MontrerRapport(const ResultatRemplissage &resultat)
 {
     LabelRapport->setText(resultat.rapport.Texte());
-    LabelRapport->show();
+    if (!m_resultats->isVisible()) {
+        m_resultats->show();
+        adjustSize();
+    }
 }
 
 void DialogueRemplir::Lancer(const CasesGrille &cases, std::shared_ptr<const DictionnaireRecherche> dictionnaire,
@@ -276,7 +292,8 @@ void DialogueRemplir::Lancer(const CasesGrille &cases, std::shared_ptr<const Dic
     options.progres = &m_travail->progres;
     m_avant = cases;
     m_chrono.start();
-    LabelRapport->hide();
+    m_resultats->hide();
+    adjustSize();
     Activer(true);
     MontrerProgres();
     m_minuterie.start();
