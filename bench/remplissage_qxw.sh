@@ -13,6 +13,7 @@
 # QXW_FOIS (5) runs of Qxw, each with a limit of QXW_LIMITE (300) s; the runs alternate so the
 # machine's load weighs on all.
 set -euo pipefail
+shopt -s nullglob
 build=$1; listes=$2; shift 2
 semences=${SEMENCES:-20}; qxw_fois=${QXW_FOIS:-5}; qxw_limite=${QXW_LIMITE:-300}
 reference=${REFERENCE:-/work/main/build}

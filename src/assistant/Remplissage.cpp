@@ -363,14 +363,14 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
     return resultat.issue == ResultatRemplissage::Impossible ? FinPasse::Impossible : FinPasse::Arrete;
 }
 
-// The share of the words the fill wrote (places with a free cell before it) that differ between two fills.
+// The share of the words the fill wrote (places with a cell it wrote) that differ between two fills.
 double Difference(const CasesGrille &avant, const CasesGrille &a, const CasesGrille &b)
 {
     int places = 0, differentes = 0;
     for (const Emplacement &e : avant.Emplacements()) {
         bool libre = false, autre = false;
         for (int i = 0; i < e.longueur; ++i) {
-            libre = libre || avant.Case(e.Colonne(i), e.Ligne(i)).trimmed().isEmpty();
+            libre = libre || avant.Case(e.Colonne(i), e.Ligne(i)) != a.Case(e.Colonne(i), e.Ligne(i));
             autre = autre || a.Case(e.Colonne(i), e.Ligne(i)) != b.Case(e.Colonne(i), e.Ligne(i));
         }
         places += libre;
