@@ -19,6 +19,9 @@ private slots:
     void remplit_data();
     void remplit();
     void versSortie();
+    void notes_data();
+    void notes();
+    void propositions();
     void nonRempli_data();
     void nonRempli();
     void mauvaiseEntree_data();
@@ -84,6 +87,7 @@ void TestCarrixRemplir::initTestCase()
     // nine letters, on which a 9 × 9 grid keeps a search busy far beyond its time limit.
     QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("Bds")));
     QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("dures")));
+    QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("notes")));
     const QList<QByteArray> mots = QByteArray("ABRI CAPE ORNE ACO BAR RPN IEE ABUS CARE ORAL OCRE ACE BAL RPE IEN "
                                               "AS NU AN SU").split(' ');
     std::mt19937 hasard(7);
@@ -99,7 +103,11 @@ void TestCarrixRemplir::initTestCase()
         }
         QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("Bds/%1.bd").arg(longueur)), liste));
         QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("dures/%1.bd").arg(longueur)), dure));
+        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/%1.bd").arg(longueur)), longueur == 3 ? "RAT\r\nZUT\r\nBON\r\n" : ""));
     }
+    // Three words of three letters, scored well over the default floor, at it and under it.
+    QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/notes.txt")), "RAT;60\nZUT;20\nBON;80\n"));
+    QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("mes-mots-faux.txt")), "BON;10\nRAT;cent\n"));
 }
 
 void TestCarrixRemplir::remplit_data()
@@ -139,6 +147,75 @@ void TestCarrixRemplir::versSortie()
     QCOMPARE(fichier.readAll(), Fichier("ABRICAPEORNE", 4, 3));
 }
 
+void TestCarrixRemplir::notes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("mesMots");   // the file given to --mes-mots; empty: none
+    QTest::addColumn<QByteArray>("attendu");
+    QTest::addColumn<QString>("rapport");      // the report on the error output; empty: none asked
+
+    QTest::newRow("meilleure note d'abord") << QStringList() << QByteArray() << QByteArray("BON") << QString();
+    QTest::newRow("mot banni par mes mots") << QStringList() << QByteArray("BON;0\n") << QByteArray("RAT") << QString();
+    QTest::newRow("mot ajouté par mes mots, replié en capitales")
+        << QStringList() << QByteArray("aïl;95\r\n") << QByteArray("AIL") << QString();
+    QTest::newRow("note de mes mots au-dessus de la liste")
+        << QStringList() << QByteArray("ZUT;90\n") << QByteArray("ZUT") << QString();
+    QTest::newRow("rapport")
+        << QStringList {QStringLiteral("--rapport")} << QByteArray() << QByteArray("BON")
+        << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
+                          "Sous la note minimale (50) : aucun\n"
+                          "Noms propres : 0 ; abréviations : 0\n"
+                          "Les plus faibles : BON 80 (A 1-3)\n");
+    QTest::newRow("aucun mot au plancher : le mot placé est nommé")
+        << QStringList {QStringLiteral("--note-min"), QStringLiteral("90"), QStringLiteral("--rapport")} << QByteArray()
+        << QByteArray("BON")
+        << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
+                          "Sous la note minimale (90) : 1 — BON 80 (A 1-3)\n"
+                          "Noms propres : 0 ; abréviations : 0\n"
+                          "Les plus faibles : BON 80 (A 1-3)\n");
+}
+
+// The words' scores from the lists folder, the setter's own file over them, and the report.
+void TestCarrixRemplir::notes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, mesMots);
+    QFETCH(QByteArray, attendu);
+    QFETCH(QString, rapport);
+    if (!mesMots.isEmpty()) {
+        const QString chemin = m_dossier.filePath(QStringLiteral("mes-mots.txt"));
+        QVERIFY(Ecrire(chemin, mesMots));
+        options << QStringLiteral("--mes-mots") << chemin;
+    }
+    for (quint64 graine : {1, 2, 3}) {
+        const Resultat r = Lancer(options + QStringList {QStringLiteral("--graine"), QString::number(graine), QStringLiteral("--listes"),
+                                                         QStringLiteral("notes"), Grille(Fichier("   ", 3, 1))});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.sortie, Fichier(attendu, 3, 1));
+        QCOMPARE(r.erreurs, rapport);
+    }
+}
+
+// Distinct fills, best first, to SORTIE-1, SORTIE-2…; fewer than asked when the grid has no more
+// over the floor, said on the error output.
+void TestCarrixRemplir::propositions()
+{
+    const QString sortie = m_dossier.filePath(QStringLiteral("propositions.txt"));
+    const Resultat r = Lancer({QStringLiteral("--listes"), QStringLiteral("notes"), QStringLiteral("--propositions"),
+                               QStringLiteral("3"), Grille(Fichier("   ", 3, 1)), sortie});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, QByteArray());
+    QCOMPARE(r.erreurs, QStringLiteral("2 remplissages assez différents trouvés sur les 3 demandés\n"));
+    const auto lire = [&](const char *nom) {
+        QFile fichier(m_dossier.filePath(QString::fromLatin1(nom)));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("absent");
+    };
+    QCOMPARE(lire("propositions-1.txt"), Fichier("BON", 3, 1));
+    QCOMPARE(lire("propositions-2.txt"), Fichier("RAT", 3, 1));
+    QCOMPARE(lire("propositions-3.txt"), QByteArray("absent"));
+    QVERIFY(!QFile::exists(sortie));
+}
+
 void TestCarrixRemplir::nonRempli_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -171,7 +248,8 @@ void TestCarrixRemplir::mauvaiseEntree_data()
     QTest::addColumn<QString>("message");
 
     const QString grille = QStringLiteral("@GRILLE@");
-    const QString usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]\n");
+    const QString usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
+                                         "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]\n");
     QTest::newRow("sans argument") << QStringList() << usage;
     QTest::newRow("trois fichiers") << QStringList {grille, QStringLiteral("a"), QStringLiteral("b")} << usage;
     QTest::newRow("option inconnue") << QStringList {QStringLiteral("--vite"), grille}
@@ -189,6 +267,18 @@ void TestCarrixRemplir::mauvaiseEntree_data()
         << QStringLiteral("Dossier des listes de mots introuvable : \"%1\". Indiquez-le avec --listes DOSSIER, "
                           "par exemple --listes ~/.local/share/carrix/Bds\n")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("nulle-part")));
+    QTest::newRow("note minimale hors de 0-100") << QStringList {QStringLiteral("--note-min"), QStringLiteral("101"), grille}
+        << QStringLiteral("'101' n'est pas une note minimale correcte : un entier de 0 à 100 est attendu\n");
+    QTest::newRow("aucune proposition") << QStringList {QStringLiteral("--propositions"), QStringLiteral("0"), grille}
+        << QStringLiteral("'0' n'est pas un nombre de propositions correct : un entier de 1 à 100 est attendu\n");
+    QTest::newRow("propositions sans SORTIE") << QStringList {QStringLiteral("--propositions"), QStringLiteral("2"), grille}
+        << QStringLiteral("Avec --propositions 2, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…\n");
+    QTest::newRow("mes mots absent") << QStringList {QStringLiteral("--mes-mots"), QStringLiteral("absent.txt"), grille}
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absent.txt")));
+    QTest::newRow("mes mots, ligne mal formée nommée")
+        << QStringList {QStringLiteral("--mes-mots"), QStringLiteral("mes-mots-faux.txt"), grille}
+        << QStringLiteral("\"mes-mots-faux.txt\", ligne 2 : ");
     QTest::newRow("sortie impossible") << QStringList {grille, QStringLiteral("pas/de/dossier.txt")}
         << QStringLiteral("Impossible de créer le fichier \"%1\".")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("pas/de/dossier.txt")));

@@ -14,7 +14,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QUndoStack>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -74,6 +77,8 @@ private Q_SLOTS:
     void stopChangesNothing();
     void noFillNamesItsPlace();
     void optionsAreKept();
+    void proposalsChosenOrNone_data();
+    void proposalsChosenOrNone();
 
 private:
     QTemporaryDir m_reglages;
@@ -197,6 +202,61 @@ void TestRemplissageFenetre::optionsAreKept()
     QVERIFY(!d->NomsPropres->isChecked());
     QVERIFY(d->Abreviations->isChecked());
     QVERIFY(d->ZoneMot->isChecked());
+    QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
+}
+
+void TestRemplissageFenetre::proposalsChosenOrNone_data()
+{
+    QTest::addColumn<QString>("fin");   // the button that ends the choice
+    QTest::addColumn<QString>("apres");
+    QTest::newRow("second kept") << "garder" << "RAT";
+    QTest::newRow("none kept") << "aucune" << "...";
+    QTest::newRow("dialog closed") << "fermer" << "...";
+}
+
+// Two fills over the floor of three words (ZUT is under it): listed best first with their quality,
+// the grid showing the one selected; the one kept is one undoable step, none leaves the grid and
+// its undo history as they were.
+void TestRemplissageFenetre::proposalsChosenOrNone()
+{
+    QFETCH(QString, fin);
+    QFETCH(QString, apres);
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f, {{3, "RAT\r\nZUT\r\nBON\r\n"}}, 3, 1);
+    QVERIFY(form);
+    // Read with the lists at the first fill.
+    f.WriteFile(QStringLiteral("Bds/notes.txt"), "RAT;60\nZUT;20\nBON;80\n");
+    const int etapes = form->Annulations->index();
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    DialogueRemplir *d = form->DialogueRemplissage;
+    d->ZoneGrille->setChecked(true);
+    d->NoteMinimale->setValue(50);
+    d->Propositions->setValue(3);
+    QTest::mouseClick(d->BoutonRemplir, Qt::LeftButton);
+    QTRY_COMPARE(d->ListePropositions->count(), 2);
+    QVERIFY(d->ListePropositions->isVisible());
+    QVERIFY(!d->BoutonRemplir->isEnabled());
+    QCOMPARE(d->ListePropositions->item(0)->text(), QStringLiteral("1. moyenne 80 — médiane 80 — plus basse 80 — 0 sous 50"));
+    QCOMPARE(Rangees(form, 3, 1), QStringList{"BON"});
+    QVERIFY(d->LabelRapport->text().startsWith(QStringLiteral("Qualité : 1 mot, note moyenne 80,")));
+    d->ListePropositions->setCurrentRow(1);
+    QCOMPARE(Rangees(form, 3, 1), QStringList{"RAT"});
+    QVERIFY(d->LabelRapport->text().startsWith(QStringLiteral("Qualité : 1 mot, note moyenne 60,")));
+    QCOMPARE(form->Annulations->index(), etapes + 1);
+
+    QTest::mouseClick(fin == u"garder" ? d->BoutonGarder : fin == u"aucune" ? d->BoutonRejeter : d->BoutonFermer,
+                      Qt::LeftButton);
+    QCOMPARE(Rangees(form, 3, 1), QStringList{apres});
+    QVERIFY(!d->ListePropositions->isVisible());
+    if (fin == u"garder") {
+        QCOMPARE(form->Annulations->index(), etapes + 1);
+        QTest::mouseClick(form->Annuler, Qt::LeftButton);
+        QCOMPARE(Rangees(form, 3, 1), QStringList{"..."});
+    }
+    QCOMPARE(form->Annulations->index(), etapes);
+    if (fin != u"fermer")
+        QVERIFY(d->BoutonRemplir->isEnabled());
+    QVERIFY(f.Driver().Log().isEmpty());
     QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
 }
 

@@ -14,12 +14,16 @@
 class DictionnaireRecherche;
 class QCheckBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
+class QVBoxLayout;
 
 // The "Remplir" dialog: what to fill (the whole grid, the word at the cursor, the rectangle selected
 // in the grid) and how, then the fill itself on another thread, its progress and "Arrêter". The
-// options are kept between runs.
+// options are kept between runs. After a fill, its quality; when several fills were asked, the list
+// of them, best first, for the setter to choose one (the grid shows the one selected) or none.
 class DialogueRemplir : public QWidget
 {
     Q_OBJECT
@@ -36,6 +40,12 @@ public:
     QCheckBox *Varier = nullptr;
     QCheckBox *NomsPropres = nullptr;
     QCheckBox *Abreviations = nullptr;
+    QSpinBox *NoteMinimale = nullptr;
+    QSpinBox *Propositions = nullptr;
+    QListWidget *ListePropositions = nullptr;
+    QPushButton *BoutonGarder = nullptr;
+    QPushButton *BoutonRejeter = nullptr;
+    QLabel *LabelRapport = nullptr;
     QLabel *LabelProgres = nullptr;
     QPushButton *BoutonRemplir = nullptr;
     QPushButton *BoutonArreter = nullptr;
@@ -54,15 +64,31 @@ public:
     bool EnCours() const { return m_veilleur.isRunning(); }
     void Arreter();
     void Annoncer(const QString &texte);
-    // The last fill's outcome, and the grid it started from.
-    ResultatRemplissage Resultat() const { return m_veilleur.result(); }
+    // The last fill's outcome (the best one of several), and the grid it started from.
+    ResultatRemplissage Resultat() const { return m_veilleur.result().first(); }
+    // Every fill of the last run, best first: one, or the proposals found.
+    QList<ResultatRemplissage> Resultats() const { return m_veilleur.result(); }
     const CasesGrille &Avant() const { return m_avant; }
+
+    // Shows the quality of a fill.
+    void MontrerRapport(const ResultatRemplissage &resultat);
+    // Lists the proposals of the last run, the first selected, until one is kept or none.
+    void MontrerPropositions();
+    bool PropositionsOuvertes() const { return m_propositionsOuvertes; }
+    // The step the grid shows the selected proposal with, as the caller numbers it; -1: none.
+    int Apercu() const { return m_apercu; }
+    void FixerApercu(int apercu) { m_apercu = apercu; }
 
 Q_SIGNALS:
     // A fill ended; Resultat() and Avant() tell how.
     void Termine();
     // "Noms propres" or "Abréviations" changed, and is kept.
     void ListesChangees();
+    // The grid is to show that proposal of Resultats().
+    void PropositionChoisie(int numero);
+    // The proposal shown is kept / none is: the grid goes back to Avant().
+    void PropositionGardee();
+    void PropositionsRejetees();
 
 private:
     struct Travail
@@ -73,8 +99,14 @@ private:
 
     void MontrerProgres();
     void Activer(bool enCours);
+    void CreerOptionsNotes(QVBoxLayout *colonne);
+    QWidget *CreerPropositions();
+    void FermerPropositions();
 
-    QFutureWatcher<ResultatRemplissage> m_veilleur;
+    QFutureWatcher<QList<ResultatRemplissage>> m_veilleur;
+    QWidget *m_resultats = nullptr;   // the report and the proposals
+    bool m_propositionsOuvertes = false;
+    int m_apercu = -1;
     std::shared_ptr<Travail> m_travail;
     CasesGrille m_avant;
     QTimer m_minuterie;

@@ -43,7 +43,7 @@ quint32 Propagation::MasqueDeTexte(const QString &texte, bool *fixee)
 }
 
 Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode mode, bool unMotUneFois,
-                         quint32 sources)
+                         quint32 sources, int noteMin)
     : m_index(index), m_mode(mode), m_unMotUneFois(unMotUneFois),
       m_colonnes(grille.Colonnes()), m_lignes(grille.Lignes())
 {
@@ -92,7 +92,8 @@ Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode
         m_blocs.resize(m_blocs.size() + e.blocs, 0);
         int permis = 0;
         for (int n = 0; n < nombre; ++n)
-            if (sources == TousLesMots || (sources >> index.SourceDe(p.longueur, n) & 1)) {
+            if ((sources == TousLesMots || (sources >> index.SourceDe(p.longueur, n) & 1))
+                && (noteMin <= 0 || index.Note(p.longueur, n) >= noteMin)) {
                 m_blocs[e.decalage + n / 64] |= quint64(1) << (n % 64);
                 ++permis;
             }

@@ -30,10 +30,11 @@ public:
     // Black cells are walls; a letter the user typed (lower case and accents folded) is fixed;
     // an empty cell or a space is free; any other character fits no word. `unMotUneFois`: a word
     // found for one place leaves the other places of its length, except places whose every letter
-    // the user typed. `sources`: the lists whose words may be used, bit n for IndexMots::Source n.
+    // the user typed. `sources`: the lists whose words may be used, bit n for IndexMots::Source n;
+    // `noteMin`: the lowest score a word may have.
     static constexpr quint32 TousLesMots = 0xFF;
     Propagation(const CasesGrille &grille, const IndexMots &index, Mode mode, bool unMotUneFois,
-                quint32 sources = TousLesMots);
+                quint32 sources = TousLesMots, int noteMin = 0);
 
     // Narrows until nothing changes; false on a contradiction (fill mode), or when stopped. Checks
     // `arret` and the deadline every few revisions.

@@ -12,6 +12,19 @@
 
 namespace {
 
+// The order of a place's candidates: a word's score weighs PoidsNote per point against the natural
+// log of the words it leaves each crossing, plus chance up to BruitNote (two points of score).
+constexpr float PoidsNote = 3.0f;
+constexpr float BruitNote = 6.0f;
+// Far beyond any score: what is ranked down by these comes after every other word, words to avoid
+// before words under the floor.
+constexpr float RangPlancher = 1000.0f;
+constexpr float RangEvite = 500.0f;
+// Backtracks allowed to a search over the words at or over the floor before it lets the others in:
+// where such a fill exists it is mostly found well within it, and a grid that needs words under the
+// floor (g13b of the benchmarks) loses little time to it.
+constexpr long long EffortPlancher = 1000;
+
 // A depth-first search over word places: the place with the fewest candidates first (weighed by
 // its failures so far), its words in the order that leaves the crossing places the most choice,
 // everything propagated before each choice. Places that no longer share an open cell are filled
@@ -23,9 +36,22 @@ class Remplisseur
 public:
     enum class Issue { Trouve, Impossible, Relance, Arrete };
 
-    Remplisseur(Propagation &propagation, const OptionsRemplissage &options)
-        : p(propagation), m_options(options), m_hasard(options.graine)
+    // `plancher`: words under it come after every other word of a place (0: no floor in this pass).
+    Remplisseur(Propagation &propagation, const OptionsRemplissage &options, int plancher)
+        : p(propagation), m_options(options), m_hasard(options.graine), m_plancher(plancher)
     {
+        if (options.eviter.isEmpty())
+            return;
+        const IndexMots &index = p.Index();
+        m_eviter.resize(IndexMots::LongueurMaximum + 1);
+        for (const QByteArray &mot : options.eviter) {
+            const int numero = RapportRemplissage::Numero(index, mot);
+            if (numero < 0)
+                continue;
+            std::vector<bool> &eviter = m_eviter[mot.size()];
+            eviter.resize(index.Nombre(int(mot.size())));
+            eviter[numero] = true;
+        }
     }
 
     Issue Resoudre(const std::vector<int> &perimetre);
@@ -59,6 +85,8 @@ private:
     std::vector<int> m_dans;   // scratch: membership of the current open places
     int m_profondeur = 0;      // words chosen on the way to the current state
     std::vector<std::pair<int, int>> m_refutes;
+    int m_plancher = 0;
+    std::vector<std::vector<bool>> m_eviter;   // per length, by word number
 };
 
 std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
@@ -159,7 +187,10 @@ std::vector<int> Remplisseur::Ordonner(int e)
             poids[i][l] = std::log(float(p.CompterLettre(croise, j, l)) + 0.5f);
         }
     }
-    std::uniform_real_distribution<float> bruit(0.0f, 1.5f);
+    // The word's score leads; the room it leaves the crossings and chance only part near-equal
+    // scores. Words under the floor, then words to avoid, come after all the others.
+    std::uniform_real_distribution<float> bruit(0.0f, BruitNote);
+    const std::vector<bool> *eviter = m_eviter.empty() || m_eviter[longueur].empty() ? nullptr : &m_eviter[longueur];
     std::vector<std::pair<float, int>> notes;
     notes.reserve(p.Nombre(e));
     const quint64 *bits = p.Candidats(e);
@@ -167,7 +198,12 @@ std::vector<int> Remplisseur::Ordonner(int e)
         for (quint64 m = bits[b]; m; m &= m - 1) {
             const int numero = b * 64 + std::countr_zero(m);
             const QByteArrayView mot = p.Index().Mot(longueur, numero);
-            float note = bruit(m_hasard);
+            const int score = p.Index().Note(longueur, numero);
+            float note = PoidsNote * float(score) + bruit(m_hasard);
+            if (score < m_plancher)
+                note -= RangPlancher;
+            if (eviter && (*eviter)[numero])
+                note -= RangEvite;
             for (int i = 0; i < longueur; ++i)
                 note += poids[i][mot[i] - 'A'];
             notes.emplace_back(-note, numero);
@@ -233,11 +269,16 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
 
 } // namespace
 
-ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options)
+namespace {
+
+enum class FinPasse { Trouve, Impossible, Effort, Arrete };
+
+// One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none);
+// the words under the options' floor are tried last. Writes the grid, the failure and the counts in `resultat`.
+FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options, int noteMin,
+               long long effort, std::chrono::steady_clock::time_point debut, ResultatRemplissage &resultat)
 {
-    const auto debut = std::chrono::steady_clock::now();
-    ResultatRemplissage resultat;
-    Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources);
+    Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources, noteMin);
     p.FixerArret(options.arret);
     if (options.tempsMaxMs > 0)
         p.FixerEcheance(debut + std::chrono::milliseconds(options.tempsMaxMs));
@@ -257,8 +298,9 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     if (options.progres)
         options.progres->total.store(int(objectifs.size()));
 
-    Remplisseur remplisseur(p, options);
+    Remplisseur remplisseur(p, options, options.noteMin);
     Remplisseur::Issue issue = Remplisseur::Issue::Impossible;
+    bool epuise = false;
     if (p.Propager()) {
         // Each run may backtrack a little more than the last, so a fill that exists is found.
         double limite = 300;
@@ -268,6 +310,10 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
             issue = remplisseur.Resoudre(objectifs);
             if (issue != Remplisseur::Issue::Relance)
                 break;
+            if (effort > 0 && remplisseur.Retours() >= effort) {
+                epuise = true;
+                break;
+            }
             p.Revenir(racine);
             bool coherent = true;
             for (const auto &[e, mot] : remplisseur.Refutes())
@@ -284,19 +330,22 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     } else if (p.Interrompue()) {
         issue = Remplisseur::Issue::Arrete;
     }
-    resultat.retours = remplisseur.Retours();
+    resultat.retours += remplisseur.Retours();
+    if (epuise)
+        return FinPasse::Effort;
 
     switch (issue) {
     case Remplisseur::Issue::Trouve:
         resultat.issue = ResultatRemplissage::Rempli;
         resultat.grille = grille;
+        resultat.echec.reset();
         for (int c = 0; c < p.NombreCases(); ++c)
             if (!p.Fixee(c) && dansZone(c) && std::popcount(p.Masque(c)) == 1)
                 resultat.grille.FixerCase(p.Colonne(c), p.Ligne(c),
                                           QString(QChar(u'A' + std::countr_zero(p.Masque(c)))));
         if (options.progres)
             options.progres->remplis.store(int(objectifs.size()));
-        return resultat;
+        return FinPasse::Trouve;
     case Remplisseur::Issue::Arrete:
         resultat.issue = p.DelaiEcoule() ? ResultatRemplissage::TempsEcoule : ResultatRemplissage::Arrete;
         break;
@@ -308,7 +357,88 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     for (int e = 0; e < p.NombreEmplacements(); ++e)
         if (p.Echecs(e) > 0 && (pire < 0 || p.Echecs(e) > p.Echecs(pire)))
             pire = e;
+    resultat.echec.reset();
     if (pire >= 0)
         resultat.echec = p.Place(pire);
+    return resultat.issue == ResultatRemplissage::Impossible ? FinPasse::Impossible : FinPasse::Arrete;
+}
+
+// The share of the words the fill wrote (places with a cell it wrote) that differ between two fills.
+double Difference(const CasesGrille &avant, const CasesGrille &a, const CasesGrille &b)
+{
+    int places = 0, differentes = 0;
+    for (const Emplacement &e : avant.Emplacements()) {
+        bool libre = false, autre = false;
+        for (int i = 0; i < e.longueur; ++i) {
+            libre = libre || avant.Case(e.Colonne(i), e.Ligne(i)) != a.Case(e.Colonne(i), e.Ligne(i));
+            autre = autre || a.Case(e.Colonne(i), e.Ligne(i)) != b.Case(e.Colonne(i), e.Ligne(i));
+        }
+        places += libre;
+        differentes += libre && autre;
+    }
+    return places ? double(differentes) / places : 0;
+}
+
+} // namespace
+
+ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    ResultatRemplissage resultat;
+    FinPasse fin = FinPasse::Impossible;
+    if (options.noteMin > 0)
+        fin = Passe(grille, index, options, options.noteMin, EffortPlancher, debut, resultat);
+    // Nothing found over the floor within that effort: every word, those under the floor last.
+    if (fin == FinPasse::Impossible || fin == FinPasse::Effort)
+        Passe(grille, index, options, 0, 0, debut, resultat);
+    if (resultat.issue == ResultatRemplissage::Rempli)
+        resultat.rapport = RapportRemplissage::Evaluer(resultat.grille, index, options.noteMin);
     return resultat;
+}
+
+QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options,
+                                    int nombre)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    QList<ResultatRemplissage> retenus;
+    ResultatRemplissage dernier;
+    const int essais = 3 * nombre + 2;
+    bool eviter = false;
+    for (int essai = 0; essai < essais && retenus.size() < nombre; ++essai) {
+        OptionsRemplissage o = options;
+        o.graine = options.graine + quint64(essai) * 0x9E3779B97F4A7C15ull;
+        if (options.tempsMaxMs > 0) {
+            const qint64 ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      std::chrono::steady_clock::now() - debut).count();
+            if (ecoule >= options.tempsMaxMs)
+                break;
+            o.tempsMaxMs = options.tempsMaxMs - ecoule;
+        }
+        // After a fill too close to one kept, the next tries the words kept fills used last.
+        if (eviter)
+            for (const ResultatRemplissage &r : std::as_const(retenus))
+                for (const RapportRemplissage::Entree &e : r.rapport.mots)
+                    o.eviter << e.mot;
+        dernier = Remplir(grille, index, o);
+        if (dernier.issue != ResultatRemplissage::Rempli) {
+            // No fill at all, or stopped: nothing more to look for.
+            if (retenus.isEmpty() || dernier.issue != ResultatRemplissage::Impossible)
+                break;
+            continue;
+        }
+        const bool distinct = std::all_of(retenus.cbegin(), retenus.cend(), [&](const ResultatRemplissage &r) {
+            return Difference(grille, r.grille, dernier.grille) >= DifferenceMinimale;
+        });
+        eviter = !distinct;
+        if (!distinct)
+            continue;
+        retenus << dernier;
+        if (options.progres)
+            options.progres->propositions.store(int(retenus.size()), std::memory_order_relaxed);
+    }
+    if (retenus.isEmpty())
+        return {dernier};
+    std::stable_sort(retenus.begin(), retenus.end(),
+                     [](const ResultatRemplissage &a, const ResultatRemplissage &b) { return a.rapport.MeilleurQue(b.rapport); });
+    return retenus;
 }

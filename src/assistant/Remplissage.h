@@ -1,7 +1,9 @@
 #pragma once
 
+#include "assistant/RapportRemplissage.h"
 #include "core/CasesGrille.h"
 
+#include <QByteArray>
 #include <QList>
 
 #include <atomic>
@@ -12,11 +14,19 @@ struct ProgresRemplissage;
 
 struct OptionsRemplissage
 {
+    // The floor the dialog and carrix-remplir start from: a word under it is one most solvers
+    // would not know (see the help page's table of scores).
+    static constexpr int NoteMinimaleParDefaut = 50;
+
     bool unMotUneFois = true;
     // The lists whose words may be used: bit n for IndexMots::Source n.
     quint32 sources = 0xFF;
     // Orders the words tried: one seed, one fill; "Varier" passes a new one each time.
     quint64 graine = 0;
+    // The floor: no word scored under it unless the grid has no fill without; 0: none.
+    int noteMin = 0;
+    // Words tried after the others of about their score: what earlier proposals used.
+    QList<QByteArray> eviter;
     // 0: no limit.
     qint64 tempsMaxMs = 0;
     // The cells that may be written, by (ligne − 1) × colonnes + colonne − 1; empty: the whole grid.
@@ -36,8 +46,20 @@ struct ResultatRemplissage
     std::optional<Emplacement> echec;
     long long retours = 0;
     int relances = 0;
+    // When filled: its quality against the floor; words under it are named there.
+    RapportRemplissage rapport;
 };
 
 // Fills the free cells of a grid with words of the index: never changes a black cell or a letter
 // already there, and returns a grid only when every word through the zone is a word of the index.
+// Candidates are tried best score first, with chance only among near-equal scores. With a floor, the
+// search first uses only the words at or over it; when that finds nothing within a bounded effort,
+// it uses every word, each place trying all words at or over the floor before any under it.
 ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options);
+
+// Up to `nombre` fills of which any two differ in at least DifferenceMinimale of the words the fill
+// wrote, best first (RapportRemplissage::MeilleurQue). Fewer when the grid has no more in the
+// attempts made, the time limit or "Arrêter"; none found: one result that tells why.
+static constexpr double DifferenceMinimale = 0.3;
+QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options,
+                                    int nombre);

@@ -14,6 +14,7 @@
 #include "platform/StringGrid.h"
 
 #include <QRandomGenerator>
+#include <QUndoStack>
 
 RemplissageGrille::RemplissageGrille(TForm1 &form, ModeleGrille &modele, ChargementRecherche &chargement,
                                      AssistantGrille &assistant)
@@ -46,6 +47,28 @@ void RemplissageGrille::CreerDialogue()
         m_listes = DialogueRemplissage->Options().sources;
         Q_EMIT ListesChangees();
     });
+
+    // The step that shows a proposal is undone only while it is the last one done: the dialog is
+    // modal, so nothing else comes between.
+    QUndoStack *annulations = m_form.Annulations;
+    const auto retirerApercu = [this, annulations] {
+        if (DialogueRemplissage->Apercu() >= 0 && annulations->index() == DialogueRemplissage->Apercu())
+            annulations->undo();
+        DialogueRemplissage->FixerApercu(-1);
+    };
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionChoisie, this, [this, annulations, retirerApercu](int numero) {
+        retirerApercu();
+        const QList<ResultatRemplissage> resultats = DialogueRemplissage->Resultats();
+        if (numero < 0 || numero >= resultats.size())
+            return;
+        const QList<ChangementCase> changements = ChangementsEntre(DialogueRemplissage->Avant(), resultats[numero].grille);
+        if (changements.isEmpty())
+            return;
+        m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
+        DialogueRemplissage->FixerApercu(annulations->index());
+    });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this, [this] { DialogueRemplissage->FixerApercu(-1); });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionsRejetees, this, retirerApercu);
 }
 
 void RemplissageGrille::ListesChargees()
@@ -93,12 +116,20 @@ void RemplissageGrille::Termine()
     const CasesGrille &avant = DialogueRemplissage->Avant();
     switch (resultat.issue) {
     case ResultatRemplissage::Rempli: {
+        if (DialogueRemplissage->Resultats().size() > 1) {
+            DialogueRemplissage->Annoncer(QStringLiteral("%1 propositions, de la meilleure à la moins bonne : choisissez-en "
+                                                         "une, ou aucune")
+                                              .arg(DialogueRemplissage->Resultats().size()));
+            DialogueRemplissage->MontrerPropositions();
+            return;
+        }
         const QList<ChangementCase> changements = ChangementsEntre(avant, resultat.grille);
         if (!changements.isEmpty())
             m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
         DialogueRemplissage->Annoncer(QStringLiteral("Remplissage terminé : %1 cases écrites, %2 retours en arrière")
                                           .arg(changements.size())
                                           .arg(resultat.retours));
+        DialogueRemplissage->MontrerRapport(resultat);
         return;
     }
     case ResultatRemplissage::Arrete:

@@ -10,6 +10,8 @@ class TForm1;
 
 // Autofill from the main window: the dialog, the zone it names taken from the grid, and a complete
 // fill written as one undoable step; a fill that found nothing names and shows its worst place.
+// Several proposals are shown in the grid one at a time, each as that same one step, undone when
+// the next is chosen or none is kept.
 class RemplissageGrille : public QObject
 {
     Q_OBJECT

@@ -19,10 +19,47 @@ QByteArray LireAnnexe(const QString &dossier, const QString &nom)
     }
 }
 
-// The lines of a list, each with its score: the setter's own first (0 leaves the word out), then
-// the lists' notes, then the list's default.
-void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source source, const NotesMots *notes,
-                   int noteParDefaut, const QHash<QByteArray, int> *mesMots)
+} // namespace
+
+DictionnaireRecherche::NotesDesListes::NotesDesListes(QByteArray texte)
+    : m_texte(std::move(texte))
+{
+}
+
+DictionnaireRecherche::NotesDesListes::~NotesDesListes() = default;
+
+int DictionnaireRecherche::NotesDesListes::Note(QByteArrayView mot)
+{
+    const QByteArrayView texte(m_texte);
+    // The line at the cursor: "MOT;note", CR LF or LF.
+    if (m_curseur + mot.size() < texte.size() && texte.sliced(m_curseur, mot.size()) == mot
+        && texte[m_curseur + mot.size()] == ';') {
+        qsizetype fin = texte.indexOf('\n', m_curseur);
+        if (fin < 0)
+            fin = texte.size();
+        const qsizetype debutNote = m_curseur + mot.size() + 1;
+        QByteArrayView note = texte.sliced(debutNote, fin - debutNote);
+        if (note.endsWith('\r'))
+            note.chop(1);
+        m_curseur = fin + 1;
+        int valeur = 0;
+        bool correcte = !note.isEmpty() && note.size() <= 3;
+        for (const char c : note) {
+            correcte = correcte && c >= '0' && c <= '9';
+            valeur = valeur * 10 + (c - '0');
+        }
+        if (correcte && valeur <= IndexMots::NoteMaximum)
+            return valeur;
+    }
+    if (!m_table) {
+        m_table = std::make_unique<NotesMots>();
+        m_table->Lire(m_texte);
+    }
+    return m_table->Note(mot);
+}
+
+void DictionnaireRecherche::AjouterListe(IndexMots &index, const QByteArray &texte, IndexMots::Source source,
+                                         NotesDesListes *notes, int noteParDefaut, const QHash<QByteArray, int> *mesMots)
 {
     const bool avecMesMots = mesMots && !mesMots->isEmpty();
     for (qsizetype debut = 0; debut < texte.size();) {
@@ -50,7 +87,20 @@ void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source 
     }
 }
 
-} // namespace
+// In alphabetical order, so a seed gives the same fill whatever the hash's order; the index keeps
+// the first of two, so the words already there stay as they were.
+void DictionnaireRecherche::AjouterMesMots(IndexMots &index, const QHash<QByteArray, int> *mesMots)
+{
+    if (!mesMots)
+        return;
+    QList<QByteArray> ajoutes;
+    for (auto m = mesMots->cbegin(); m != mesMots->cend(); ++m)
+        if (m.value() > 0)
+            ajoutes << m.key();
+    std::sort(ajoutes.begin(), ajoutes.end());
+    for (const QByteArray &mot : std::as_const(ajoutes))
+        index.Ajouter(mot, IndexMots::Principale, mesMots->value(mot));
+}
 
 std::shared_ptr<const DictionnaireRecherche>
 DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes, const QString &dossier,
@@ -59,29 +109,18 @@ DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::No
     const auto arrete = [arret] { return arret && arret->load(std::memory_order_relaxed); };
     auto dictionnaire = std::make_shared<DictionnaireRecherche>();
     IndexMots &index = dictionnaire->m_index;
-    NotesMots notes;
-    notes.Lire(LireAnnexe(dossier, DossierListes::Notes()));
+    NotesDesListes notes(LireAnnexe(dossier, DossierListes::Notes()));
     for (const QByteArray &liste : listes) {
         if (arrete())
             return nullptr;
-        AjouterLignes(index, liste, IndexMots::Principale, &notes, IndexMots::NoteParDefaut, mesMots);
+        AjouterListe(index, liste, IndexMots::Principale, &notes, IndexMots::NoteParDefaut, mesMots);
     }
-    AjouterLignes(index, LireAnnexe(dossier, DossierListes::NomsPropres()), IndexMots::NomsPropres, &notes,
-                  IndexMots::NoteParDefaut, mesMots);
-    AjouterLignes(index, LireAnnexe(dossier, DossierListes::Abreviations()), IndexMots::Abreviations, &notes,
-                  NoteAbreviation, mesMots);
-    // The setter's words that no list holds: the index keeps the first of two, so those already
-    // there stay as they were added above. In alphabetical order, so a seed gives the same fill
-    // whatever the hash's order.
-    if (mesMots) {
-        QList<QByteArray> ajoutes;
-        for (auto m = mesMots->cbegin(); m != mesMots->cend(); ++m)
-            if (m.value() > 0)
-                ajoutes << m.key();
-        std::sort(ajoutes.begin(), ajoutes.end());
-        for (const QByteArray &mot : std::as_const(ajoutes))
-            index.Ajouter(mot, IndexMots::Principale, mesMots->value(mot));
-    }
+    // notes.txt scores the main lists only.
+    AjouterListe(index, LireAnnexe(dossier, DossierListes::NomsPropres()), IndexMots::NomsPropres, nullptr,
+                 IndexMots::NoteParDefaut, mesMots);
+    AjouterListe(index, LireAnnexe(dossier, DossierListes::Abreviations()), IndexMots::Abreviations, nullptr,
+                 NoteAbreviation, mesMots);
+    AjouterMesMots(index, mesMots);
     if (arrete())
         return nullptr;
     dictionnaire->m_index.Terminer();

@@ -13,6 +13,8 @@
 #include <atomic>
 #include <memory>
 
+class NotesMots;
+
 // What the word finder searches: the index of the main list, the proper nouns and the
 // abbreviations, with the written forms of their words. Built once, then only read, from any
 // thread.
@@ -31,6 +33,31 @@ public:
                                                                    const QString &dossier,
                                                                    const std::atomic<bool> *arret = nullptr,
                                                                    const QHash<QByteArray, int> *mesMots = nullptr);
+
+    // The scores of `notes.txt` read along the main lists, whose order the file follows: a word is
+    // first looked for at the line after the last one found, and only when it is not there in the
+    // whole file, sorted once (which costs far more than reading the lists).
+    class NotesDesListes
+    {
+    public:
+        explicit NotesDesListes(QByteArray texte);
+        ~NotesDesListes();
+        // 0–100, or -1 when the file gives none.
+        int Note(QByteArrayView mot);
+
+    private:
+        QByteArray m_texte;
+        qsizetype m_curseur = 0;
+        std::unique_ptr<NotesMots> m_table;
+    };
+
+    // The lines of one list into an index, each word with its score: the setter's own first (0
+    // leaves the word out), then `notes` (may be null), then `noteParDefaut`.
+    static void AjouterListe(IndexMots &index, const QByteArray &texte, IndexMots::Source source, NotesDesListes *notes,
+                             int noteParDefaut, const QHash<QByteArray, int> *mesMots);
+    // The setter's words with a score over 0, to the main list, in alphabetical order; those the
+    // lists already gave the index stay as they are.
+    static void AjouterMesMots(IndexMots &index, const QHash<QByteArray, int> *mesMots);
 
     // The score of an abbreviation, symbol or unit without a line in `notes.txt`: the lowest band,
     // as the lists' own rule gives them.

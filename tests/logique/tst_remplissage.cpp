@@ -1,6 +1,7 @@
 #include "Dessins.h"
 #include "assistant/ProgresRemplissage.h"
 #include "assistant/Propagation.h"
+#include "assistant/RapportRemplissage.h"
 #include "assistant/Remplissage.h"
 #include "core/CaseNoire.h"
 #include "core/CasesGrille.h"
@@ -84,6 +85,26 @@ QString ListeDifficile()
     return mots.join(u' ');
 }
 
+// "MOT:note MOT:note …" as an index of the main list.
+IndexMots IndexNote(const QString &mots)
+{
+    IndexMots index;
+    for (const QString &mot : mots.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList parties = mot.split(u':');
+        index.Ajouter(parties[0].toLatin1(), IndexMots::Principale, parties.value(1, QStringLiteral("30")).toInt());
+    }
+    index.Terminer();
+    return index;
+}
+
+QStringList MotsDe(const QList<RapportRemplissage::Entree> &entrees)
+{
+    QStringList mots;
+    for (const RapportRemplissage::Entree &e : entrees)
+        mots << QString::fromLatin1(e.mot);
+    return mots;
+}
+
 const QString Unique = QStringLiteral("ABRI CAPE ORNE ACO BAR RPN IEE ABUS CARE ORAL OCRE ACE BAL RPE IEN ARBRE");
 
 } // namespace
@@ -102,6 +123,11 @@ private slots:
     void sources();
     void arretSansChangement_data();
     void arretSansChangement();
+    void plancher_data();
+    void plancher();
+    void propositions();
+    void rapport_data();
+    void rapport();
 };
 
 void TestRemplissage::propagation_data()
@@ -284,6 +310,121 @@ void TestRemplissage::arretSansChangement()
     QCOMPARE(int(resultat.issue), int(parArret ? ResultatRemplissage::Arrete : ResultatRemplissage::TempsEcoule));
     QCOMPARE(resultat.grille, CasesGrille());
     QVERIFY(progres.retours.load() > 0);
+}
+
+void TestRemplissage::plancher_data()
+{
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<QString>("mots");         // MOT:note
+    QTest::addColumn<int>("noteMin");
+    QTest::addColumn<QString>("attendu");
+    QTest::addColumn<QStringList>("sous");     // the words under the floor the report names
+
+    // 3 × 2: rows over columns; only CAR/ETE (with CE, AT, RE) or COR/OUI (CO, OU, RI) fit.
+    const QString deux = QStringLiteral("CE:90 AT:90 RE:90 CO:90 OU:90 RI:90 CAR:90 ETE:10 COR:90 OUI:90");
+    QTest::newRow("floor keeps the weak fill out") << "C../..." << deux << 50
+                                                   << "COR/OUI" << QStringList();
+    QTest::newRow("only a word under the floor fits: used and named")
+        << "C../E.." << deux << 50 << "CAR/ETE" << QStringList{"ETE"};
+    QTest::newRow("no floor, nothing named") << "C../E.." << deux << 0
+                                             << "CAR/ETE" << QStringList();
+}
+
+// With a floor, a word under it only where no fill avoids it, and then named.
+void TestRemplissage::plancher()
+{
+    QFETCH(QString, grille);
+    QFETCH(QString, mots);
+    QFETCH(int, noteMin);
+    QFETCH(QString, attendu);
+    QFETCH(QStringList, sous);
+    const IndexMots index = IndexNote(mots);
+    const CasesGrille cases = GrilleDessinee(grille);
+    for (quint64 graine = 0; graine < 10; ++graine) {
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.noteMin = noteMin;
+        const ResultatRemplissage resultat = Remplir(cases, index, options);
+        QCOMPARE(int(resultat.issue), int(ResultatRemplissage::Rempli));
+        QCOMPARE(DessinDe(resultat.grille).toUpper(), attendu);
+        QCOMPARE(MotsDe(resultat.rapport.sousPlancher), sous);
+    }
+}
+
+// Distinct fills, none twice nor too close to another, ranked by their report; fewer when the grid
+// has no more.
+void TestRemplissage::propositions()
+{
+    const QString mots = QStringLiteral("AME ERE OSE ARE ELU MER AIE IRE AI");
+    const IndexMots index = IndexNote(QStringLiteral("AME:90 ERE:80 OSE:70 ARE:60 ELU:50 MER:95 AIE:40 IRE:85 AI:75"));
+    const CasesGrille cases = GrilleDessinee(QStringLiteral(".../.#./..."));
+    OptionsRemplissage options;
+    options.unMotUneFois = false;
+    const QList<ResultatRemplissage> liste = Proposer(cases, index, options, 4);
+    QVERIFY(liste.size() >= 2);
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        QCOMPARE(int(liste[i].issue), int(ResultatRemplissage::Rempli));
+        VerifierRemplissage(cases, liste[i].grille, mots, false, {});
+        if (i > 0)
+            QVERIFY(!liste[i].rapport.MeilleurQue(liste[i - 1].rapport));
+        for (qsizetype j = 0; j < i; ++j) {
+            int differents = 0;
+            for (qsizetype k = 0; k < liste[i].rapport.mots.size(); ++k)
+                differents += liste[i].rapport.mots[k].mot != liste[j].rapport.mots[k].mot;
+            QVERIFY2(differents >= DifferenceMinimale * liste[i].rapport.mots.size(),
+                     qPrintable(DessinDe(liste[i].grille) + u' ' + DessinDe(liste[j].grille)));
+        }
+    }
+    // One fill only: asked for more, it comes alone.
+    const QList<ResultatRemplissage> seule = Proposer(GrilleDessinee(QStringLiteral("..../..../....")), IndexDe(Unique),
+                                                      OptionsRemplissage(), 3);
+    QCOMPARE(seule.size(), 1);
+    QCOMPARE(DessinDe(seule.first().grille), QStringLiteral("ABRI/CAPE/ORNE"));
+    // None: the failure, as a single fill gives it.
+    const QList<ResultatRemplissage> aucune = Proposer(GrilleDessinee(QStringLiteral("XQ")), IndexDe(QStringLiteral("AB XA")),
+                                                       OptionsRemplissage(), 3);
+    QCOMPARE(aucune.size(), 1);
+    QCOMPARE(int(aucune.first().issue), int(ResultatRemplissage::Impossible));
+}
+
+void TestRemplissage::rapport_data()
+{
+    QTest::addColumn<QString>("grille");
+    QTest::addColumn<int>("noteMin");
+    QTest::addColumn<QString>("texte");
+
+    // The index: ET 80, AS 10 (an abbreviation), NU 40 (a proper noun), OR 70, TS 20, NEO 60.
+    QTest::newRow("every figure")
+        << "ET/AS" << 50
+        << "Qualité : 4 mots, note moyenne 27,5, médiane 15, la plus basse 0\n"
+           "Sous la note minimale (50) : 3 — AS 10 (B 1-2), EA hors listes (1 A-B), TS 20 (2 A-B)\n"
+           "Noms propres : 0 ; abréviations : 1\n"
+           "Les plus faibles : EA hors listes (1 A-B), AS 10 (B 1-2), TS 20 (2 A-B), ET 80 (A 1-2)";
+    QTest::newRow("median of an odd count, no floor, accents and case folded")
+        << "Nu#/é.#/Or#" << 0
+        << "Qualité : 3 mots, note moyenne 56,7, médiane 60, la plus basse 40\n"
+           "Sous la note minimale (0) : aucun\n"
+           "Noms propres : 1 ; abréviations : 0\n"
+           "Les plus faibles : NU 40 (A 1-2), NEO 60 (1 A-C), OR 70 (C 1-2)";
+    QTest::newRow("incomplete words left out") << "E./.." << 50 << "Qualité : aucun mot complet dans la grille";
+}
+
+// The quality of a grid as the setter reads it.
+void TestRemplissage::rapport()
+{
+    QFETCH(QString, grille);
+    QFETCH(int, noteMin);
+    QFETCH(QString, texte);
+    IndexMots index;
+    index.Ajouter("ET", IndexMots::Principale, 80);
+    index.Ajouter("AS", IndexMots::Abreviations, 10);
+    index.Ajouter("NU", IndexMots::NomsPropres, 40);
+    index.Ajouter("OR", IndexMots::Principale, 70);
+    index.Ajouter("TS", IndexMots::Principale, 20);
+    index.Ajouter("NEO", IndexMots::Principale, 60);
+    index.Terminer();
+    const RapportRemplissage r = RapportRemplissage::Evaluer(GrilleDessinee(grille), index, noteMin);
+    QCOMPARE(r.Texte(), texte);
 }
 
 QTEST_GUILESS_MAIN(TestRemplissage)

@@ -1,5 +1,6 @@
-// carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]: fills the free
-// cells of a grid file with words of the lists and writes the grid in the same format.
+// carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] [--propositions N]
+// [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]: fills the free cells of a grid file with words
+// of the lists and writes the grid in the same format.
 #include "assistant/ChargementListes.h"
 #include "assistant/NomEmplacement.h"
 #include "assistant/Remplissage.h"
@@ -10,6 +11,7 @@
 #include "core/Fichier.h"
 #include "core/NomFichier.h"
 #include "dictionary/IndexMots.h"
+#include "dictionary/MesMots.h"
 #include "files/FichierGrille.h"
 #include "files/FormatGrille.h"
 
@@ -26,7 +28,10 @@ namespace {
 
 enum Code { Rempli = 0, Mauvais = 2, NonRempli = 4 };
 
-const QString Usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] GRILLE [SORTIE]");
+const QString Usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
+                                     "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]");
+
+constexpr int PropositionsMax = 100;
 
 const QString Aide = Usage + QStringLiteral(
     "\n"
@@ -36,9 +41,21 @@ const QString Aide = Usage + QStringLiteral(
     "  --listes DOSSIER   le dossier des listes 2.bd … 15.bd (par défaut : Bds dans le dossier courant)\n"
     "  --graine N         la graine du hasard : une même graine donne le même remplissage\n"
     "  --temps-max S      abandonne au bout de S secondes\n"
+    "  --note-min N       la note minimale des mots, de 0 à 100 (par défaut : %1) : aucun mot noté\n"
+    "                     moins n'est placé, sauf si la grille ne peut pas être remplie sans ; le rapport\n"
+    "                     les nomme alors\n"
+    "  --propositions N   cherche N remplissages qui diffèrent deux à deux d'au moins 30 %% des mots\n"
+    "                     écrits (N de 1 à %2), classés du meilleur au moins bon, et les écrit dans\n"
+    "                     SORTIE-1, SORTIE-2… (avant l'extension de SORTIE, qui est alors obligatoire)\n"
+    "  --rapport          écrit la qualité de chaque remplissage sur la sortie d'erreur : notes moyenne,\n"
+    "                     médiane et la plus basse, mots sous la note minimale, noms propres,\n"
+    "                     abréviations et les cinq mots les plus faibles\n"
+    "  --mes-mots FICHIER les mots et notes du verbicruciste (« MOT;note » par ligne, UTF-8) par-dessus\n"
+    "                     ceux des listes : la note 0 bannit un mot, un mot absent des listes s'y ajoute\n"
     "  --help             affiche cette aide\n"
     "Code de sortie : 0 grille remplie, 4 aucun remplissage possible ou temps maximum écoulé,\n"
-    "2 entrée incorrecte.");
+    "2 entrée incorrecte.")
+    .arg(OptionsRemplissage::NoteMinimaleParDefaut).arg(PropositionsMax);
 
 // Messages quote names and lines of the files given: their control characters are shown escaped.
 void Afficher(std::FILE *flux, const QString &ligne)
@@ -63,6 +80,10 @@ struct Arguments
     QString listes = DossierListes::Nom();
     quint64 graine = 0;
     qint64 tempsMaxMs = 0;
+    int noteMin = OptionsRemplissage::NoteMinimaleParDefaut;
+    int propositions = 1;
+    bool rapport = false;
+    QString mesMots;
     QString grille;
     QString sortie;
 };
@@ -77,13 +98,29 @@ Arguments Lire(const QStringList &arguments)
             a.aide = true;
             return a;
         }
-        if (arg == u"--listes" || arg == u"--graine" || arg == u"--temps-max") {
+        if (arg == u"--rapport") {
+            a.rapport = true;
+            continue;
+        }
+        if (arg == u"--listes" || arg == u"--graine" || arg == u"--temps-max" || arg == u"--note-min"
+            || arg == u"--propositions" || arg == u"--mes-mots") {
             if (i + 1 >= arguments.size())
                 throw Exception(QStringLiteral("L'option %1 demande une valeur").arg(arg));
             const QString valeur = arguments[++i];
             bool ok = false;
             if (arg == u"--listes") {
                 a.listes = valeur;
+            } else if (arg == u"--mes-mots") {
+                a.mesMots = valeur;
+            } else if (arg == u"--note-min") {
+                a.noteMin = valeur.toInt(&ok);
+                if (!ok || a.noteMin < 0 || a.noteMin > IndexMots::NoteMaximum)
+                    throw Exception(QStringLiteral("'%1' n'est pas une note minimale correcte : un entier de 0 à 100 est attendu").arg(valeur));
+            } else if (arg == u"--propositions") {
+                a.propositions = valeur.toInt(&ok);
+                if (!ok || a.propositions < 1 || a.propositions > PropositionsMax)
+                    throw Exception(QStringLiteral("'%1' n'est pas un nombre de propositions correct : un entier de 1 à %2 est attendu")
+                                        .arg(valeur).arg(PropositionsMax));
             } else if (arg == u"--graine") {
                 a.graine = valeur.toULongLong(&ok);
                 if (!ok)
@@ -104,7 +141,31 @@ Arguments Lire(const QStringList &arguments)
         throw Exception(Usage);
     a.grille = positionnels[0];
     a.sortie = positionnels.value(1);
+    if (a.propositions > 1 && a.sortie.isEmpty())
+        throw Exception(QStringLiteral("Avec --propositions %1, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…")
+                            .arg(a.propositions));
     return a;
+}
+
+// "grilles/essai.txt" → "grilles/essai-2.txt": the number before the extension of the file's name.
+QString NomProposition(const QString &sortie, int numero)
+{
+    const qsizetype barre = sortie.lastIndexOf(u'/');
+    qsizetype point = sortie.lastIndexOf(u'.');
+    if (point <= barre + 1)
+        point = sortie.size();
+    return sortie.left(point) + QStringLiteral("-%1").arg(numero) + sortie.mid(point);
+}
+
+void EcrireGrille(const QString &sortie, const QByteArray &octets)
+{
+    if (sortie.isEmpty()) {
+        if (std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout) != size_t(octets.size())
+            || std::fflush(stdout) != 0)
+            throw Exception(QStringLiteral("Impossible d'écrire la grille sur la sortie standard"));
+    } else {
+        EcrireFichier(sortie, octets);
+    }
 }
 
 } // namespace
@@ -121,14 +182,25 @@ int main(int argc, char *argv[])
         const GrilleLue lu = LireFichierGrille(arguments.grille);
         const CasesGrille grille = lu.grille.Cellules();
 
+        MesMots mesMots(arguments.mesMots);
+        if (!arguments.mesMots.isEmpty()) {
+            // A file named on the command line has to be there, unlike the setter's own.
+            LireFichier(arguments.mesMots, MesMots::TailleMaximale);
+            mesMots.Charger();
+        }
+
         VerifierDossierListes(arguments.listes);
         IndexMots index;
-        ChargerListesPrincipales(arguments.listes, index);
+        ChargerListesPrincipales(arguments.listes, index, &mesMots.Notes());
 
         OptionsRemplissage options;
         options.graine = arguments.graine;
         options.tempsMaxMs = arguments.tempsMaxMs;
-        const ResultatRemplissage resultat = Remplir(grille, index, options);
+        options.noteMin = arguments.noteMin;
+        const QList<ResultatRemplissage> resultats = arguments.propositions > 1
+            ? Proposer(grille, index, options, arguments.propositions)
+            : QList<ResultatRemplissage>{Remplir(grille, index, options)};
+        const ResultatRemplissage &resultat = resultats.first();
         if (resultat.issue != ResultatRemplissage::Rempli) {
             QString message = resultat.issue == ResultatRemplissage::TempsEcoule
                 ? QStringLiteral("Temps maximum écoulé avant de trouver un remplissage")
@@ -139,14 +211,20 @@ int main(int argc, char *argv[])
             return NonRempli;
         }
 
-        const QByteArray octets = OctetsGrille(resultat.grille, lu.encodage).octets;
-        if (arguments.sortie.isEmpty()) {
-            if (std::fwrite(octets.constData(), 1, size_t(octets.size()), stdout) != size_t(octets.size())
-                || std::fflush(stdout) != 0)
-                throw Exception(QStringLiteral("Impossible d'écrire la grille sur la sortie standard"));
-        } else {
-            EcrireFichier(arguments.sortie, octets);
+        for (qsizetype k = 0; k < resultats.size(); ++k) {
+            const bool plusieurs = arguments.propositions > 1;
+            EcrireGrille(plusieurs ? NomProposition(arguments.sortie, int(k + 1)) : arguments.sortie,
+                         OctetsGrille(resultats[k].grille, lu.encodage).octets);
+            if (!arguments.rapport)
+                continue;
+            if (plusieurs)
+                Afficher(stderr, QStringLiteral("Proposition %1 (%2) :").arg(k + 1).arg(NomProposition(arguments.sortie, int(k + 1))));
+            for (const QString &ligne : resultats[k].rapport.Texte().split(u'\n'))
+                Afficher(stderr, ligne);
         }
+        if (resultats.size() < arguments.propositions)
+            Afficher(stderr, QStringLiteral("%1 remplissages assez différents trouvés sur les %2 demandés")
+                                 .arg(resultats.size()).arg(arguments.propositions));
         return Rempli;
     } catch (const Exception &erreur) {
         Afficher(stderr, erreur.Message());
