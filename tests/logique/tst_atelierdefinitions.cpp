@@ -4,6 +4,7 @@
 #include "atelier/BaseDefinitions.h"
 #include "atelier/DefinitionsGrille.h"
 #include "atelier/IndexationDossier.h"
+#include "atelier/PlaceDefinition.h"
 #include "core/Ansi1252.h"
 #include "core/Exception.h"
 #include "files/FormatGrille.h"
@@ -46,6 +47,8 @@ class TestAtelierDefinitions : public QObject
 private Q_SLOTS:
     void cluesAreMatchedToWordsOnlyWhenTextFollowsTemplate_data();
     void cluesAreMatchedToWordsOnlyWhenTextFollowsTemplate();
+    void chosenClueGoesToItsWordsPlaceInTheTemplate_data();
+    void chosenClueGoesToItsWordsPlaceInTheTemplate();
     void savingAGridAgainReplacesItsClues();
     void fullTextSearchFindsWordsOfClues_data();
     void fullTextSearchFindsWordsOfClues();
@@ -87,6 +90,53 @@ void TestAtelierDefinitions::cluesAreMatchedToWordsOnlyWhenTextFollowsTemplate()
         QCOMPARE(d.fichier, QStringLiteral("/g/grille.txt"));
         QCOMPARE(d.date, Date);
     }
+}
+
+void TestAtelierDefinitions::chosenClueGoesToItsWordsPlaceInTheTemplate_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("sens");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<int>("ligne");
+    QTest::addColumn<QString>("attendu");   // empty: at the editor's cursor
+
+    // Words of "RUE/I#N/EAU": A 1-3, C 1-3, 1 1-3, 3 1-3.
+    const QString modele = QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\nVERTICALEMENT:\n1. …\n3. …\n");
+    QTest::newRow("placeholder replaced") << modele << 0 << 1 << 3
+        << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. Liquide\nVERTICALEMENT:\n1. …\n3. …\n");
+    QTest::newRow("column's placeholder") << modele << 1 << 3 << 1
+        << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\nVERTICALEMENT:\n1. …\n3. Liquide\n");
+    QTest::newRow("written clue kept, the new one after it") << Texte << 0 << 1 << 1
+        << QStringLiteral("HORIZONTALEMENT:\nA. Voie de ville Liquide\nC. Liquide\nVERTICALEMENT:\n1. …\n3. Pas net\n");
+    QTest::newRow("line without its clue: added after a dash")
+        << QStringLiteral("HORIZONTALEMENT:\r\nA.\r\nC. Eau   \r\nVERTICALEMENT:\r\n1. Rit\r\n3. Net") << 0 << 1 << 1
+        << QStringLiteral("HORIZONTALEMENT:\r\nA. Liquide\r\nC. Eau   \r\nVERTICALEMENT:\r\n1. Rit\r\n3. Net");
+    QTest::newRow("Roman labels") << QStringLiteral("HORIZONTALEMENT:\nI. Rue\nIII. …\nVERTICALEMENT:\n1. …\n3. …") << 0 << 2 << 3
+        << QStringLiteral("HORIZONTALEMENT:\nI. Rue\nIII. Liquide\nVERTICALEMENT:\n1. …\n3. …");
+    QTest::newRow("no line for the row") << QStringLiteral("HORIZONTALEMENT:\nA. …\nVERTICALEMENT:\n1. …\n3. …\n") << 0 << 1 << 3
+        << QString();
+    QTest::newRow("free text") << QStringLiteral("Idées : eau, rue") << 0 << 1 << 3 << QString();
+}
+
+void TestAtelierDefinitions::chosenClueGoesToItsWordsPlaceInTheTemplate()
+{
+    QFETCH(QString, texte);
+    QFETCH(int, sens);
+    QFETCH(int, colonne);
+    QFETCH(int, ligne);
+    QFETCH(QString, attendu);
+    const CasesGrille grille = GrilleDessinee(Grille);
+    const std::optional<Emplacement> place = grille.EmplacementPar(colonne, ligne, sens == 0 ? Sens::Horizontal : Sens::Vertical);
+    QVERIFY(place);
+    const std::optional<PlaceDefinition> trouvee = PlaceDefinition::Trouver(grille, texte, *place, QStringLiteral("Liquide"));
+    QCOMPARE(trouvee.has_value(), !attendu.isEmpty());
+    if (!trouvee)
+        return;
+    // Applied as the editor applies it: line by line.
+    QStringList lignes = texte.split(u'\n');
+    QString &l = lignes[trouvee->ligne];
+    l.replace(trouvee->colonne, trouvee->remplaces, trouvee->texte);
+    QCOMPARE(lignes.join(u'\n'), attendu);
 }
 
 void TestAtelierDefinitions::savingAGridAgainReplacesItsClues()
