@@ -7,6 +7,7 @@
 #include "platform/FileDialog.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/FenetreAssistant.h"
+#include "atelier/AtelierDefinitions.h"
 #include "dictionary/ChargementRecherche.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
@@ -352,6 +353,9 @@ void TForm1::TableEvenements()
         if (AssistantVisible())
             Assistant->Afficher(col, row);
     });
+
+    // Clue workbench: F3, and the word it follows
+    Atelier = new AtelierDefinitions(*this);
 
     // Autofill
     Lier(BoutonRemplir, &QToolButton::clicked, this, [this] { RemplirClick(BoutonRemplir); });

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class AtelierDefinitions;
 class ChargementRecherche;
 class DialogueRemplir;
 class DocumentDefinitions;
@@ -174,6 +175,8 @@ public:
     // The construction assistant's tool window and the fill dialog, made when first asked for
     FenetreAssistant *Assistant = nullptr;
     DialogueRemplir *DialogueRemplissage = nullptr;
+    // The clue workbench (F3): its window is made when first asked for.
+    AtelierDefinitions *Atelier = nullptr;
     // The place a fill that found nothing ran out of words in most often, shown in the grid until
     // the next change.
     std::optional<Emplacement> EmplacementEchec;
