@@ -12,8 +12,10 @@
 
 CarrixFixture::CarrixFixture()
     : m_previousFolder(QDir::currentPath())
+    , m_previousData(qgetenv("XDG_DATA_HOME"))
 {
     QDir::setCurrent(m_folder.path());
+    qputenv("XDG_DATA_HOME", m_data.path().toLocal8Bit());
     if (!Application)
         m_ownApplication = std::make_unique<TApplication>();
     auto driver = std::make_unique<ScriptedDriver>();
@@ -26,6 +28,10 @@ CarrixFixture::~CarrixFixture()
     delete ::Form2;
     delete ::Form1;
     QDir::setCurrent(m_previousFolder);
+    if (m_previousData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", m_previousData);
 }
 
 void CarrixFixture::WriteLists(const QMap<int, QByteArray> &lists)

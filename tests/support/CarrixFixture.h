@@ -41,6 +41,9 @@ public:
 private:
     QTemporaryDir m_folder;
     QString m_previousFolder;
+    // The user's data folder (the clue base): the test's own, never the session's.
+    QTemporaryDir m_data;
+    QByteArray m_previousData;
     std::unique_ptr<TApplication> m_ownApplication;
     ScriptedDriver *m_driver = nullptr;
 };
