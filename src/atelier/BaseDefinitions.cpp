@@ -53,6 +53,9 @@ BaseDefinitions::BaseDefinitions(const QString &chemin, int attente)
         if (!base.open())
             Echouer(Raison(base.lastError()));
     }
+    // A write-ahead log: readers never wait for a recording, and a commit costs one sync, not three.
+    Executer(QStringLiteral("PRAGMA journal_mode=WAL"));
+    Executer(QStringLiteral("PRAGMA synchronous=NORMAL"));
     Executer(QStringLiteral("CREATE TABLE IF NOT EXISTS definitions(id INTEGER PRIMARY KEY, mot TEXT NOT NULL, "
                             "definition TEXT NOT NULL, sens INTEGER NOT NULL, fichier TEXT NOT NULL, date TEXT NOT NULL)"));
     Executer(QStringLiteral("CREATE INDEX IF NOT EXISTS definitions_mot ON definitions(mot)"));
@@ -166,7 +169,7 @@ QList<BaseDefinitions::Definition> BaseDefinitions::Chercher(const QString &text
     mots.last() += u'*';
     return Lire(QStringLiteral("SELECT d.mot, d.definition, d.sens, d.fichier, d.date FROM definitions_texte t "
                                "JOIN definitions d ON d.id = t.rowid WHERE definitions_texte MATCH ? "
-                               "ORDER BY t.rank LIMIT ?"),
+                               "ORDER BY t.rowid DESC LIMIT ?"),
                 {mots.join(u' '), limite});
 }
 

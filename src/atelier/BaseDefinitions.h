@@ -40,7 +40,7 @@ public:
     // The clues written for a word, the latest first.
     QList<Definition> DefinitionsDe(const QByteArray &mot, int limite = 200) const;
     // The clues that hold every word of `texte` (accents and case aside; the last word may be the
-    // start of one), the best matches first.
+    // start of one), the latest recorded first.
     QList<Definition> Chercher(const QString &texte, int limite = 200) const;
     qint64 Nombre() const;
 
