@@ -129,6 +129,7 @@ int main(int argc, char *argv[])
         const QByteArray mot = Mot(grille, place);
         seule.push_back(bench::Ms(bench::Chrono([&] { reference.Consulter(mot); })));
     }
+    std::printf("Index en mémoire des sources ouvertes (Littré, graphies) : %lld Ko\n", qlonglong(reference.Memoire() / 1024));
     std::printf("Mot choisi → trois sections remplies : première fois %.0f ms (objectif 1000 ms) ; ensuite, sur %lld mots, "
                 "médiane %.1f ms, pire %.1f ms (objectif 200 ms) ; consultation seule : médiane %.1f ms\n",
                 premiere, qlonglong(ouvert.size()), bench::Mediane(ouvert), bench::Max(ouvert), bench::Mediane(seule));

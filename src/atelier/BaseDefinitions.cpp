@@ -1,6 +1,7 @@
 #include "BaseDefinitions.h"
 
 #include "core/Exception.h"
+#include "core/SignalTailleIgnore.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -43,6 +44,8 @@ BaseDefinitions::BaseDefinitions(const QString &chemin, int attente)
     : m_chemin(chemin)
     , m_connexion(QStringLiteral("carrix-definitions-%1").arg(++NumeroConnexion))
 {
+    // Past a file-size limit, a write fails instead of ending the program.
+    const SignalTailleIgnore signal;
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE")))
         Echouer(QStringLiteral("le pilote SQLite de Qt manque (paquet Debian « libqt6sql6-sqlite »)"));
     QDir().mkpath(QFileInfo(chemin).absolutePath());
@@ -119,6 +122,7 @@ void BaseDefinitions::Retenir(const QString &fichier, const QList<Definition> &d
 
 void BaseDefinitions::RetenirPlusieurs(const QList<std::pair<QString, QList<Definition>>> &fichiers)
 {
+    const SignalTailleIgnore signal;
     // Written first, so that a base another program holds is waited for once, not at each clue.
     Executer(QStringLiteral("BEGIN IMMEDIATE"));
     try {

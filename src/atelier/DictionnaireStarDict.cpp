@@ -16,6 +16,9 @@ namespace {
 // Larger files are no dictionary index this program reads: a bound on the memory a bad file costs.
 constexpr qint64 TailleMaximaleIndex = 256 * 1024 * 1024;
 constexpr qint64 TailleMaximaleIfo = 64 * 1024;
+// Far beyond any real article (the Littré's longest are a few hundred KB): what a damaged index
+// may make one read.
+constexpr quint32 TailleMaximaleArticle = 4 * 1024 * 1024;
 
 Exception Invalide(const QString &chemin, const QString &raison)
 {
@@ -194,11 +197,13 @@ QList<DictionnaireStarDict::Article> DictionnaireStarDict::Articles(const QStrin
 
 QByteArray DictionnaireStarDict::LireDonnees(quint64 position, quint32 taille) const
 {
+    taille = std::min(taille, TailleMaximaleArticle);
     QMutexLocker verrou(&m_verrou);
     if (m_blocs.empty()) {
-        if (!m_donnees.seek(qint64(position)))
+        // A size beyond the file's end, from a damaged index, reserves no memory for it.
+        if (position >= quint64(m_donnees.size()) || !m_donnees.seek(qint64(position)))
             return {};
-        return m_donnees.read(taille);
+        return m_donnees.read(std::min<qint64>(taille, m_donnees.size() - qint64(position)));
     }
     QByteArray texte;
     const quint64 fin = position + taille;

@@ -116,6 +116,8 @@ private Q_SLOTS:
     void stardictFindsArticlesByGridWord();
     void stardictRefusesBadFiles_data();
     void stardictRefusesBadFiles();
+    void damagedIndexReadsNoFurtherThanTheData_data();
+    void damagedIndexReadsNoFurtherThanTheData();
     void installedLittreHasKnownHeadwords();
     void littreMarkupRendersReadably_data();
     void littreMarkupRendersReadably();
@@ -210,6 +212,31 @@ void TestAtelierDictionnaires::stardictRefusesBadFiles()
         QVERIFY2(e.Message().contains(raison), qPrintable(e.Message()));
         QVERIFY2(e.Message().contains(QStringLiteral("mauvais.")), qPrintable(e.Message()));
     }
+}
+
+void TestAtelierDictionnaires::damagedIndexReadsNoFurtherThanTheData_data()
+{
+    QTest::addColumn<bool>("compresse");
+    QTest::newRow("plain") << false;
+    QTest::newRow("dictzip") << true;
+}
+
+void TestAtelierDictionnaires::damagedIndexReadsNoFurtherThanTheData()
+{
+    QFETCH(bool, compresse);
+    QTemporaryDir dossier;
+    const QString ifo = FaireDictionnaire(dossier.path(), {{"MOT", "Un mot."}, {"NUL", "Rien."}}, compresse);
+    // Sizes of 4 GB, and a start past the end.
+    QByteArray index = QByteArray("MOT\0", 4) + QByteArray("\0\0\0\x02\xff\xff\xff\xff", 8)
+        + QByteArray("NUL\0", 4) + QByteArray("\x7f\0\0\0\xff\xff\xff\xff", 8);
+    Ecrire(dossier.filePath(QStringLiteral("essai.idx")), index);
+    const DictionnaireStarDict dictionnaire(ifo);
+    const QList<DictionnaireStarDict::Article> mot = dictionnaire.Articles(QStringLiteral("MOT"));
+    QCOMPARE(mot.size(), 1);
+    QCOMPARE(mot[0].texte, QByteArray(" mot.Rien."));
+    const QList<DictionnaireStarDict::Article> nul = dictionnaire.Articles(QStringLiteral("NUL"));
+    QCOMPARE(nul.size(), 1);
+    QVERIFY(nul[0].texte.isEmpty());
 }
 
 void TestAtelierDictionnaires::installedLittreHasKnownHeadwords()
