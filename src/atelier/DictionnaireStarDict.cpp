@@ -5,6 +5,7 @@
 #include "dictionary/Capitales.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QMutexLocker>
 #include <QtEndian>
 
@@ -83,12 +84,35 @@ std::vector<quint64> TableBlocs(QFile &fichier, quint32 &tailleBloc)
 }
 } // namespace
 
-QByteArray DictionnaireStarDict::Cle(const QString &titre)
+namespace {
+// The letters of a headword; a letter beyond ASCII asked of Capitales once per index, since its
+// decomposition is what costs most when the index is made.
+QByteArray Lettres(QStringView mot, QHash<char32_t, QByteArray> &connues)
+{
+    QByteArray lettres;
+    lettres.reserve(mot.size());
+    for (const char32_t c : mot.toUcs4()) {
+        if (c < 0x80) {
+            if (c >= 'a' && c <= 'z')
+                lettres += char(c - 'a' + 'A');
+            else if (c >= 'A' && c <= 'Z')
+                lettres += char(c);
+            continue;
+        }
+        auto connue = connues.constFind(c);
+        if (connue == connues.constEnd())
+            connue = connues.insert(c, Capitales(c));
+        lettres += *connue;
+    }
+    return lettres;
+}
+
+QByteArray CleDeTitre(const QString &titre, QHash<char32_t, QByteArray> &connues)
 {
     // "-ATION": a suffix, not a word of the grid.
     if (titre.startsWith(u'-'))
         return {};
-    QString mot = titre;
+    QStringView mot = titre;
     // "ACIÉREUX, EUSE": the feminine ending after the comma is no part of the word.
     const qsizetype virgule = mot.indexOf(u',');
     if (virgule > 0)
@@ -98,7 +122,14 @@ QByteArray DictionnaireStarDict::Cle(const QString &titre)
     if (point > 0 && point + 1 < mot.size()
         && std::all_of(mot.begin() + point + 1, mot.end(), [](QChar c) { return c.isDigit(); }))
         mot.truncate(point);
-    return Capitales(mot);
+    return Lettres(mot, connues);
+}
+} // namespace
+
+QByteArray DictionnaireStarDict::Cle(const QString &titre)
+{
+    QHash<char32_t, QByteArray> connues;
+    return CleDeTitre(titre, connues);
 }
 
 DictionnaireStarDict::DictionnaireStarDict(const QString &ifo)
@@ -129,6 +160,7 @@ DictionnaireStarDict::DictionnaireStarDict(const QString &ifo)
     m_index = LireFichier(base + QStringLiteral(".idx"), TailleMaximaleIndex);
     const int taillePosition = positions64 ? 8 : 4;
     std::vector<Entree> entrees;
+    QHash<char32_t, QByteArray> connues;
     for (qsizetype i = 0; i < m_index.size();) {
         const qsizetype fin = m_index.indexOf('\0', i);
         if (fin < 0 || fin + taillePosition + 4 >= m_index.size() + 1)
@@ -138,7 +170,7 @@ DictionnaireStarDict::DictionnaireStarDict(const QString &ifo)
         const char *p = m_index.constData() + fin + 1;
         entree.position = positions64 ? qFromBigEndian<quint64>(p) : qFromBigEndian<quint32>(p);
         entree.taille = qFromBigEndian<quint32>(p + taillePosition);
-        const QByteArray cle = Cle(QString::fromUtf8(m_index.constData() + i, fin - i)).left(255);
+        const QByteArray cle = CleDeTitre(QString::fromUtf8(m_index.constData() + i, fin - i), connues).left(255);
         if (!cle.isEmpty()) {
             entree.cle = quint32(m_cles.size());
             entree.longueurCle = quint8(cle.size());
