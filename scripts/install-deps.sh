@@ -6,6 +6,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libfontconfig-dev
   cmake ninja-build g++ ccache
   wfrench hunspell-fr-comprehensive libhunspell-dev pkg-config fonts-dejavu-core fonts-liberation
+  stardict-xmlittre mythes-fr libmythes-dev libqt6sql6-sqlite zlib1g-dev
   poppler-utils imagemagick xvfb xauth xdotool x11-utils xclip openbox
   desktop-file-utils appstream dpkg-dev file
   clang clang-format-14 libclang-rt-14-dev strace util-linux

@@ -228,7 +228,7 @@ void TestRemplissageFenetre::proposalsChosenOrNone()
     f.WriteFile(QStringLiteral("Bds/notes.txt"), "RAT;60\nZUT;20\nBON;80\n");
     const int etapes = form->Annulations->index();
     QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
-    DialogueRemplir *d = form->DialogueRemplissage;
+    DialogueRemplir *d = form->Remplisseur->DialogueRemplissage;
     d->ZoneGrille->setChecked(true);
     d->NoteMinimale->setValue(50);
     d->Propositions->setValue(3);

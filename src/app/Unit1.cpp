@@ -15,6 +15,7 @@
 #include "platform/FileDialog.h"
 #include "core/Exception.h"
 #include "dictionary/MenuMesMots.h"
+#include "atelier/AtelierDefinitions.h"
 #include "platform/ImageList.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget *parent)
     Remplisseur = new RemplissageGrille(*this, *Modele, *Chargement, *Construction);
     Construction->SuivreListes(*Remplisseur);
     Reprise = new RepriseTravail(*this, *Modele, *Definitions, PEntete, LabelFichier);
+    Atelier = new AtelierDefinitions(*this);
     bandes->addWidget(PEntete);
     bandes->addWidget(ToolBar1);
     bandes->addWidget(PC);

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AssistantGrille;
+class AtelierDefinitions;
 class ChargementRecherche;
 class ChercheurMots;
 class MenuMesMots;
@@ -151,6 +152,8 @@ public:
     // The construction assistant (its tool window) and the autofill (its dialog)
     AssistantGrille *Construction = nullptr;
     RemplissageGrille *Remplisseur = nullptr;
+    // The clue workbench (F3): its window is made when first asked for.
+    AtelierDefinitions *Atelier = nullptr;
 
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;

@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "FormatGrille.h"
+#include "atelier/AtelierDefinitions.h"
 #include "core/Fichier.h"
 #include "core/ModeleGrille.h"
 #include "platform/Edit.h"
@@ -64,6 +65,9 @@ void TForm1::FixerFichiers(const QString &grille, const QString &definitions)
     FichierDefinitions = definitions;
     // Other names for the same work are nothing to keep for: only its content can be unsaved.
     Reprise->FichiersFixes(grille, definitions);
+    // A grid saved or opened with its clue file: its clues go to the setter's clue base.
+    if (Atelier)
+        Atelier->Retenir(grille, definitions);
     LabelFichier->setToolTip(grille);
     if (grille.isEmpty())
         return LabelFichier->setText(QString());

@@ -6,7 +6,8 @@
 class TFileDialog
 {
 public:
-    enum class Kind { Open, Save, SavePicture };
+    // Folder: a folder to choose, its path in FileName.
+    enum class Kind { Open, Save, SavePicture, Folder };
 
     explicit TFileDialog(Kind kind) : m_kind(kind) {}
 

@@ -147,6 +147,16 @@ bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
     const bool ouvrir = dialog.DialogKind() == TFileDialog::Kind::Open;
     DialogueFichier fenetre(QApplication::activeWindow(), dialog.Title);
     fenetre.setOption(QFileDialog::DontUseNativeDialog);
+    if (dialog.DialogKind() == TFileDialog::Kind::Folder) {
+        fenetre.setFileMode(QFileDialog::Directory);
+        fenetre.setOption(QFileDialog::ShowDirsOnly);
+        fenetre.setDirectory(m_lastFolder.isEmpty() ? QDir::currentPath() : m_lastFolder);
+        if (fenetre.exec() != QDialog::Accepted || fenetre.selectedFiles().isEmpty())
+            return false;
+        dialog.FileName = fenetre.selectedFiles().constFirst();
+        m_lastFolder = dialog.FileName;
+        return true;
+    }
     // Before a file is proposed: the listing learns of that file at once, on this thread.
     m_icones.Appliquer(&fenetre);
     fenetre.setOption(QFileDialog::DontConfirmOverwrite);

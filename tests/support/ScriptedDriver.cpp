@@ -20,7 +20,7 @@ bool ScriptedDriver::AllAnswersUsed() const
 
 bool ScriptedDriver::ExecuteFileDialog(TFileDialog &dialog)
 {
-    static const char *const kinds[] = {"open", "save", "savepicture"};
+    static const char *const kinds[] = {"open", "save", "savepicture", "folder"};
     m_log.push_back({QString::fromLatin1(kinds[int(dialog.DialogKind())]), dialog.Title, dialog.FileName, {}, 0});
     if (m_fileAnswers.empty())
         return false;
