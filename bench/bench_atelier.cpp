@@ -115,7 +115,7 @@ int main(int argc, char *argv[])
         if (Form1->Grille->Col() == place.colonne && Form1->Grille->Row() == place.ligne)
             continue;
         if ((Form1->Modele->SensEcriture() == Sens::Horizontal) != horizontal)
-            Form1->InverserSens();
+            Form1->Modele->FixerSens(place.sens);
         ouvert.push_back(JusquAuxSections(atelier, [&] {
             Form1->Grille->SetCol(place.colonne);
             Form1->Grille->SetRow(place.ligne);

@@ -5,6 +5,8 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
+#include "dictionary/ChercheurMots.h"
+#include "platform/ToolBar.h"
 #include "atelier/AtelierDefinitions.h"
 #include "atelier/BaseDefinitions.h"
 #include "atelier/FenetreAtelier.h"
@@ -85,7 +87,7 @@ void TestAtelier::f3ShowsTheWordAtTheCursorAndShiftF3TheOtherDirection()
     QTRY_VERIFY(fenetre->LabelEtat->text().contains(QStringLiteral("pas encore complet")));
     QVERIFY(fenetre->ChercherMotif->isVisible());
     QTest::mouseClick(fenetre->ChercherMotif, Qt::LeftButton);
-    QCOMPARE(form->EditRecherche->text(), QStringLiteral("E?E"));
+    QCOMPARE(form->Chercheur->EditRecherche->text(), QStringLiteral("E?E"));
 
     QTest::keyClick(form->Grille, Qt::Key_F3);
     QVERIFY(!fenetre->isVisible());
@@ -143,7 +145,7 @@ void TestAtelier::savedCluesAreRecordedAndMarkedWhenUsedAgain()
     form->Memo->setPlainText(QStringLiteral("HORIZONTALEMENT:\nA. Véhicule\nB. Saison chaude\nVERTICALEMENT:\n1. Ce\n2. …\n3. Ré"));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin.txt")));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin-defs.txt")));
-    form->SauverClick(form);
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
     form->Atelier->Attendre();
     {
         const BaseDefinitions base(BaseDefinitions::CheminParDefaut());
@@ -157,7 +159,7 @@ void TestAtelier::savedCluesAreRecordedAndMarkedWhenUsedAgain()
     // The same clue for the same word in another grid: marked.
     f.Driver().AnswerFile(f.Path(QStringLiteral("juillet.txt")));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juillet-defs.txt")));
-    form->SauverClick(form);
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
     form->Atelier->Attendre();
     QVERIFY(MontrerAtelier(form));
     FenetreAtelier *fenetre = form->Atelier->Fenetre();
@@ -187,7 +189,7 @@ void TestAtelier::badClueBaseNeverStopsASave()
     form->Memo->setPlainText(QStringLiteral("HORIZONTALEMENT:\nA. Véhicule\nB. …\nVERTICALEMENT:\n1. …\n2. …\n3. …"));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin.txt")));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin-defs.txt")));
-    form->SauverClick(form);
+    QTest::mouseClick(form->Sauver, Qt::LeftButton);
     form->Atelier->Attendre();
     // Both files written; no message box: only the two file dialogs.
     QVERIFY(!f.ReadFile(QStringLiteral("juin.txt")).isEmpty());

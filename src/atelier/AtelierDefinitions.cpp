@@ -9,15 +9,14 @@
 #include "atelier/PlaceDefinition.h"
 #include "core/Exception.h"
 #include "dictionary/Capitales.h"
+#include "dictionary/ChercheurMots.h"
 #include "dictionary/PlacementMot.h"
 #include "files/DocumentDefinitions.h"
 #include "files/Unit2.h"
 #include "output/AnalyseDefinitions.h"
-#include "platform/Edit.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
 #include "platform/Label.h"
-#include "platform/ListeResultats.h"
 #include "platform/PageControl.h"
 #include "platform/RaccourciClavier.h"
 #include "platform/RichEdit.h"
@@ -26,7 +25,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtConcurrent>
@@ -324,13 +322,8 @@ void AtelierDefinitions::ChercherMotif()
     if (!place)
         return;
     // As Ctrl+F does, for the word the workbench shows.
-    m_form.EmplacementCherche = place;
-    m_form.RadioMotif->setChecked(true);
-    m_form.EditRecherche->SetText(MotifEmplacement(cases, *place));
-    m_form.RechercherMots();
-    m_form.PC->SetActivePage(m_form.TMC);
     m_form.activateWindow();
-    m_form.ListeResultats->setFocus();
+    m_form.Chercheur->ChercherEmplacement(cases, *place);
 }
 
 void AtelierDefinitions::Inserer(const QString &texte)

@@ -96,9 +96,14 @@ void ChercheurMots::ChercherClick()
                             .arg(sens == Sens::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
                             .arg(emplacement->longueur)
                             .arg(IndexMots::LongueurMaximum));
+    ChercherEmplacement(cases, *emplacement);
+}
+
+void ChercheurMots::ChercherEmplacement(const CasesGrille &cases, const Emplacement &emplacement)
+{
     m_emplacement = emplacement;
     RadioMotif->setChecked(true);
-    EditRecherche->SetText(MotifEmplacement(cases, *emplacement));
+    EditRecherche->SetText(MotifEmplacement(cases, emplacement));
     RechercherMots();
     m_form.PC->SetActivePage(m_form.TMC);
     ListeResultats->setFocus();

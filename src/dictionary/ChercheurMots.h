@@ -42,6 +42,8 @@ public:
 
     // Ctrl+F or "Chercher": the words of the current cell's slot, in the writing direction.
     void ChercherClick();
+    // The words of one slot of `cases`, shown on the finder's page; a chosen one goes there.
+    void ChercherEmplacement(const CasesGrille &cases, const Emplacement &emplacement);
     void RechercherMots();
     void OptionsRechercheChange();
     // The word finder's page shown: the index starts loading, once.
