@@ -1,9 +1,10 @@
-// The clue editors' spelling check: wavy underlines on the words the French dictionary does not
-// know, its suggestions and the user's list in the right-click menu, the option that turns it
+// The clue editors' spelling check: wavy red underlines on the words the French dictionary does
+// not know, its suggestions and the user's list in the right-click menu, the option that turns it
 // off; the text, its undo steps and its "modified" state untouched by the drawing.
 #include "core/Fichier.h"
 #include "platform/CorrecteurOrthographe.h"
 #include "platform/RichEdit.h"
+#include "dictionary/DecoupageMots.h"
 #include "dictionary/Orthographe.h"
 
 #include <QMenu>
@@ -12,21 +13,36 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextLayout>
 
 #include <memory>
 
 namespace {
 
-// The underlined words of the editor, line by line, as its layouts will draw them.
-QStringList Soulignes(const TRichEdit &editeur)
+// The words of the editor with a wavy red line under them, as painted: a red pixel in the
+// strip below each word, on its own line (the texts here do not wrap).
+QStringList Soulignes(TRichEdit &editeur)
 {
+    const QImage image = editeur.viewport()->grab().toImage();
+    const auto rouge = [&image](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.red() > 150 && c.green() < 120 && c.blue() < 120;
+    };
     QStringList mots;
-    for (QTextBlock ligne = editeur.document()->begin(); ligne.isValid(); ligne = ligne.next())
-        for (const QTextLayout::FormatRange &format : ligne.layout()->formats())
-            if (format.format.underlineStyle() == QTextCharFormat::WaveUnderline
-                && format.format.underlineColor() == QColor(Qt::red))
-                mots << ligne.text().mid(format.start, format.length);
+    for (QTextBlock ligne = editeur.document()->begin(); ligne.isValid(); ligne = ligne.next()) {
+        for (const DecoupageMots::Mot &mot : DecoupageMots::Decouper(ligne.text())) {
+            QTextCursor curseur(ligne);
+            curseur.setPosition(ligne.position() + int(mot.debut));
+            const QRect debut = editeur.cursorRect(curseur);
+            curseur.setPosition(ligne.position() + int(mot.debut + mot.longueur));
+            const QRect fin = editeur.cursorRect(curseur);
+            bool souligne = false;
+            for (int x = debut.left() + 1; x < fin.left() && !souligne; ++x)
+                for (int y = debut.center().y(); y <= debut.bottom() + 4 && y < image.height() && !souligne; ++y)
+                    souligne = rouge(x, y);
+            if (souligne)
+                mots << ligne.text().mid(mot.debut, mot.longueur);
+        }
+    }
     return mots;
 }
 

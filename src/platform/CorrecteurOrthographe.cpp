@@ -59,7 +59,7 @@ void CorrecteurOrthographe::FixerActif(bool actif)
         return;
     m_actif = actif;
     QSettings().setValue(CleActif, actif);
-    Q_EMIT ARevoir(QString());
+    Q_EMIT ARevoir();
 }
 
 QString CorrecteurOrthographe::Absence()
@@ -123,5 +123,5 @@ void CorrecteurOrthographe::Ajouter(const QString &mot)
         return reponse.key().compare(mot, Qt::CaseInsensitive) == 0;
     });
     m_reponses.insert(mot, true);
-    Q_EMIT ARevoir(mot);
+    Q_EMIT ARevoir();
 }

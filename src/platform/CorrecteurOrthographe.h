@@ -29,6 +29,8 @@ public:
     // Why nothing can be checked (no dictionary), in French, or an empty text.
     QString Absence();
 
+    // Whether words wait for their answer.
+    bool EnAttente() const { return !m_file.isEmpty() || !m_lot.isEmpty(); }
     // What is known of the word; an unknown word is queued for the worker, once.
     Etat EtatMot(const QString &mot);
     // Asked now, on the calling thread, for a right click on the word.
@@ -41,7 +43,7 @@ Q_SIGNALS:
     // Words of the queue have their answer.
     void Repondus();
     // Every underline may be wrong: the option changed, or a word joined the user's list.
-    void ARevoir(const QString &mot);
+    void ARevoir();
 
 private:
     explicit CorrecteurOrthographe(QObject *parent);

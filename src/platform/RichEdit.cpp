@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 
 namespace {
@@ -19,8 +20,8 @@ constexpr qsizetype SuggestionsMaximum = 8;
 
 TRichEdit::TRichEdit(QWidget *parent)
     : TMemo(parent)
+    , m_surlignage(new SurlignageOrthographe(this))
 {
-    new SurlignageOrthographe(this);
 }
 
 QMenu *TRichEdit::MenuContextuel(const QPoint &position)
@@ -89,4 +90,20 @@ void TRichEdit::contextMenuEvent(QContextMenuEvent *event)
     QMenu *menu = MenuContextuel(event->pos());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void TRichEdit::paintEvent(QPaintEvent *event)
+{
+    TMemo::paintEvent(event);
+    if (!CorrecteurOrthographe::Instance().Actif())
+        return;
+    QPainter peintre(viewport());
+    const QPointF decalage = contentOffset();
+    for (QTextBlock ligne = firstVisibleBlock(); ligne.isValid(); ligne = ligne.next()) {
+        const QRectF place = blockBoundingGeometry(ligne).translated(decalage);
+        if (place.top() > event->rect().bottom())
+            break;
+        if (ligne.isVisible() && place.bottom() >= event->rect().top())
+            m_surlignage->Dessiner(peintre, ligne, place.topLeft(), event->rect().top(), event->rect().bottom());
+    }
 }

@@ -3,9 +3,10 @@
 #include "Memo.h"
 
 class QMenu;
+class SurlignageOrthographe;
 
 // A rich-text box used for plain text only: files are read and written as plain text. Its words
-// are checked against the French dictionary as they are written (see SurlignageOrthographe); the
+// are checked against the French dictionary as they are shown (see SurlignageOrthographe); the
 // right-click menu offers the dictionary's suggestions for a misspelt word, adds a word to the
 // user's own list, and turns the check on or off.
 class TRichEdit : public TMemo
@@ -19,4 +20,8 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    SurlignageOrthographe *m_surlignage;
 };

@@ -1,130 +1,126 @@
 #include "SurlignageOrthographe.h"
 
 #include "CorrecteurOrthographe.h"
-#include "dictionary/DecoupageMots.h"
 
-#include <QEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTextBlock>
-#include <QTimer>
+#include <QTextLayout>
+
+#include <optional>
 
 namespace {
 
-// What a line's last drawing knew: the words it underlined and those it had no answer for.
-class EtatLigne : public QTextBlockUserData
-{
-public:
-    QSet<QString> fautes;
-    QStringList inconnus;
-    bool aRevoir = false;
-};
+// A wave of this period and height, in pixels, as spelling underlines are drawn: one period drawn
+// once, then laid side by side, which costs a copy of pixels rather than a curve per word.
+constexpr int Periode = 4;
+constexpr int Hauteur = 3;
 
-QTextCharFormat FormatFaute()
+// An image rather than a pixmap: it needs no display, so it may outlive the application.
+const QBrush &Motif()
 {
-    QTextCharFormat format;
-    format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
-    format.setUnderlineColor(Qt::red);
-    return format;
+    static const QBrush motif = [] {
+        QImage periode(Periode, Hauteur, QImage::Format_ARGB32_Premultiplied);
+        periode.fill(Qt::transparent);
+        QPainter peintre(&periode);
+        peintre.setRenderHint(QPainter::Antialiasing);
+        peintre.setPen(QPen(Qt::red, 1));
+        QPainterPath vague(QPointF(0, Hauteur / 2.0));
+        vague.cubicTo(QPointF(Periode / 4.0, -0.5), QPointF(Periode / 4.0, -0.5), QPointF(Periode / 2.0, Hauteur / 2.0));
+        vague.cubicTo(QPointF(Periode * 3 / 4.0, Hauteur + 0.5), QPointF(Periode * 3 / 4.0, Hauteur + 0.5),
+                      QPointF(Periode, Hauteur / 2.0));
+        peintre.drawPath(vague);
+        return QBrush(periode);
+    }();
+    return motif;
 }
 
 } // namespace
 
 SurlignageOrthographe::SurlignageOrthographe(QPlainTextEdit *editeur)
-    : QSyntaxHighlighter(static_cast<QObject *>(editeur))
+    : QObject(editeur)
     , m_editeur(editeur)
 {
-    setDocument(editeur->document());
     CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
-    connect(&correcteur, &CorrecteurOrthographe::Repondus, this, &SurlignageOrthographe::PrevoirRevue);
-    connect(&correcteur, &CorrecteurOrthographe::ARevoir, this, &SurlignageOrthographe::ToutRevoir);
-    connect(editeur, &QPlainTextEdit::updateRequest, this, [this](const QRect &, int dy) {
-        if (dy != 0)
-            PrevoirRevue();
+    connect(&correcteur, &CorrecteurOrthographe::Repondus, this, &SurlignageOrthographe::Repondus);
+    connect(&correcteur, &CorrecteurOrthographe::ARevoir, this, [this] {
+        m_attendus.clear();
+        m_editeur->viewport()->update();
     });
-    // An edit may bring lines into view that were drawn before their words were answered.
-    connect(document(), &QTextDocument::contentsChange, this, &SurlignageOrthographe::PrevoirRevue);
-    editeur->installEventFilter(this);
 }
 
-void SurlignageOrthographe::highlightBlock(const QString &text)
+void SurlignageOrthographe::Repondus()
 {
-    auto *etat = static_cast<EtatLigne *>(currentBlockUserData());
-    if (!etat) {
-        etat = new EtatLigne;
-        setCurrentBlockUserData(etat);
-    }
-    const QSet<QString> avant = std::exchange(etat->fautes, {});
-    etat->inconnus.clear();
-    etat->aRevoir = false;
+    // Only rows that gain an underline are painted again: a correct word changes nothing.
     CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
-    if (!correcteur.Actif())
-        return;
-    static const QTextCharFormat faute = FormatFaute();
-    for (const DecoupageMots::Mot &position : DecoupageMots::Decouper(text)) {
-        const QString mot = text.sliced(position.debut, position.longueur);
-        switch (correcteur.EtatMot(mot)) {
-        case CorrecteurOrthographe::Etat::Correct:
-            break;
-        case CorrecteurOrthographe::Etat::Inconnu:
-            etat->inconnus.append(mot);
-            // A word underlined before stays so until its answer: no flicker while typing elsewhere.
-            if (!avant.contains(mot))
-                break;
-            Q_FALLTHROUGH();
-        case CorrecteurOrthographe::Etat::Faute:
-            setFormat(int(position.debut), int(position.longueur), faute);
-            etat->fautes.insert(mot);
-            break;
-        }
-    }
-}
-
-bool SurlignageOrthographe::eventFilter(QObject *objet, QEvent *evenement)
-{
-    if (evenement->type() == QEvent::Show || evenement->type() == QEvent::Resize)
-        PrevoirRevue();
-    return QSyntaxHighlighter::eventFilter(objet, evenement);
-}
-
-void SurlignageOrthographe::PrevoirRevue()
-{
-    if (m_revuePrevue)
-        return;
-    m_revuePrevue = true;
-    QTimer::singleShot(0, this, &SurlignageOrthographe::RevoirVisibles);
-}
-
-void SurlignageOrthographe::RevoirVisibles()
-{
-    m_revuePrevue = false;
-    if (!m_editeur->isVisible())
-        return;
-    CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
-    const QTextBlock dernier = m_editeur->cursorForPosition(QPoint(0, m_editeur->viewport()->height())).block();
-    for (QTextBlock ligne = m_editeur->cursorForPosition(QPoint(0, 0)).block();
-         ligne.isValid() && ligne.blockNumber() <= dernier.blockNumber(); ligne = ligne.next()) {
-        const auto *etat = static_cast<const EtatLigne *>(ligne.userData());
-        bool revoir = !etat || etat->aRevoir;
-        for (qsizetype i = 0; !revoir && i < etat->inconnus.size(); ++i)
-            revoir = correcteur.EtatMot(etat->inconnus[i]) != CorrecteurOrthographe::Etat::Inconnu;
-        if (revoir) {
-            // Drawing again is no edit: the editor's users must not hear of it as one.
-            const QSignalBlocker silence(document());
-            rehighlightBlock(ligne);
-        }
-    }
-}
-
-void SurlignageOrthographe::ToutRevoir(const QString &mot)
-{
-    for (QTextBlock ligne = document()->begin(); ligne.isValid(); ligne = ligne.next()) {
-        auto *etat = static_cast<EtatLigne *>(ligne.userData());
-        if (!etat)
+    QRegion repeindre;
+    for (auto attendu = m_attendus.begin(); attendu != m_attendus.end();) {
+        const CorrecteurOrthographe::Etat etat = correcteur.EtatMot(attendu.key());
+        if (etat == CorrecteurOrthographe::Etat::Inconnu) {
+            ++attendu;
             continue;
-        if (mot.isEmpty() || !etat->fautes.isEmpty())
-            etat->aRevoir = true;
+        }
+        if (etat == CorrecteurOrthographe::Etat::Faute)
+            repeindre += attendu.value();
+        attendu = m_attendus.erase(attendu);
     }
-    PrevoirRevue();
+    if (!repeindre.isEmpty())
+        m_editeur->viewport()->update(repeindre);
+}
+
+void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne, const QPointF &origine, qreal haut,
+                                     qreal bas)
+{
+    const QTextLayout *disposition = ligne.layout();
+    if (!disposition || disposition->lineCount() == 0)
+        return;
+    const QString texte = ligne.text();
+    const QList<DecoupageMots::Mot> mots = DecoupageMots::Decouper(texte);
+    if (mots.isEmpty())
+        return;
+    CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
+    const int largeur = m_editeur->viewport()->width();
+    // The editor's layouts keep no glyphs: asking one where a word is (cursorToX) shapes its whole
+    // line again each time, a millisecond a word on a line of 10,000 characters. A row with faults
+    // is laid out once on its own instead, keeping its glyphs for all its words.
+    // Row by row, the words in order: each row's words found from where the last row's ended.
+    qsizetype premier = 0;
+    for (int n = 0; n < disposition->lineCount() && premier < mots.size(); ++n) {
+        const QTextLine rangee = disposition->lineAt(n);
+        const int debutRangee = rangee.textStart();
+        const int finRangee = debutRangee + rangee.textLength();
+        while (premier < mots.size() && mots[premier].debut + mots[premier].longueur <= debutRangee)
+            ++premier;
+        const QRectF place(origine.x(), origine.y() + rangee.y(), largeur, rangee.height());
+        if (place.bottom() < haut || place.top() > bas)
+            continue;
+        std::optional<QTextLayout> seule;
+        QTextLine mesure;
+        const qreal y = place.top() + rangee.ascent() + 1;
+        // A word cut by the wrapping is underlined on each of its rows.
+        for (qsizetype m = premier; m < mots.size() && mots[m].debut < finRangee; ++m) {
+            const QString mot = texte.sliced(mots[m].debut, mots[m].longueur);
+            const CorrecteurOrthographe::Etat etat = correcteur.EtatMot(mot);
+            if (etat == CorrecteurOrthographe::Etat::Inconnu)
+                m_attendus[mot] |= place.toAlignedRect();
+            if (etat != CorrecteurOrthographe::Etat::Faute)
+                continue;
+            if (!seule) {
+                seule.emplace(texte.sliced(debutRangee, finRangee - debutRangee), disposition->font());
+                seule->setTextOption(disposition->textOption());
+                seule->setCacheEnabled(true);
+                seule->beginLayout();
+                mesure = seule->createLine();
+                seule->endLayout();
+            }
+            const qreal x1 = mesure.cursorToX(qMax(int(mots[m].debut), debutRangee) - debutRangee);
+            const qreal x2 = mesure.cursorToX(qMin(int(mots[m].debut + mots[m].longueur), finRangee) - debutRangee);
+            // The wave starts at the same phase on every word, as if drawn from the word's left.
+            const QRectF vague(origine.x() + rangee.x() + qMin(x1, x2), y, qAbs(x2 - x1), Hauteur);
+            peintre.setBrushOrigin(vague.topLeft());
+            peintre.fillRect(vague, Motif());
+        }
+    }
 }

@@ -1,30 +1,38 @@
 #pragma once
 
-#include <QSyntaxHighlighter>
+#include "dictionary/DecoupageMots.h"
 
+#include <QHash>
+#include <QObject>
+#include <QRect>
+
+class QPainter;
 class QPlainTextEdit;
+class QPointF;
+class QTextBlock;
 
-// Underlines, with a wavy red line, the words of a clue editor that the French dictionary does
-// not know. Drawing only reads what the shared checker already knows of each word, so a keystroke
-// never waits for the dictionary; a word not yet known is asked on the worker thread, and the
-// lines in view are drawn again when their words are answered (lines out of view when they come
-// into view). Only the drawing changes: not the text, not the undo steps, not the "modified" state.
-class SurlignageOrthographe : public QSyntaxHighlighter
+// Draws a wavy red line under the words of a clue editor's lines in view that the French
+// dictionary does not know. Nothing is kept in the text: the underlines are painted over the
+// editor's own painting, from what the shared checker already knows of each word, so a keystroke
+// never waits for the dictionary, a long text costs nothing out of view, and the text, its undo
+// steps and its "modified" state cannot change. A word not yet known is asked on the worker
+// thread; the editor is painted again when answers come.
+class SurlignageOrthographe : public QObject
 {
     Q_OBJECT
 public:
     explicit SurlignageOrthographe(QPlainTextEdit *editeur);
 
-protected:
-    void highlightBlock(const QString &text) override;
-    bool eventFilter(QObject *objet, QEvent *evenement) override;
+    // Underlines the misspelt words of a laid-out line whose top left corner is at `origine`, on
+    // its rows that cross the band [haut, bas] of the viewport (a wrapped line of 10,000
+    // characters is mostly out of view). Words not yet known are asked, and their rows painted
+    // again if they turn out misspelt.
+    void Dessiner(QPainter &peintre, const QTextBlock &ligne, const QPointF &origine, qreal haut, qreal bas);
 
 private:
-    void PrevoirRevue();
-    void RevoirVisibles();
-    // Every line to draw again when in view: all of them, or those that underline the word.
-    void ToutRevoir(const QString &mot);
+    void Repondus();
 
     QPlainTextEdit *m_editeur;
-    bool m_revuePrevue = false;
+    // The words painted before their answer, and where.
+    QHash<QString, QRect> m_attendus;
 };
