@@ -161,13 +161,17 @@ void TestOrthographeEditeurs::drawingLeavesTextUndoAndModifiedAlone()
     QCOMPARE(editeur->document()->availableUndoSteps(), etapes);
     QCOMPARE(editeur->Text(), texte);
 
-    // Typing a fault: its underline comes without an undo step of its own.
+    // Typing a fault: not underlined while the cursor is on it, then underlined without an undo
+    // step of its own.
     editeur->moveCursor(QTextCursor::End);
     QTest::keyClicks(editeur.get(), QStringLiteral(" chevaul"));
+    QTest::qWait(100);
+    QCOMPARE(Soulignes(*editeur).size(), 2);
+    QTest::keyClick(editeur.get(), Qt::Key_Space);
     const int apresFrappe = editeur->document()->availableUndoSteps();
     QTRY_COMPARE(Soulignes(*editeur).size(), 3);
     QCOMPARE(editeur->document()->availableUndoSteps(), apresFrappe);
-    QCOMPARE(editeur->Text(), texte + QStringLiteral(" chevaul"));
+    QCOMPARE(editeur->Text(), texte + QStringLiteral(" chevaul "));
 }
 
 void TestOrthographeEditeurs::suggestionReplacesWordAsOneUndoStep()

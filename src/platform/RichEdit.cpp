@@ -104,6 +104,7 @@ void TRichEdit::paintEvent(QPaintEvent *event)
         if (place.top() > event->rect().bottom())
             break;
         if (ligne.isVisible() && place.bottom() >= event->rect().top())
-            m_surlignage->Dessiner(peintre, ligne, place.topLeft(), event->rect().top(), event->rect().bottom());
+            m_surlignage->Dessiner(peintre, ligne, place.topLeft(), event->rect().top(), event->rect().bottom(),
+                                   textCursor().position());
     }
 }

@@ -9,14 +9,14 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include <optional>
-
 namespace {
 
 // A wave of this period and height, in pixels, as spelling underlines are drawn: one period drawn
 // once, then laid side by side, which costs a copy of pixels rather than a curve per word.
 constexpr int Periode = 4;
 constexpr int Hauteur = 3;
+// Rows measured and kept: several screens of the longest lines.
+constexpr qsizetype AbscissesMaximum = 4096;
 
 // An image rather than a pixmap: it needs no display, so it may outlive the application.
 const QBrush &Motif()
@@ -71,7 +71,7 @@ void SurlignageOrthographe::Repondus()
 }
 
 void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne, const QPointF &origine, qreal haut,
-                                     qreal bas)
+                                     qreal bas, int curseur)
 {
     const QTextLayout *disposition = ligne.layout();
     if (!disposition || disposition->lineCount() == 0)
@@ -82,9 +82,6 @@ void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne,
         return;
     CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
     const int largeur = m_editeur->viewport()->width();
-    // The editor's layouts keep no glyphs: asking one where a word is (cursorToX) shapes its whole
-    // line again each time, a millisecond a word on a line of 10,000 characters. A row with faults
-    // is laid out once on its own instead, keeping its glyphs for all its words.
     // Row by row, the words in order: each row's words found from where the last row's ended.
     qsizetype premier = 0;
     for (int n = 0; n < disposition->lineCount() && premier < mots.size(); ++n) {
@@ -93,34 +90,70 @@ void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne,
         const int finRangee = debutRangee + rangee.textLength();
         while (premier < mots.size() && mots[premier].debut + mots[premier].longueur <= debutRangee)
             ++premier;
+        qsizetype dernier = premier;
+        while (dernier < mots.size() && mots[dernier].debut < finRangee)
+            ++dernier;
         const QRectF place(origine.x(), origine.y() + rangee.y(), largeur, rangee.height());
-        if (place.bottom() < haut || place.top() > bas)
+        if (place.bottom() < haut || place.top() > bas || dernier == premier)
             continue;
-        std::optional<QTextLayout> seule;
-        QTextLine mesure;
+        const QString texteRangee = texte.sliced(debutRangee, finRangee - debutRangee);
+        const QList<qreal> *abscisses = nullptr;
         const qreal y = place.top() + rangee.ascent() + 1;
-        // A word cut by the wrapping is underlined on each of its rows.
-        for (qsizetype m = premier; m < mots.size() && mots[m].debut < finRangee; ++m) {
+        for (qsizetype m = premier; m < dernier; ++m) {
+            const int debut = ligne.position() + int(mots[m].debut);
+            if (curseur > debut && curseur <= debut + mots[m].longueur)
+                continue;
             const QString mot = texte.sliced(mots[m].debut, mots[m].longueur);
             const CorrecteurOrthographe::Etat etat = correcteur.EtatMot(mot);
             if (etat == CorrecteurOrthographe::Etat::Inconnu)
                 m_attendus[mot] |= place.toAlignedRect();
             if (etat != CorrecteurOrthographe::Etat::Faute)
                 continue;
-            if (!seule) {
-                seule.emplace(texte.sliced(debutRangee, finRangee - debutRangee), disposition->font());
-                seule->setTextOption(disposition->textOption());
-                seule->setCacheEnabled(true);
-                seule->beginLayout();
-                mesure = seule->createLine();
-                seule->endLayout();
+            if (!abscisses) {
+                QList<DecoupageMots::Mot> dansRangee = mots.sliced(premier, dernier - premier);
+                for (DecoupageMots::Mot &dedans : dansRangee) {
+                    // A word cut by the wrapping is underlined on each of its rows.
+                    const qsizetype fin = qMin<qsizetype>(dedans.debut + dedans.longueur, finRangee);
+                    dedans.debut = qMax<qsizetype>(dedans.debut, debutRangee) - debutRangee;
+                    dedans.longueur = fin - debutRangee - dedans.debut;
+                }
+                abscisses = &Abscisses(texteRangee, dansRangee, *disposition);
             }
-            const qreal x1 = mesure.cursorToX(qMax(int(mots[m].debut), debutRangee) - debutRangee);
-            const qreal x2 = mesure.cursorToX(qMin(int(mots[m].debut + mots[m].longueur), finRangee) - debutRangee);
+            const qreal x1 = abscisses->value(2 * (m - premier));
+            const qreal x2 = abscisses->value(2 * (m - premier) + 1);
             // The wave starts at the same phase on every word, as if drawn from the word's left.
-            const QRectF vague(origine.x() + rangee.x() + qMin(x1, x2), y, qAbs(x2 - x1), Hauteur);
+            const QRectF vague(origine.x() + rangee.x() + x1, y, x2 - x1, Hauteur);
             peintre.setBrushOrigin(vague.topLeft());
             peintre.fillRect(vague, Motif());
         }
     }
+}
+
+const QList<qreal> &SurlignageOrthographe::Abscisses(const QString &rangee, const QList<DecoupageMots::Mot> &mots,
+                                                      const QTextLayout &ligne)
+{
+    if (ligne.font() != m_police || m_abscisses.size() > AbscissesMaximum) {
+        m_abscisses.clear();
+        m_police = ligne.font();
+    }
+    auto connues = m_abscisses.find(rangee);
+    if (connues != m_abscisses.end())
+        return *connues;
+    // The editor's layouts keep no glyphs: asking one where a word is (cursorToX) shapes its whole
+    // line again each time, a millisecond a word on a line of 10,000 characters. The row is laid
+    // out once on its own instead, and all its words measured.
+    QTextLayout seule(rangee, ligne.font());
+    seule.setTextOption(ligne.textOption());
+    seule.setCacheEnabled(true);
+    seule.beginLayout();
+    const QTextLine mesure = seule.createLine();
+    seule.endLayout();
+    QList<qreal> abscisses;
+    abscisses.reserve(2 * mots.size());
+    for (const DecoupageMots::Mot &mot : mots) {
+        const qreal x1 = mesure.cursorToX(int(mot.debut));
+        const qreal x2 = mesure.cursorToX(int(mot.debut + mot.longueur));
+        abscisses << qMin(x1, x2) << qMax(x1, x2);
+    }
+    return *m_abscisses.insert(rangee, abscisses);
 }
