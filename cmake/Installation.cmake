@@ -83,7 +83,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Qt's and Hunspell's libraries come from the shared-library scan; the word list and Qt's
 # French texts are data files that no scan can see. The lists ship made; the dictionary is
-# only needed to make them again.
+# needed to make them again and for the spelling check of the clues, which without it
+# underlines nothing and says why.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "wfrench")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hunspell-fr-comprehensive")

@@ -1,7 +1,16 @@
 // The clue editors' spelling check: wavy red underlines on the words the French dictionary does
 // not know, its suggestions and the user's list in the right-click menu, the option that turns it
 // off; the text, its undo steps and its "modified" state untouched by the drawing.
+#include "CarrixFixture.h"
+#include "ScriptedDriver.h"
+
+#include "app/Unit1.h"
 #include "core/Fichier.h"
+#include "files/DocumentDefinitions.h"
+#include "files/Unit2.h"
+#include "platform/Application.h"
+#include "platform/PageControl.h"
+#include "platform/ToolBar.h"
 #include "platform/CorrecteurOrthographe.h"
 #include "platform/RichEdit.h"
 #include "dictionary/DecoupageMots.h"
@@ -13,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -69,11 +79,14 @@ private Q_SLOTS:
     void suggestionReplacesWordAsOneUndoStep();
     void wordAddedToPersonalListIsNoLongerUnderlined();
     void optionTurnsCheckOffAndIsKept();
+    void bothClueEditorsUnderlineWithoutChangingTheWork();
 
 private:
     // Shown, so that the lines in view are drawn again when their words are answered.
     std::unique_ptr<TRichEdit> NouvelEditeur(const QString &texte);
 
+    // The menu's actions run through the program's error handling.
+    TApplication m_application;
     QTemporaryDir m_donnees;
     QTemporaryDir m_reglages;
 };
@@ -85,6 +98,7 @@ void TestOrthographeEditeurs::initTestCase()
     // Before the checker is made: it takes the user's list from there.
     qputenv("XDG_DATA_HOME", m_donnees.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", m_reglages.path().toLocal8Bit());
+    m_application.SetDriver(std::make_unique<ScriptedDriver>());
 }
 
 void TestOrthographeEditeurs::init()
@@ -239,6 +253,31 @@ void TestOrthographeEditeurs::optionTurnsCheckOffAndIsKept()
     Action(*menu, QStringLiteral("Vérifier l'orthographe"))->trigger();
     QTRY_COMPARE(Soulignes(*editeur), QStringList{QStringLiteral("chevaul")});
     QTRY_COMPARE(Soulignes(*autre), QStringList{QStringLiteral("fromagge")});
+}
+
+// The page "Ecriture des Définitions" and the definitions window: the program's clue text, its
+// undo steps and its document stay as they were while the underlines come.
+void TestOrthographeEditeurs::bothClueEditorsUnderlineWithoutChangingTheWork()
+{
+    CarrixFixture f;
+    f.Start();
+    TForm1 *principal = f.Form1();
+    principal->PC->SetActivePage(principal->LD);
+    const QString texte = QStringLiteral("HORIZONTALEMENT:\nA. Un fromagge\n\nVERTICALEMENT:\n1. Oizeau");
+    principal->Definitions->FixerTexte(texte);
+    QCOMPARE(principal->Memo->Text(), texte);
+    QSignalSpy modifications(principal->Definitions, &DocumentDefinitions::Modifie);
+    const int etapes = principal->Annulations->count();
+
+    QTRY_COMPARE(Soulignes(*principal->Memo), (QStringList{QStringLiteral("fromagge"), QStringLiteral("Oizeau")}));
+    QTest::mouseClick(principal->ToolButton1, Qt::LeftButton);
+    QVERIFY(f.Form2()->isVisible());
+    QTRY_COMPARE(Soulignes(*f.Form2()->Memo), (QStringList{QStringLiteral("fromagge"), QStringLiteral("Oizeau")}));
+
+    QCOMPARE(modifications.size(), 0);
+    QCOMPARE(principal->Annulations->count(), etapes);
+    QCOMPARE(principal->Definitions->Texte(), texte);
+    QCOMPARE(f.Form2()->Memo->Text(), texte);
 }
 
 QTEST_MAIN(TestOrthographeEditeurs)

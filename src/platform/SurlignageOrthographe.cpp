@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <QScrollBar>
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -51,6 +52,11 @@ SurlignageOrthographe::SurlignageOrthographe(QPlainTextEdit *editeur)
     });
 }
 
+QPoint SurlignageOrthographe::Defilement() const
+{
+    return {m_editeur->horizontalScrollBar()->value(), m_editeur->verticalScrollBar()->value()};
+}
+
 void SurlignageOrthographe::Repondus()
 {
     // Only rows that gain an underline are painted again: a correct word changes nothing.
@@ -66,7 +72,12 @@ void SurlignageOrthographe::Repondus()
             repeindre += attendu.value();
         attendu = m_attendus.erase(attendu);
     }
-    if (!repeindre.isEmpty())
+    if (repeindre.isEmpty())
+        return;
+    // Rows that moved since they were painted are found again by painting the whole view.
+    if (Defilement() != m_defilementPeint)
+        m_editeur->viewport()->update();
+    else
         m_editeur->viewport()->update(repeindre);
 }
 
@@ -76,6 +87,7 @@ void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne,
     const QTextLayout *disposition = ligne.layout();
     if (!disposition || disposition->lineCount() == 0)
         return;
+    m_defilementPeint = Defilement();
     const QString texte = ligne.text();
     const QList<DecoupageMots::Mot> mots = DecoupageMots::Decouper(texte);
     if (mots.isEmpty())

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 
 class QPainter;
@@ -37,12 +38,14 @@ public:
 
 private:
     void Repondus();
+    QPoint Defilement() const;
     // Where each word of a row's text starts and ends, in pixels from the row's left.
     const QList<qreal> &Abscisses(const QString &rangee, const QList<DecoupageMots::Mot> &mots, const QTextLayout &ligne);
 
     QPlainTextEdit *m_editeur;
     // The words painted before their answer, and where.
     QHash<QString, QRect> m_attendus;
+    QPoint m_defilementPeint;
     // By row text: while typing, only the row typed in is measured again.
     QHash<QString, QList<qreal>> m_abscisses;
     QFont m_police;
