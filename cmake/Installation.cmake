@@ -83,8 +83,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Qt's and Hunspell's libraries come from the shared-library scan; the word list and Qt's
 # French texts are data files that no scan can see. The lists ship made; the dictionary is
-# only needed to make them again, and by the clue workbench for its lemmas. The Qt SQLite driver
-# is a plugin (the clue base), the Littré and the thesaurus data the workbench reads when present.
+# only needed to make them again, by the clue workbench for its lemmas and by the spelling check of
+# the clues (which without it underlines nothing and says why). The Qt SQLite driver is a plugin
+# (the clue base), the Littré and the thesaurus data the workbench reads when present.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "wfrench, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, hunspell-fr-comprehensive, stardict-xmlittre, mythes-fr")

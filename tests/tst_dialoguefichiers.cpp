@@ -1,6 +1,8 @@
 // The program's own file dialog, the real one, listing a folder that holds files whose bytes cannot
 // be read without waiting: it stays responsive and names their types from their names alone. The
 // file listings of the dialogs Qt makes by itself follow the same rule.
+#include "core/Fichier.h"
+#include "core/NomFichier.h"
 #include "platform/FileDialog.h"
 #include "platform/IconesParNom.h"
 #include "platform/PrintDialog.h"
@@ -12,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void printDialogFileNameListsByName();
     void printDialogRefusesSpecialOutputFile_data();
     void printDialogRefusesSpecialOutputFile();
+    void showsAndChoosesNamesThatAreNotUtf8_data();
+    void showsAndChoosesNamesThatAreNotUtf8();
 };
 
 void TestDialogueFichiers::listsWithoutReadingFiles_data()
@@ -230,6 +235,70 @@ void TestDialogueFichiers::printDialogRefusesSpecialOutputFile()
     QCOMPARE(avertissements,
              QStringList(QStringLiteral("\"%1\" n'est pas un fichier ordinaire : l'impression ne peut pas y être écrite.\n"
                                         "Choisissez un autre nom de fichier.").arg(sortie)));
+}
+
+void TestDialogueFichiers::showsAndChoosesNamesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QString>("genre");
+    QTest::addColumn<QString>("filtre");
+    QTest::addColumn<QStringList>("montres");
+    QTest::newRow("open, every file") << "open" << "Tous|*" << QStringList{u"caf\uFFFD.txt"_qs, u"\uFFFDt\uFFFD.bmp"_qs};
+    QTest::newRow("open, a filter") << "open" << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
+    QTest::newRow("save over it") << "save" << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
+}
+
+// A Latin-1 name, which Qt's own listing leaves out: shown with a replacement mark, and chosen
+// under its real bytes.
+void TestDialogueFichiers::showsAndChoosesNamesThatAreNotUtf8()
+{
+    QFETCH(QString, genre);
+    QFETCH(QString, filtre);
+    QFETCH(QStringList, montres);
+    QTemporaryDir dossier;
+    const QByteArray octetsDossier = QFile::encodeName(dossier.path());
+    for (const QByteArray &nom : {QByteArray("caf\xE9.txt"), QByteArray("\xE9t\xE9.bmp"), QByteArray("ordinaire.txt")}) {
+        const int fd = ::open((octetsDossier + '/' + nom).constData(), O_WRONLY | O_CREAT, 0644);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, nom.constData(), size_t(nom.size())), ssize_t(nom.size()));
+        ::close(fd);
+    }
+    QVERIFY(QDir(dossier.path()).mkdir(DecoderNomFichier("dossier\xE9")));
+    const QString avant = QDir::currentPath();
+    QDir::setCurrent(dossier.path());
+
+    QStringList vus;
+    QTimer pouls;
+    QObject::connect(&pouls, &QTimer::timeout, [&] {
+        auto *fenetre = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        auto *liste = fenetre ? fenetre->findChild<QListWidget *>(QStringLiteral("nomsIllisibles")) : nullptr;
+        if (!liste || !vus.isEmpty())
+            return;
+        for (int i = 0; i < liste->count(); ++i)
+            vus << liste->item(i)->text();
+        const QList<QListWidgetItem *> cafe = liste->findItems(u"caf\uFFFD.txt"_qs, Qt::MatchExactly);
+        if (cafe.isEmpty()) {
+            fenetre->reject();
+            return;
+        }
+        liste->setCurrentItem(cafe.first());
+        Q_EMIT liste->itemClicked(cafe.first());
+        QMetaObject::invokeMethod(fenetre, "accept");
+    });
+    pouls.start(20);
+
+    QtDialogDriver pilote;
+    TOpenDialog ouvrir;
+    TSaveDialog sauver;
+    TFileDialog &dialogue = genre == u"open" ? static_cast<TFileDialog &>(ouvrir) : sauver;
+    dialogue.Filter = filtre;
+    const bool confirme = pilote.ExecuteFileDialog(dialogue);
+    pouls.stop();
+    QDir::setCurrent(avant);
+
+    QCOMPARE(vus, montres);
+    QVERIFY(confirme);
+    QCOMPARE(EncoderNomFichier(dialogue.FileName), octetsDossier + "/caf\xE9.txt");
+    QCOMPARE(LireFichier(dialogue.FileName), QByteArray("caf\xE9.txt"));
 }
 
 QTEST_MAIN(TestDialogueFichiers)

@@ -4,6 +4,7 @@
 #include "FileDialog.h"
 #include "PrintDialog.h"
 #include "WindowMoveLoop.h"
+#include "core/NomFichier.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,13 +13,18 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
 #include <QWindow>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 QStringList FiltresQt(const QString &filter)
@@ -61,15 +67,62 @@ namespace {
 
 // Qt's file dialog, in which a name with "*" or "?" is a filter, as file dialogs usually treat it:
 // confirming it filters the listing (in any case, like the dialog's own filters) and chooses nothing.
+//
+// Qt's listing drops the files whose names are not UTF-8 ("caf\xE9.txt", from a Latin-1 system):
+// it decodes them with a replacement mark and then finds no file by that name. Under the listing, a
+// second list shows the folder's files that Qt cannot name, with a replacement mark where a byte is
+// not UTF-8; choosing one gives its real name, which the program opens and writes byte for byte.
 class DialogueFichier : public QFileDialog
 {
 public:
-    using QFileDialog::QFileDialog;
+    DialogueFichier(QWidget *parent, const QString &titre)
+        : QFileDialog(parent, titre)
+    {
+    }
+
+    // Once the dialog is set up (non-native): adds the list of names Qt cannot show.
+    void AjouterNomsIllisibles()
+    {
+        auto *grille = qobject_cast<QGridLayout *>(layout());
+        if (!grille)
+            return;
+        m_titreIllisibles = new QLabel(QStringLiteral("Fichiers dont le nom n'est pas en UTF-8 :"), this);
+        m_illisibles = new QListWidget(this);
+        m_illisibles->setObjectName(QStringLiteral("nomsIllisibles"));
+        m_illisibles->setMaximumHeight(90);
+        const int rangee = grille->rowCount();
+        grille->addWidget(m_titreIllisibles, rangee, 0, 1, -1);
+        grille->addWidget(m_illisibles, rangee + 1, 0, 1, -1);
+        connect(this, &QFileDialog::directoryEntered, this, [this] { ListerIllisibles(); });
+        // Once the listing has taken the new filter.
+        connect(this, &QFileDialog::filterSelected, this, [this] { ListerIllisibles(); }, Qt::QueuedConnection);
+        connect(m_illisibles, &QListWidget::itemClicked, this, [this](QListWidgetItem *entree) {
+            if (auto *champ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                champ->setText(entree->text());
+        });
+        connect(m_illisibles, &QListWidget::itemActivated, this, [this](QListWidgetItem *entree) {
+            if (auto *champ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                champ->setText(entree->text());
+            accept();
+        });
+        ListerIllisibles();
+    }
+
+    // The real name of the file chosen in the list of names Qt cannot show, or an empty text.
+    const QString &NomIllisibleChoisi() const { return m_choisi; }
 
     void accept() override
     {
         // The name as typed: the chosen file has the default extension added, "gr*" would become "gr*.BMP".
         const auto *champ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (m_illisibles && champ) {
+            const QListWidgetItem *entree = m_illisibles->currentItem();
+            if (entree && entree->isSelected() && entree->text() == champ->text()) {
+                m_choisi = entree->data(Qt::UserRole).toString();
+                QDialog::accept();
+                return;
+            }
+        }
         const QFileInfo choisi(champ ? directory().filePath(champ->text()) : selectedFiles().value(0));
         const QString nom = choisi.fileName();
         if (!nom.contains(u'*') && !nom.contains(u'?')) {
@@ -84,6 +137,43 @@ public:
             setNameFilters(filtres << filtre);
         selectNameFilter(filtre);
     }
+
+private:
+    void ListerIllisibles()
+    {
+        m_illisibles->clear();
+        const QString dossier = directory().absolutePath();
+        // The patterns of the chosen filter, as Qt's listing applies them.
+        const auto *modele = findChild<QFileSystemModel *>();
+        const QStringList motifs = modele && !modele->nameFilters().isEmpty() ? modele->nameFilters()
+                                                                              : QStringList{QStringLiteral("*")};
+        if (DIR *flux = ::opendir(EncoderNomFichier(dossier).constData())) {
+            while (const dirent *entree = ::readdir(flux)) {
+                const QByteArray octets(entree->d_name);
+                // Names Qt decodes and encodes back unchanged are in its own listing.
+                if (QFile::encodeName(QFile::decodeName(octets)) == octets)
+                    continue;
+                const QString nom = DecoderNomFichier(octets);
+                const QString chemin = QDir(dossier).filePath(nom);
+                struct stat etat{};
+                if (::stat(EncoderNomFichier(chemin).constData(), &etat) != 0 || S_ISDIR(etat.st_mode))
+                    continue;
+                const QString affiche = NomAffichable(nom);
+                if (!QDir::match(motifs, affiche))
+                    continue;
+                auto *ligne = new QListWidgetItem(affiche, m_illisibles);
+                ligne->setData(Qt::UserRole, chemin);
+            }
+            ::closedir(flux);
+        }
+        m_illisibles->sortItems();
+        m_titreIllisibles->setVisible(m_illisibles->count() > 0);
+        m_illisibles->setVisible(m_illisibles->count() > 0);
+    }
+
+    QLabel *m_titreIllisibles = nullptr;
+    QListWidget *m_illisibles = nullptr;
+    QString m_choisi;
 };
 
 // Qt's print dialog shows its "Pages from" choice even when no page range is offered, and then
@@ -173,9 +263,13 @@ bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
     // A file to open is looked up in any case, both as proposed and as typed.
     fenetre.selectFile(ouvrir ? dossier.relativeFilePath(NomExistant(dossier.filePath(dialog.FileName)))
                               : dialog.FileName);
-    if (fenetre.exec() != QDialog::Accepted || fenetre.selectedFiles().isEmpty())
+    fenetre.AjouterNomsIllisibles();
+    if (fenetre.exec() != QDialog::Accepted)
         return false;
-    const QString choisi = fenetre.selectedFiles().constFirst();
+    const QString choisi = fenetre.NomIllisibleChoisi().isEmpty() ? fenetre.selectedFiles().value(0)
+                                                                   : fenetre.NomIllisibleChoisi();
+    if (choisi.isEmpty())
+        return false;
     dialog.FileName = ouvrir ? NomExistant(choisi) : choisi;
     dialog.FilterIndex = int(filtres.indexOf(fenetre.selectedNameFilter())) + 1;
     m_lastFolder = QFileInfo(dialog.FileName).absolutePath();
