@@ -21,6 +21,7 @@ class DocumentDefinitions;
 class FenetreAssistant;
 class ModeleResultats;
 class QCheckBox;
+class QComboBox;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
@@ -156,6 +157,8 @@ public:
     TLabel *LabelSaisie = nullptr;
     QCheckBox *SauterCasesNoires = nullptr;
     QCheckBox *SansAccents = nullptr;
+    TLabel *LabelSymetrie = nullptr;
+    QComboBox *SymetrieSaisie = nullptr;
 
     // Word finder, in the free area of the same page
     TPanel *PanelRecherche = nullptr;
@@ -364,6 +367,10 @@ private:
     void CreerAnnulations();
     // What the grid's editor types, as an undoable step.
     void SaisirCase(int colonne, int ligne, const QString &texte);
+    // The black cell the editor just typed over, whose mirror the key release then empties.
+    std::optional<QPoint> m_noireRemplacee;
+    // With "Symétrie" on, the mirror cells of a black cell placed or removed at (colonne, ligne).
+    QList<ChangementCase> ChangementsSymetriques(int colonne, int ligne, const QString &texte, bool noireAvant) const;
     // The keys of undo and redo shortcuts still down, whose release is theirs.
     QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler.

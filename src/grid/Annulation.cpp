@@ -4,6 +4,7 @@
 
 #include "CommandeEtatTaille.h"
 #include "CommandeGrille.h"
+#include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
 #include "platform/Application.h"
 #include "platform/StringGrid.h"
@@ -91,6 +92,8 @@ void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QStr
 // What the cell's editor types: one step per character, joined with the key-release rule that follows.
 void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
 {
+    if (Grille->Cell(colonne, ligne) == CaseNoire && texte != CaseNoire)
+        m_noireRemplacee = QPoint(colonne, ligne);
     auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(),
                                       Curseur());
     saisie->FixerSaisie(true);
