@@ -115,7 +115,7 @@ public:
     double Cout() const
     {
         double cout = 0;
-        Parcourir([&](int, int, int longueur) { cout += longueur == 1 ? 20.0 : double(longueur) * longueur; });
+        Parcourir([&](int, int, int longueur) { cout += longueur == 1 ? 4.0 : double(longueur) * longueur; });
         return UneRegion() ? cout : cout + 1000;
     }
 
@@ -220,7 +220,9 @@ private:
     // easiest to fill; false when no cell of it can be.
     // `strict`: the pattern must stay allowed, not only possible.
     bool NoircirDans(Motif &motif, const std::vector<int> &cellules, bool strict, int interdite = -1);
-    bool NoircirQuelquePart(Motif &motif);
+    bool NoircirQuelquePart(Motif &motif, bool souple);
+    // Takes one of the black cells added away and blackens one of `cellules` instead.
+    bool Deplacer(Motif &motif, const std::vector<int> &cellules);
     // Blackens a single cell (with its mirrors) of a filled pattern that has too many.
     bool NoircirSeule(Motif &motif);
     // From a filled pattern: takes black cells away while a fill exists, moving one where that
@@ -322,6 +324,26 @@ std::vector<int> Cellules(const Motif &motif, const Emplacement &place)
     return cellules;
 }
 
+bool Noircisseur::Deplacer(Motif &motif, const std::vector<int> &cellules)
+{
+    std::vector<int> ajoutees;
+    for (int i = 0; i < motif.Cases(); ++i)
+        if (motif.Noire(i) && !motif.Fixe(i) && std::find(cellules.begin(), cellules.end(), i) == cellules.end())
+            ajoutees.push_back(i);
+    std::shuffle(ajoutees.begin(), ajoutees.end(), m_hasard);
+    for (int i : ajoutees) {
+        Motif essai = motif;
+        for (int j : motif.Groupe(i))
+            if (!motif.Fixe(j))
+                essai.Fixer(j, false);
+        if (NoircirDans(essai, cellules, true, i)) {
+            motif = essai;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Noircisseur::NoircirSeule(Motif &motif)
 {
     std::vector<int> seules = motif.Seules();
@@ -341,7 +363,7 @@ bool Noircisseur::NoircirSeule(Motif &motif)
     return false;
 }
 
-bool Noircisseur::NoircirQuelquePart(Motif &motif)
+bool Noircisseur::NoircirQuelquePart(Motif &motif, bool souple)
 {
     // The longest places first: they are the hardest to fill.
     QList<Emplacement> places = motif.Grille().Emplacements();
@@ -349,9 +371,13 @@ bool Noircisseur::NoircirQuelquePart(Motif &motif)
     std::stable_sort(places.begin(), places.end(), [](const Emplacement &a, const Emplacement &b) {
         return a.longueur > b.longueur;
     });
-    for (const Emplacement &place : places)
-        if (NoircirDans(motif, Cellules(motif, place), false))
-            return true;
+    for (bool strict : {true, false}) {
+        if (!strict && !souple)
+            break;
+        for (const Emplacement &place : places)
+            if (NoircirDans(motif, Cellules(motif, place), strict))
+                return true;
+    }
     return false;
 }
 
@@ -406,6 +432,7 @@ ResultatNoircissement Noircisseur::Chercher()
         return m_resultat;
     while (!Fini()) {
         Motif motif = depart;
+        int deplacements = 0;
         for (;;) {
             if (Fini())
                 break;
@@ -431,7 +458,17 @@ ResultatNoircissement Noircisseur::Chercher()
             } else if (r.echec) {
                 cellules = Cellules(motif, *r.echec);
             }
-            if (!NoircirDans(motif, cellules, false) && !NoircirQuelquePart(motif))
+            // A pattern that stays allowed; every other round, one on the way to it when none does
+            // (three black cells in a row pass through a single cell), which most grids do not need.
+            const bool souple = m_tours % 2 == 1;
+            if (NoircirDans(motif, cellules, true) || (souple && NoircirDans(motif, cellules, false)))
+                continue;
+            // At the cap: a black cell elsewhere moves where the fill ran short, a few times a round.
+            if (deplacements < motif.Noires() && !cellules.empty() && Deplacer(motif, cellules)) {
+                ++deplacements;
+                continue;
+            }
+            if (!NoircirQuelquePart(motif, souple))
                 break;
         }
         ++m_tours;
