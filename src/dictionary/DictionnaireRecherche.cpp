@@ -2,6 +2,9 @@
 
 #include "core/Exception.h"
 #include "core/Fichier.h"
+#include "dictionary/NotesMots.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,8 +19,12 @@ QByteArray LireAnnexe(const QString &dossier, const QString &nom)
     }
 }
 
-void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source source)
+// The lines of a list, each with its score: the setter's own first (0 leaves the word out), then
+// the lists' notes, then the list's default.
+void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source source, const NotesMots *notes,
+                   int noteParDefaut, const QHash<QByteArray, int> *mesMots)
 {
+    const bool avecMesMots = mesMots && !mesMots->isEmpty();
     for (qsizetype debut = 0; debut < texte.size();) {
         qsizetype fin = texte.indexOf('\n', debut);
         if (fin < 0)
@@ -25,8 +32,21 @@ void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source 
         qsizetype finMot = fin;
         if (finMot > debut && texte[finMot - 1] == '\r')
             --finMot;
-        index.Ajouter(QByteArrayView(texte).sliced(debut, finMot - debut), source);
+        const QByteArrayView mot = QByteArrayView(texte).sliced(debut, finMot - debut);
         debut = fin + 1;
+        int note = -1;
+        if (avecMesMots) {
+            // The bytes are shared, not copied, for the lookup.
+            const auto trouve = mesMots->constFind(QByteArray::fromRawData(mot.data(), mot.size()));
+            if (trouve != mesMots->cend()) {
+                if (*trouve <= 0)
+                    continue;
+                note = *trouve;
+            }
+        }
+        if (note < 0 && notes)
+            note = notes->Note(mot);
+        index.Ajouter(mot, source, note < 0 ? noteParDefaut : note);
     }
 }
 
@@ -34,19 +54,34 @@ void AjouterLignes(IndexMots &index, const QByteArray &texte, IndexMots::Source 
 
 std::shared_ptr<const DictionnaireRecherche>
 DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes, const QString &dossier,
-                                  const std::atomic<bool> *arret)
+                                  const std::atomic<bool> *arret, const QHash<QByteArray, int> *mesMots)
 {
     const auto arrete = [arret] { return arret && arret->load(std::memory_order_relaxed); };
     auto dictionnaire = std::make_shared<DictionnaireRecherche>();
+    IndexMots &index = dictionnaire->m_index;
+    NotesMots notes;
+    notes.Lire(LireAnnexe(dossier, DossierListes::Notes()));
     for (const QByteArray &liste : listes) {
         if (arrete())
             return nullptr;
-        AjouterLignes(dictionnaire->m_index, liste, IndexMots::Principale);
+        AjouterLignes(index, liste, IndexMots::Principale, &notes, IndexMots::NoteParDefaut, mesMots);
     }
-    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier, DossierListes::NomsPropres()),
-                  IndexMots::NomsPropres);
-    AjouterLignes(dictionnaire->m_index, LireAnnexe(dossier, DossierListes::Abreviations()),
-                  IndexMots::Abreviations);
+    AjouterLignes(index, LireAnnexe(dossier, DossierListes::NomsPropres()), IndexMots::NomsPropres, &notes,
+                  IndexMots::NoteParDefaut, mesMots);
+    AjouterLignes(index, LireAnnexe(dossier, DossierListes::Abreviations()), IndexMots::Abreviations, &notes,
+                  NoteAbreviation, mesMots);
+    // The setter's words that no list holds: the index keeps the first of two, so those already
+    // there stay as they were added above. In alphabetical order, so a seed gives the same fill
+    // whatever the hash's order.
+    if (mesMots) {
+        QList<QByteArray> ajoutes;
+        for (auto m = mesMots->cbegin(); m != mesMots->cend(); ++m)
+            if (m.value() > 0)
+                ajoutes << m.key();
+        std::sort(ajoutes.begin(), ajoutes.end());
+        for (const QByteArray &mot : std::as_const(ajoutes))
+            index.Ajouter(mot, IndexMots::Principale, mesMots->value(mot));
+    }
     if (arrete())
         return nullptr;
     dictionnaire->m_index.Terminer();

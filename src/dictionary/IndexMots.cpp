@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-void IndexMots::Ajouter(QByteArrayView mot, Source source)
+void IndexMots::Ajouter(QByteArrayView mot, Source source, int note)
 {
     const int longueur = int(mot.size());
     if (longueur < LongueurMinimum || longueur > LongueurMaximum)
@@ -17,6 +17,7 @@ void IndexMots::Ajouter(QByteArrayView mot, Source source)
     ParLongueur &l = m_longueurs[longueur - LongueurMinimum];
     l.mots.append(mot.data(), longueur);
     l.sources.append(char(source));
+    l.notes.append(char(qBound(0, note, NoteMaximum)));
     ++l.nombre;
 }
 
@@ -40,18 +41,21 @@ void IndexMots::Terminer()
             if (mot(ordre[k]) == mot(ordre[k - 1]))
                 double_[ordre[k]] = doubles = true;
         if (doubles) {
-            QByteArray gardes, sources;
+            QByteArray gardes, sources, notes;
             for (int i = 0; i < l.nombre; ++i)
                 if (!double_[i]) {
                     gardes.append(mot(i).data(), longueur);
                     sources.append(l.sources[i]);
+                    notes.append(l.notes[i]);
                 }
             l.mots = gardes;
             l.sources = sources;
+            l.notes = notes;
             l.nombre = int(l.sources.size());
         }
         l.mots.squeeze();
         l.sources.squeeze();
+        l.notes.squeeze();
 
         l.blocs = (l.nombre + 63) / 64;
         l.sets = QList<quint64>(qsizetype(longueur) * 26 * l.blocs, 0);
@@ -106,6 +110,13 @@ IndexMots::Source IndexMots::SourceDe(int longueur, int numero) const
     return Source(l->sources[numero]);
 }
 
+int IndexMots::Note(int longueur, int numero) const
+{
+    const ParLongueur *l = Longueur(longueur);
+    Q_ASSERT(l && numero >= 0 && numero < l->nombre);
+    return quint8(l->notes[numero]);
+}
+
 quint32 IndexMots::Lettres(int longueur, int numero) const
 {
     const ParLongueur *l = Longueur(longueur);
@@ -142,7 +153,7 @@ qsizetype IndexMots::Memoire() const
 {
     qsizetype octets = sizeof(*this);
     for (const ParLongueur &l : m_longueurs)
-        octets += l.mots.capacity() + l.sources.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64))
+        octets += l.mots.capacity() + l.sources.capacity() + l.notes.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64))
             + l.lettres.capacity() * qsizetype(sizeof(quint32))
             + l.parSource.capacity() * qsizetype(sizeof(quint64));
     return octets;

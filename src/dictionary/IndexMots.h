@@ -18,11 +18,15 @@ public:
 
     static constexpr int LongueurMinimum = DossierListes::LongueurMinimale;
     static constexpr int LongueurMaximum = DossierListes::LongueurMaximale;
+    // The score of a word nobody scored: in the low fair band's reach, below the words a solver
+    // knows, above the rare forms, so a fill prefers scored words without banning the rest.
+    static constexpr int NoteParDefaut = 30;
+    static constexpr int NoteMaximum = 100;
 
     // A word in capitals A–Z; other lengths are ignored, a word already there is kept once (its
-    // first source). Words keep their order of arrival within their length.
-    // A word with any other character than A–Z is ignored too.
-    void Ajouter(QByteArrayView mot, Source source);
+    // first source and score). Words keep their order of arrival within their length.
+    // A word with any other character than A–Z is ignored too. `note`: 0–100, clamped.
+    void Ajouter(QByteArrayView mot, Source source, int note = NoteParDefaut);
     // Builds the sets once every word is in.
     // Duplicates are dropped here, so numbers and counts hold from then on; words may be added
     // after it, and it is called again.
@@ -33,6 +37,8 @@ public:
     int Blocs(int longueur) const;
     QByteArrayView Mot(int longueur, int numero) const;
     Source SourceDe(int longueur, int numero) const;
+    // The word's score, 0–100: as given to Ajouter, NoteParDefaut when none was.
+    int Note(int longueur, int numero) const;
     // The words of that length with `lettre` ('A'–'Z') at `position` (from 0).
     // Null for a length, position or letter outside the index. Bits past the last word are 0.
     const quint64 *Ensemble(int longueur, int position, char lettre) const;
@@ -53,6 +59,7 @@ private:
     {
         QByteArray mots;       // the words end to end, `longueur` bytes each, no separator
         QByteArray sources;    // one Source per word
+        QByteArray notes;      // one score per word
         QList<quint64> sets;   // (position × 26 + letter) × blocs
         QList<quint32> lettres;
         QList<quint64> parSource;   // source × blocs

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void setsMatchEveryWord_data();
     void setsMatchEveryWord();
     void outsideTheIndexIsNull();
+    void scoresFollowTheirWords();
 };
 
 static IndexMots Construire(const Mots &mots)
@@ -122,6 +123,23 @@ void TestIndexMots::outsideTheIndexIsNull()
     QVERIFY(!index.Ensemble(5, 0, 'A'));   // a length without words
     QCOMPARE(index.Nombre(16), 0);
     QCOMPARE(index.Blocs(5), 0);
+}
+
+// One byte a word that stays with it when duplicates go, clamped to 0–100.
+void TestIndexMots::scoresFollowTheirWords()
+{
+    IndexMots index;
+    index.Ajouter("ZEBU", IndexMots::Principale, 80);
+    index.Ajouter("ZEBU", IndexMots::Principale, 10);
+    index.Ajouter("ABRI", IndexMots::Principale);
+    index.Ajouter("OR", IndexMots::Principale, 150);
+    index.Ajouter("AS", IndexMots::Principale, -5);
+    index.Terminer();
+    QCOMPARE(index.Mot(4, 0), "ZEBU");
+    QCOMPARE(index.Note(4, 0), 80);
+    QCOMPARE(index.Note(4, 1), int(IndexMots::NoteParDefaut));
+    QCOMPARE(index.Note(2, 0), 100);
+    QCOMPARE(index.Note(2, 1), 0);
 }
 
 QTEST_GUILESS_MAIN(TestIndexMots)

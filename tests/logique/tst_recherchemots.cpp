@@ -33,6 +33,8 @@ private Q_SLOTS:
     void writtenForms_data();
     void writtenForms();
     void buildsFromListFolder();
+    void scoresAndSettersWords_data();
+    void scoresAndSettersWords();
     void slotPattern_data();
     void slotPattern();
     void wordIntoSlot_data();
@@ -271,6 +273,63 @@ void TestRechercheMots::buildsFromListFolder()
 
     std::atomic<bool> arret = true;
     QVERIFY(!DictionnaireRecherche::Construire(listes, dossier.path(), &arret));
+}
+
+void TestRechercheMots::scoresAndSettersWords_data()
+{
+    QTest::addColumn<QByteArray>("mot");
+    QTest::addColumn<int>("note");   // -1: not in the index
+    QTest::addColumn<int>("source");
+    const int P = IndexMots::Principale, N = IndexMots::NomsPropres, A = IndexMots::Abreviations;
+    QTest::newRow("main word scored by notes.txt") << QByteArray("MAISON") << 92 << P;
+    QTest::newRow("main word without a line: default") << QByteArray("ISBA") << int(IndexMots::NoteParDefaut) << P;
+    QTest::newRow("malformed note line: default") << QByteArray("ORLE") << int(IndexMots::NoteParDefaut) << P;
+    QTest::newRow("proper noun without a line: default") << QByteArray("ETNA") << int(IndexMots::NoteParDefaut) << N;
+    QTest::newRow("abbreviation without a line: lowest band") << QByteArray("SNCF")
+                                                             << int(DictionnaireRecherche::NoteAbreviation) << A;
+    QTest::newRow("setter's score wins over notes.txt") << QByteArray("CHAT") << 12 << P;
+    QTest::newRow("setter's score on a proper noun") << QByteArray("PARIS") << 80 << N;
+    QTest::newRow("banned main word") << QByteArray("MENSUALISASSE") << -1 << P;
+    QTest::newRow("banned abbreviation") << QByteArray("ONU") << -1 << A;
+    QTest::newRow("setter's new word joins the main list") << QByteArray("CARRIX") << 75 << P;
+    QTest::newRow("banned word no list holds stays out") << QByteArray("ZZZ") << -1 << P;
+}
+
+// notes.txt beside the lists, and the setter's own scores over everything.
+void TestRechercheMots::scoresAndSettersWords()
+{
+    QFETCH(QByteArray, mot);
+    QFETCH(int, note);
+    QFETCH(int, source);
+    QTemporaryDir dossier;
+    QVERIFY(dossier.isValid());
+    const auto ecrire = [&](const char *nom, const QByteArray &texte) {
+        QFile f(dossier.filePath(QString::fromLatin1(nom)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(texte);
+    };
+    ecrire("noms-propres.txt", "PARIS\nETNA\n");
+    ecrire("abreviations.txt", "ONU\nSNCF\n");
+    ecrire("notes.txt", "CHAT;64\r\nMAISON;92\r\nORLE;abc\r\nMENSUALISASSE;3\r\n");
+    std::array<QByteArray, 14> listes;
+    listes[2] = "CHAT\nISBA\nORLE\n";
+    listes[4] = "MAISON\n";
+    listes[11] = "MENSUALISASSE\n";
+    const QHash<QByteArray, int> mesMots{{"CHAT", 12}, {"PARIS", 80}, {"MENSUALISASSE", 0}, {"ONU", 0},
+                                         {"CARRIX", 75}, {"ZZZ", 0}, {"ETE2", 50}};
+    const auto dictionnaire = DictionnaireRecherche::Construire(listes, dossier.path(), nullptr, &mesMots);
+    QVERIFY(dictionnaire);
+    const IndexMots &index = dictionnaire->Index();
+    // Five main words, one banned, one added (ETE2 is no word); two proper nouns, one of two abbreviations.
+    QCOMPARE(index.NombreTotal(), 8);
+    const QList<MotTrouve> trouves = RechercheMots::ParMotif(index, Motif::Lire(QString::fromLatin1(mot)), {true, true});
+    if (note < 0) {
+        QVERIFY(trouves.isEmpty());
+        return;
+    }
+    QCOMPARE(trouves.size(), 1);
+    QCOMPARE(dictionnaire->Note(trouves[0]), note);
+    QCOMPARE(int(dictionnaire->SourceDe(trouves[0])), source);
 }
 
 void TestRechercheMots::slotPattern_data()
