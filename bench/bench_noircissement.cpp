@@ -46,11 +46,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Usage : bench_noircissement DOSSIER_LISTES SEMENCES TEMPS_MAX_S [GRILLE_REFERENCE] [SCENARIO…]\n");
         return 1;
     }
-    IndexMots index;
-    ChargerListesPrincipales(arguments[1], index);
+    // The lists with the scores of notes.txt, as the program's dictionary holds them.
+    IndexMots lu;
+    ChargerListesPrincipales(arguments[1], lu);
     NotesMots notes;
     notes.Charger(QDir(arguments[1]).filePath(DossierListes::Notes()));
-    const StatistiquesGrille::NoteDe note = [&notes](QByteArrayView mot) { return notes.Note(mot); };
+    IndexMots index;
+    for (int l = IndexMots::LongueurMinimum; l <= IndexMots::LongueurMaximum; ++l)
+        for (int n = 0; n < lu.Nombre(l); ++n) {
+            const int note = notes.Note(lu.Mot(l, n));
+            index.Ajouter(lu.Mot(l, n), lu.SourceDe(l, n), note < 0 ? IndexMots::NoteParDefaut : note);
+        }
+    index.Terminer();
+    const StatistiquesGrille::NoteDe note = StatistiquesGrille::NotesDe(index);
     std::printf("listes : %lld mots, %lld notes\n", (long long)index.NombreTotal(), (long long)notes.Nombre());
     const int semences = arguments[2].toInt();
     const qint64 tempsMax = qint64(arguments[3].toDouble() * 1000);
@@ -86,7 +94,6 @@ int main(int argc, char *argv[])
             o.graine = quint64(graine);
             o.tempsMaxMs = tempsMax;
             o.objectif = s.objectif;
-            o.note = note;
             QElapsedTimer chrono;
             chrono.start();
             const ResultatNoircissement r = RemplirEtNoircir(grille, index, o);

@@ -175,20 +175,14 @@ std::optional<IndexMots> IndexPermis(const CasesGrille &grille, const IndexMots 
         if (mot.size() == e.longueur)
             ajouts.append(mot);
     }
-    const bool filtre = o.note && o.plancher > 0;
+    const bool filtre = o.plancher > 0;
     if (!filtre && ajouts.isEmpty())
         return std::nullopt;
     IndexMots permis;
     for (int l = IndexMots::LongueurMinimum; l <= IndexMots::LongueurMaximum; ++l)
-        for (int n = 0; n < index.Nombre(l); ++n) {
-            const QByteArrayView mot = index.Mot(l, n);
-            if (filtre) {
-                const int note = o.note(mot);
-                if (note >= 0 && note < o.plancher)
-                    continue;
-            }
-            permis.Ajouter(mot, index.SourceDe(l, n));
-        }
+        for (int n = 0; n < index.Nombre(l); ++n)
+            if (!filtre || index.Note(l, n) >= o.plancher)
+                permis.Ajouter(index.Mot(l, n), index.SourceDe(l, n), index.Note(l, n));
     for (const QByteArray &mot : ajouts)
         permis.Ajouter(mot, IndexMots::Principale);
     permis.Terminer();
@@ -275,7 +269,7 @@ ResultatRemplissage Noircisseur::Essayer(const Motif &motif)
 
 void Noircisseur::Retenir(const CasesGrille &grille, int noires)
 {
-    const double moyenne = m_options.note ? StatistiquesGrille::Calculer(grille, m_options.note).moyenne : -1;
+    const double moyenne = StatistiquesGrille::Calculer(grille, StatistiquesGrille::NotesDe(m_index)).moyenne;
     if (m_resultat.trouve && (noires > m_resultat.noires || (noires == m_resultat.noires && moyenne <= m_resultat.moyenne)))
         return;
     m_resultat.trouve = true;
@@ -283,7 +277,7 @@ void Noircisseur::Retenir(const CasesGrille &grille, int noires)
     m_resultat.noires = noires;
     m_resultat.moyenne = moyenne;
     if (m_options.progres) {
-        m_options.progres->moyenne10.store(moyenne < 0 ? -1 : int(moyenne * 10 + 0.5), std::memory_order_relaxed);
+        m_options.progres->moyenne10.store(int(moyenne * 10 + 0.5), std::memory_order_relaxed);
         m_options.progres->noires.store(noires, std::memory_order_relaxed);
     }
 }

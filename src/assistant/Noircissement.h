@@ -12,7 +12,7 @@ class IndexMots;
 struct ProgresNoircissement
 {
     std::atomic<int> noires{-1};      // black cells of the best grid so far, −1 before the first
-    std::atomic<int> moyenne10{-1};   // its mean score × 10, −1 without scores
+    std::atomic<int> moyenne10{-1};   // its mean score × 10
     std::atomic<int> essais{0};       // fills tried
 };
 
@@ -25,8 +25,7 @@ struct OptionsNoircissement
     // White cells alone in their row or column: allowed, as French grids do, but capped.
     int casesSeulesMax = 2;
     Symetrie symetrie = Symetrie::Aucune;
-    // Words with a score under the floor are not used; empty: no scores.
-    StatistiquesGrille::NoteDe note;
+    // Words the index scores under the floor are not used.
     int plancher = 0;
     quint32 sources = 0xFF;   // as OptionsRemplissage::sources
     quint64 graine = 0;
@@ -46,7 +45,7 @@ struct ResultatNoircissement
     bool trouve = false;
     CasesGrille grille;
     int noires = 0;
-    double moyenne = -1;
+    double moyenne = -1;   // of the index's scores
     int essais = 0;
 };
 

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class IndexMots;
+
 // Where a grid stands, as a setter judges it: its black cells, its words by length, what is left to
 // fill, the flaws of its pattern (single cells, cut-off regions, words twice) and, once every word
 // is complete, the scores of its words.
@@ -37,6 +39,9 @@ struct StatistiquesGrille
 
     double PourcentNoires() const { return colonnes > 0 && lignes > 0 ? 100.0 * noires / (colonnes * lignes) : 0; }
     bool Complete() const { return vides == 0; }
+
+    // The scores the index holds; −1 for a word it does not have.
+    static NoteDe NotesDe(const IndexMots &index);
 
     // `note` may be empty: no score figures. `plancher`: the lowest score a word may have.
     static StatistiquesGrille Calculer(const CasesGrille &grille, const NoteDe &note = {}, int plancher = 0);

@@ -130,11 +130,15 @@ private Q_SLOTS:
         QCOMPARE(s.PourcentNoires(), 100.0 * noires / (s.colonnes * s.lignes));
     }
 
-    // Scores of complete words only, words without one left out, the floor counted.
+    // Scores of complete words only, words the index does not have left out, the floor counted.
     void statisticsScores()
     {
-        const QHash<QByteArray, int> notes{{"ARC", 80}, {"RUE", 20}, {"AR", 50}, {"CE", 10}};
-        const auto note = [&](QByteArrayView mot) { return notes.value(mot.toByteArray(), -1); };
+        IndexMots index;
+        for (const auto &[mot, note] : {std::pair("ARC", 80), std::pair("RUE", 20), std::pair("AR", 50),
+                                        std::pair("CE", 10), std::pair("ARE", 90)})
+            index.Ajouter(mot, IndexMots::Principale, note);
+        index.Terminer();
+        const StatistiquesGrille::NoteDe note = StatistiquesGrille::NotesDe(index);
         const StatistiquesGrille complete = StatistiquesGrille::Calculer(GrilleDessinee("ARC/#UE/NU#"), note, 30);
         // ARC, UE, NU, AN, RUU, CE: scored ARC, CE.
         QCOMPARE(complete.notes, 2);
@@ -192,18 +196,21 @@ private Q_SLOTS:
             VerifierNoircie(grille, r.grille, mots, noiresMax, seulesMax, Symetrie(symetrie));
     }
 
-    // Words under the floor stay out of the grid, whatever they would save.
+    // Words under the floor stay out of the grid, whatever they would save; the mean is of the
+    // index's scores.
     void floorLeavesLowWordsOut()
     {
-        const QString mots = QStringLiteral("ABC DEF GHI ADG BEH CFI AD BE CF");
-        const QHash<QByteArray, int> notes{{"GHI", 5}};
+        IndexMots index;
+        for (const QString &mot : QStringLiteral("ABC DEF ADG BEH CFI AD BE CF").split(u' '))
+            index.Ajouter(mot.toLatin1(), IndexMots::Principale, 50);
+        index.Ajouter("GHI", IndexMots::Principale, 5);
+        index.Terminer();
         OptionsNoircissement o;
         o.noiresMax = 9;
         o.casesSeulesMax = 0;
         o.tempsMaxMs = 1500;
-        o.note = [&](QByteArrayView mot) { return notes.value(mot.toByteArray(), 50); };
         o.plancher = 10;
-        const ResultatNoircissement r = RemplirEtNoircir(GrilleDessinee(".../.../..."), IndexDe(mots), o);
+        const ResultatNoircissement r = RemplirEtNoircir(GrilleDessinee(".../.../..."), index, o);
         QVERIFY(r.trouve);
         QCOMPARE(r.noires, 3);
         QCOMPARE(r.moyenne, 50.0);
