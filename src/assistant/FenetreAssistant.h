@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistant/AnalyseGrille.h"
+#include "assistant/StatistiquesGrille.h"
 #include "core/CasesGrille.h"
 
 #include <QByteArray>
@@ -15,6 +16,7 @@ class DictionnaireRecherche;
 class ModeleCandidats;
 class QLineEdit;
 class QListView;
+class SectionStatistiques;
 class TLabel;
 class TPanel;
 class TSpeedButton;
@@ -37,6 +39,8 @@ public:
         CasesGrille cases;
         std::shared_ptr<const DictionnaireRecherche> dictionnaire;
         std::optional<AnalyseGrille> analyse;
+        StatistiquesGrille statistiques;
+        int plancher = 0;
     };
 
     // Starts an analysis of `cases` with the lists `sources` (bit n for IndexMots::Source n),
@@ -71,6 +75,7 @@ public:
     ModeleCandidats *CandidatsVerticaux = nullptr;
     TLabel *LabelLettres = nullptr;
     TLabel *LabelSansMot = nullptr;
+    SectionStatistiques *Statistiques = nullptr;
 
 Q_SIGNALS:
     // A finished analysis, now Dernier().
