@@ -182,6 +182,7 @@ public:
     std::optional<Emplacement> EmplacementEchec;
     // A fill asked for while the lists were still loading, started once they are.
     bool RemplissageAttendu = false;
+    bool NoircissementAttendu = false;
 
     // Never seen: the grid picture's work area, under the pages
     TImage *Image1 = nullptr;
@@ -322,6 +323,11 @@ public:
     // The lists loaded: a fill that waited for them starts.
     void RemplirListesChargees();
     void RemplissageTermine();
+    // "Remplir et noircir" in the same dialog: theme words placed as one step, the search, and its
+    // proposal written as one step when kept.
+    void PlacerThemes();
+    void LancerNoircissement();
+    void GarderNoircissement();
 
     // Grid picture and printing
     void ToolButton7Click(TObject *Sender);

@@ -1,5 +1,6 @@
 #include "DialogueRemplir.h"
 
+#include "assistant/GroupeNoircissement.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/IndexMots.h"
 
@@ -74,6 +75,8 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     colonne->addWidget(listes);
     colonne->addWidget(LabelProgres);
     colonne->addLayout(boutons);
+    Noircissement = new GroupeNoircissement(this);
+    colonne->addWidget(Noircissement);
 
     QSettings reglages = Reglages();
     const int choix = reglages.value(QStringLiteral("Remplir/Zone"), 0).toInt();
@@ -97,6 +100,7 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     connect(BoutonArreter, &QPushButton::clicked, this, [this] { Arreter(); });
     connect(BoutonFermer, &QPushButton::clicked, this, [this] {
         Arreter();
+        Noircissement->Arreter();
         hide();
     });
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {

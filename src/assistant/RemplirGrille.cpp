@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 
 #include "assistant/DialogueRemplir.h"
+#include "assistant/GroupeNoircissement.h"
 #include "assistant/NomEmplacement.h"
 #include "core/Centrage.h"
 #include "core/ChangementsEntre.h"
@@ -34,6 +35,10 @@ void TForm1::CreerDialogueRemplir()
     DialogueRemplissage = new DialogueRemplir(this);
     Lier(DialogueRemplissage->BoutonRemplir, &QPushButton::clicked, this, [this] { LancerRemplissage(); });
     Lier(DialogueRemplissage, &DialogueRemplir::Termine, this, [this] { RemplissageTermine(); });
+    GroupeNoircissement *noircir = DialogueRemplissage->Noircissement;
+    Lier(noircir->BoutonPlacer, &QPushButton::clicked, this, [this] { PlacerThemes(); });
+    Lier(noircir->BoutonNoircir, &QPushButton::clicked, this, [this] { LancerNoircissement(); });
+    Lier(noircir->BoutonGarder, &QPushButton::clicked, this, [this] { GarderNoircissement(); });
     // The assistant counts the words of the same lists.
     Lier(DialogueRemplissage, &DialogueRemplir::ListesChangees, this, [this] { AnalyserAssistant(); });
 }
@@ -42,6 +47,8 @@ void TForm1::RemplirListesChargees()
 {
     if (RemplissageAttendu)
         LancerRemplissage();
+    if (NoircissementAttendu)
+        LancerNoircissement();
 }
 
 void TForm1::LancerRemplissage()
