@@ -192,7 +192,8 @@ void FenetreAssistant::Annoncer(const QString &texte)
 void FenetreAssistant::AgrandirTexte(int pixels)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
-                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot}) {
+                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot,
+                                                       Statistiques->Titre, Statistiques->Texte, Statistiques->Defauts}) {
         QFont police = w->font();
         if (QFontInfo(police).pixelSize() < pixels) {
             police.setPixelSize(pixels);

@@ -85,11 +85,16 @@ GroupeNoircissement::GroupeNoircissement(QWidget *parent)
     boutons->addStretch(1);
     for (QPushButton *b : {BoutonNoircir, BoutonArreter, BoutonGarder})
         boutons->addWidget(b);
-    auto *colonne = new QVBoxLayout(this);
+    // The proposal beside the rest, so that a large grid widens the dialog rather than pushing it
+    // off the screen.
+    auto *colonne = new QVBoxLayout;
     colonne->addLayout(haut);
     colonne->addWidget(LabelProgres);
-    colonne->addWidget(Apercu, 0, Qt::AlignHCenter);
+    colonne->addStretch(1);
     colonne->addLayout(boutons);
+    auto *rangee = new QHBoxLayout(this);
+    rangee->addLayout(colonne, 1);
+    rangee->addWidget(Apercu, 0, Qt::AlignTop);
 
     const QSettings reglages = Reglages();
     NoiresMax->setValue(reglages.value(QStringLiteral("Noircir/NoiresMax"), -1).toInt());

@@ -113,10 +113,13 @@ void SectionStatistiques::paintEvent(QPaintEvent *)
         const QRect barre(x + 2, zone.top() + hauteurTexte + hauteurBarres - h, largeur - 4, h);
         p.fillRect(barre, Couleurs::clAqua);
         p.setPen(Couleurs::clWhite);
-        if (m_longueurs[i])
+        // Narrow bars (a wide grid) keep their figures apart: the counts go, every fifth length stays.
+        const bool large = largeur >= 16;
+        if (m_longueurs[i] && large)
             p.drawText(QRect(x, barre.top() - hauteurTexte, largeur, hauteurTexte), Qt::AlignCenter,
                        QString::number(m_longueurs[i]));
-        p.drawText(QRect(x, zone.bottom() - hauteurTexte + 1, largeur, hauteurTexte), Qt::AlignCenter,
-                   QString::number(i + 2));
+        if (large || (i + 2) % 5 == 0)
+            p.drawText(QRect(x - largeur, zone.bottom() - hauteurTexte + 1, 3 * largeur, hauteurTexte), Qt::AlignCenter,
+                       QString::number(i + 2));
     }
 }
