@@ -10,6 +10,7 @@
 #include "assistant/FenetreAssistant.h"
 #include "assistant/ModeleCandidats.h"
 #include "assistant/RemplissageGrille.h"
+#include "assistant/SectionStatistiques.h"
 #include "core/CaseNoire.h"
 #include "dictionary/ChargementRecherche.h"
 #include "platform/Edit.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void followsTheFillsLists();
     void opensBesideAndWhereLeft();
     void orderOfTheListsIsKept();
+    void statisticsFollowTheGrid();
 
 private:
     QTemporaryDir m_configuration;
@@ -358,6 +360,35 @@ void TestAssistant::orderOfTheListsIsKept()
     QVERIFY(form);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
     QCOMPARE(form->Construction->Assistant->OrdreListes->currentIndex(), 1);
+}
+
+// The figures follow each change of the grid; the scores once every word is complete (the lists
+// here have no notes.txt: every word has the default score).
+void TestAssistant::statisticsFollowTheGrid()
+{
+    CarrixFixture f;
+    TForm1 *form = Ouvrir(f);
+    QVERIFY(form);
+    QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
+    SectionStatistiques *s = form->Construction->Assistant->Statistiques;
+    QTRY_COMPARE(s->Texte->text(), QStringLiteral("3 × 2 — 0 noire (0,0 %) — 5 mots\n"
+                                                  "Lettres : 0 placée, 6 à placer — cases seules : 0"));
+    QVERIFY(s->Defauts->isHidden());
+    Cliquer(form, 1, 1);
+    for (Qt::Key touche : {Qt::Key_C, Qt::Key_O, Qt::Key_R})
+        QTest::keyClick(form->Grille, touche);
+    Cliquer(form, 1, 2);
+    for (Qt::Key touche : {Qt::Key_E, Qt::Key_T, Qt::Key_E})
+        QTest::keyClick(form->Grille, touche);
+    QTRY_VERIFY(s->Texte->text().endsWith(QStringLiteral("Notes : moyenne %1,0, la plus basse %1, 0 sous la note minimale (0)")
+                                              .arg(IndexMots::NoteParDefaut)));
+    // A black column cuts the grid in two.
+    Cliquer(form, 2, 1);
+    QTest::keyClick(form->Grille, Qt::Key_Dollar);
+    Cliquer(form, 2, 2);
+    QTest::keyClick(form->Grille, Qt::Key_Dollar);
+    QTRY_COMPARE(s->Defauts->text(), QStringLiteral("Régions séparées du reste : 1"));
+    QVERIFY(s->Texte->text().startsWith(QStringLiteral("3 × 2 — 2 noires (33,3 %) — 2 mots\n")));
 }
 
 QTEST_MAIN(TestAssistant)

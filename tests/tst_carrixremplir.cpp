@@ -28,6 +28,8 @@ private slots:
     void mauvaiseEntree();
     void pasUneGrille_data();
     void pasUneGrille();
+    void noircir_data();
+    void noircir();
 
 private:
     struct Resultat
@@ -322,6 +324,62 @@ void TestCarrixRemplir::pasUneGrille()
         QCOMPARE(r.erreurs, pasGrille);
     else
         QVERIFY2(r.erreurs.startsWith(QStringLiteral("Nombre de colonnes impossible : 999.")), qPrintable(r.erreurs));
+}
+
+
+void TestCarrixRemplir::noircir_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("grille");
+    QTest::addColumn<QByteArray>("themes");   // the --themes file, when not empty
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("sortie");
+    QTest::addColumn<QString>("erreurs");     // the start of the error output
+
+    const QStringList noircir{QStringLiteral("--noircir"), QStringLiteral("--temps-max"), QStringLiteral("1")};
+    const QByteArray vide = Fichier("            ", 4, 3);
+    // The lists' one fill of an empty 4 × 3 grid has no black cell: nothing to add.
+    QTest::newRow("aucune noire à ajouter") << noircir << vide << QByteArray() << 0 << Fichier("ABRICAPEORNE", 4, 3)
+                                            << QString();
+    QTest::newRow("thème placé, l'autre nommé")
+        << noircir + QStringList{QStringLiteral("--symetrie"), QStringLiteral("centrale")} << vide
+        << QByteArray("QUATRE\r\ncape\r\n") << 0 << Fichier("ABRICAPEORNE", 4, 3)
+        << QStringLiteral("Mots non placés : QUATRE\n");
+    // X fits no word: only black cells around it would do, and none is allowed.
+    QTest::newRow("rien dans les limites") << noircir + QStringList{QStringLiteral("--noires-max"), QStringLiteral("0")}
+                                           << Fichier("X           ", 4, 3) << QByteArray() << 4 << QByteArray()
+                                           << QStringLiteral("Aucune grille remplie dans les limites (au plus 0 cases noires)");
+    QTest::newRow("symétrie inconnue") << noircir + QStringList{QStringLiteral("--symetrie"), QStringLiteral("diagonale")}
+                                       << vide << QByteArray() << 2 << QByteArray()
+                                       << QStringLiteral("'diagonale' n'est pas une symétrie : aucune, centrale, horizontale ou verticale\n");
+    QTest::newRow("plafond négatif") << noircir + QStringList{QStringLiteral("--noires-max"), QStringLiteral("-3")}
+                                     << vide << QByteArray() << 2 << QByteArray()
+                                     << QStringLiteral("'-3' n'est pas un nombre de cases noires correct");
+    QTest::newRow("option sans --noircir") << QStringList{QStringLiteral("--symetrie"), QStringLiteral("centrale")}
+                                           << vide << QByteArray() << 2 << QByteArray()
+                                           << QStringLiteral("--noires-max, --symetrie et --themes vont avec --noircir\n");
+    QTest::newRow("fichier de thèmes absent") << noircir + QStringList{QStringLiteral("--themes"), QStringLiteral("absent.txt")}
+                                              << vide << QByteArray() << 2 << QByteArray()
+                                              << QStringLiteral("Impossible d'ouvrir le fichier \"%1\".")
+                                                     .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absent.txt")));
+}
+
+void TestCarrixRemplir::noircir()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, grille);
+    QFETCH(QByteArray, themes);
+    QFETCH(int, code);
+    if (!themes.isEmpty()) {
+        const QString chemin = m_dossier.filePath(QStringLiteral("themes.txt"));
+        QVERIFY(Ecrire(chemin, themes));
+        options << QStringLiteral("--themes") << chemin;
+    }
+    const Resultat r = Lancer(options + QStringList{Grille(grille)});
+    QTEST(r.sortie, "sortie");
+    QFETCH(QString, erreurs);
+    QVERIFY2(r.erreurs.startsWith(erreurs) && (!erreurs.isEmpty() || r.erreurs.isEmpty()), qPrintable(r.erreurs));
+    QCOMPARE(r.code, code);
 }
 
 QTEST_GUILESS_MAIN(TestCarrixRemplir)

@@ -7,6 +7,7 @@
 #include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/RemplissageGrille.h"
+#include "assistant/GroupeNoircissement.h"
 #include "core/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/StringGrid.h"
@@ -15,12 +16,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QUndoStack>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSpinBox>
+#include <QUndoStack>
 #include <QTest>
 
 namespace {
@@ -79,6 +83,7 @@ private Q_SLOTS:
     void optionsAreKept();
     void proposalsChosenOrNone_data();
     void proposalsChosenOrNone();
+    void blackenProposesUntilKept();
 
 private:
     QTemporaryDir m_reglages;
@@ -258,6 +263,43 @@ void TestRemplissageFenetre::proposalsChosenOrNone()
         QVERIFY(d->BoutonRemplir->isEnabled());
     QVERIFY(f.Driver().Log().isEmpty());
     QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
+// Theme words are one step; the search shows its best grid, "Arrêter" keeps it as the proposal, and
+// the grid changes only when it is kept, as one step.
+void TestRemplissageFenetre::blackenProposesUntilKept()
+{
+    CarrixFixture f;
+    // Two three-letter rows and the columns they make: no 3 × 3 fill with fewer than three black cells.
+    TForm1 *form = Ouvrir(f, {{2, "AD\r\nBE\r\nCF\r\n"}, {3, "ABC\r\nDEF\r\n"}}, 3, 3);
+    QVERIFY(form);
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    // The fixture's words have no scores: no floor.
+    form->Remplisseur->DialogueRemplissage->NoteMinimale->setValue(0);
+    GroupeNoircissement *g = form->Remplisseur->DialogueRemplissage->Noircissement;
+    g->Themes->setPlainText(QStringLiteral("abc\nxyzt"));
+    QTest::mouseClick(g->BoutonPlacer, Qt::LeftButton);
+    QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "ABC", "..."}));
+    QCOMPARE(g->LabelProgres->text(), QStringLiteral("Placés : ABC — sans place : xyzt"));
+
+    g->NoiresMax->setValue(9);
+    g->CasesSeulesMax->setValue(0);
+    g->TempsMax->setValue(600);
+    QTest::mouseClick(g->BoutonNoircir, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(g->LabelProgres->text().contains(QStringLiteral("meilleure grille : 3 cases noires")), 20000);
+    QTest::mouseClick(g->BoutonArreter, Qt::LeftButton);
+    QTRY_VERIFY(!g->EnCours());
+    QVERIFY(g->LabelProgres->text().startsWith(QStringLiteral("Arrêté, la meilleure grille : 3 cases noires")));
+    QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "ABC", "..."}));
+    QVERIFY(g->BoutonGarder->isEnabled());
+
+    QTest::mouseClick(g->BoutonGarder, Qt::LeftButton);
+    const QStringList gardee = Rangees(form, 3, 3);
+    QVERIFY(gardee == (QStringList{"###", "ABC", "DEF"}) || gardee == (QStringList{"DEF", "ABC", "###"}));
+    QVERIFY(!g->BoutonGarder->isEnabled());
+    form->Annulations->undo();
+    QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "ABC", "..."}));
+    form->Annulations->undo();
+    QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "...", "..."}));
+    QVERIFY(f.Driver().Log().isEmpty());
 }
 
 QTEST_MAIN(TestRemplissageFenetre)

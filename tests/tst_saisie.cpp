@@ -12,6 +12,7 @@
 #include "platform/ToolBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void typingOptions_data();
     void typingOptions();
     void optionsKeptBetweenRuns();
+    void symmetricBlackCells_data();
+    void symmetricBlackCells();
     void deleteEmptiesTheSelection();
     void deadKeyAccentAdvances();
     void directionShownAndSwitchedFromTheKeyboard();
@@ -200,12 +203,75 @@ void TestSaisie::optionsKeptBetweenRuns()
         f.Start();
         QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
         QVERIFY(!f.Form1()->SansAccents->isChecked());
+        QCOMPARE(f.Form1()->SymetrieSaisie->currentIndex(), 0);
         f.Form1()->SansAccents->setChecked(true);
+        f.Form1()->SymetrieSaisie->setCurrentIndex(2);
     }
     CarrixFixture f;
     f.Start();
     QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
     QVERIFY(f.Form1()->SansAccents->isChecked());
+    QCOMPARE(f.Form1()->SymetrieSaisie->currentText(), QStringLiteral("miroir horizontal"));
+}
+
+void TestSaisie::symmetricBlackCells_data()
+{
+    QTest::addColumn<int>("symetrie");         // the index in "Symétrie"
+    QTest::addColumn<QPoint>("depart");
+    QTest::addColumn<QString>("script");       // across, in a grid of 9 × 7
+    QTest::addColumn<QStringList>("cellules");  // after the last key; one undo takes all of it back
+
+    const QString N = CaseNoire;
+    QTest::newRow("aucune") << 0 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "8,5=", "8,3=", "2,5="};
+    QTest::newRow("centrale") << 1 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "8,5=" + N, "8,3="};
+    QTest::newRow("miroir horizontal") << 2 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "8,3=" + N, "8,5="};
+    QTest::newRow("miroir vertical") << 3 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "2,5=" + N, "8,5="};
+    QTest::newRow("the centre is its own mirror") << 1 << QPoint(5, 4) << "$" << QStringList{"5,4=" + N, "6,4="};
+    QTest::newRow("a letter over a black cell empties its mirror") << 1 << QPoint(2, 3) << "$[Left]x"
+                                                                   << QStringList{"2,3=X", "8,5= "};
+    QTest::newRow("Delete on a black cell empties its mirror") << 1 << QPoint(2, 3) << "$[Left][Delete]"
+                                                               << QStringList{"2,3= ", "8,5= "};
+    QTest::newRow("a letter leaves the mirror alone") << 1 << QPoint(2, 3) << "x" << QStringList{"2,3=X", "8,5="};
+}
+
+void TestSaisie::symmetricBlackCells()
+{
+    QFETCH(int, symetrie);
+    QFETCH(QPoint, depart);
+    QFETCH(QString, script);
+    QFETCH(QStringList, cellules);
+    CarrixFixture f;
+    f.Start();
+    TForm1 *form = f.Form1();
+    form->Hor->SetText(QStringLiteral("9"));
+    form->Ver->SetText(QStringLiteral("7"));
+    QTest::mouseClick(form->TailleGrille1, Qt::LeftButton);
+    form->SymetrieSaisie->setCurrentIndex(symetrie);
+    TStringGrid *grille = form->Grille;
+    grille->setFocus();
+    // The last key's step alone, whatever came before it.
+    const QString dernier = script.endsWith(u']') ? script.mid(script.lastIndexOf(u'[')) : script.right(1);
+    Cliquer(grille, depart.x(), depart.y());
+    JouerScript(grille, script.chopped(dernier.size()));
+    QStringList avant;
+    for (const QString &cellule : cellules) {
+        const int col = cellule.section(u',', 0, 0).toInt();
+        const int row = cellule.section(u',', 1).section(u'=', 0, 0).toInt();
+        avant << grille->Cell(col, row);
+    }
+    JouerScript(grille, dernier);
+
+    for (const QString &cellule : cellules) {
+        const int col = cellule.section(u',', 0, 0).toInt();
+        const int row = cellule.section(u',', 1).section(u'=', 0, 0).toInt();
+        QCOMPARE(grille->Cell(col, row), cellule.section(u'=', 1));
+    }
+    form->Annulations->undo();
+    for (qsizetype i = 0; i < cellules.size(); ++i) {
+        const int col = cellules[i].section(u',', 0, 0).toInt();
+        const int row = cellules[i].section(u',', 1).section(u'=', 0, 0).toInt();
+        QCOMPARE(grille->Cell(col, row), avant[i]);
+    }
 }
 
 void TestSaisie::deleteEmptiesTheSelection()

@@ -31,6 +31,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -351,6 +352,7 @@ void TForm1::TableEvenementsGrille()
     Lier(TailleGrille1, &QPushButton::clicked, this, [this] { TailleGrille1Click(TailleGrille1); });
     for (QCheckBox *option : {SauterCasesNoires, SansAccents})
         Lier(option, &QCheckBox::toggled, this, [this] { OptionsSaisieClick(this); });
+    Lier(SymetrieSaisie, &QComboBox::currentIndexChanged, this, [this] { OptionsSaisieClick(this); });
     // What the grid's editor types becomes an undoable step (a hook rather than a signal: the
     // editor waits for the step to be written).
     Grille->SetWriter([this](int col, int row, const QString &texte) {

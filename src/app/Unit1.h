@@ -23,6 +23,7 @@ class PublicationGrille;
 class RemplissageGrille;
 class RepriseTravail;
 class QCheckBox;
+class QComboBox;
 class QPushButton;
 struct OptionsSaisie;
 struct GrilleLue;
@@ -139,6 +140,8 @@ public:
     // Typing options, under the size controls; kept between runs
     QCheckBox *SauterCasesNoires = nullptr;
     QCheckBox *SansAccents = nullptr;
+    TLabel *LabelSymetrie = nullptr;
+    QComboBox *SymetrieSaisie = nullptr;
 
     // Word finder, in the free area of the same page
     ChercheurMots *Chercheur = nullptr;
@@ -302,6 +305,10 @@ private:
     void CreerAnnulations();
     // What the grid's editor types, as an undoable step.
     void SaisirCase(int colonne, int ligne, const QString &texte);
+    // The black cell the editor just typed over, whose mirror the key release then empties.
+    std::optional<QPoint> m_noireRemplacee;
+    // With "Symétrie" on, the mirror cells of a black cell placed or removed at (colonne, ligne).
+    QList<ChangementCase> ChangementsSymetriques(int colonne, int ligne, const QString &texte, bool noireAvant) const;
     // The keys of undo and redo shortcuts still down, whose release is theirs.
     QSet<int> m_touchesRaccourci;
     // Every binding of a control's event to its handler, in three parts: the form's own, the grid's,

@@ -1,5 +1,6 @@
 #include "DialogueRemplir.h"
 
+#include "assistant/GroupeNoircissement.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/IndexMots.h"
 
@@ -92,6 +93,8 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     droite->addWidget(propositions, 1);
     droite->addStretch(0);
     m_resultats->hide();
+    Noircissement = new GroupeNoircissement(this);
+    colonne->addWidget(Noircissement);
     auto *principal = new QHBoxLayout(this);
     principal->addLayout(colonne);
     principal->addWidget(m_resultats, 1);
@@ -118,6 +121,7 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     connect(BoutonArreter, &QPushButton::clicked, this, [this] { Arreter(); });
     connect(BoutonFermer, &QPushButton::clicked, this, [this] {
         Arreter();
+        Noircissement->Arreter();
         // Closing without choosing keeps none of the proposals.
         if (m_propositionsOuvertes) {
             FermerPropositions();

@@ -12,6 +12,7 @@
 #include <memory>
 
 class DictionnaireRecherche;
+class GroupeNoircissement;
 class QCheckBox;
 class QLabel;
 class QListWidget;
@@ -50,6 +51,8 @@ public:
     QPushButton *BoutonRemplir = nullptr;
     QPushButton *BoutonArreter = nullptr;
     QPushButton *BoutonFermer = nullptr;
+    // "Remplir et noircir", with its own buttons and progress.
+    GroupeNoircissement *Noircissement = nullptr;
 
     Zone ZoneChoisie() const;
     // The options as checked; the zone and the seed are the caller's.

@@ -7,6 +7,7 @@
 #include "assistant/ModeleCandidats.h"
 #include "assistant/NomEmplacement.h"
 #include "dictionary/DelegueNote.h"
+#include "assistant/SectionStatistiques.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
@@ -27,7 +28,7 @@
 
 namespace {
 constexpr int Largeur = 400;
-constexpr int Hauteur = 660;
+constexpr int Hauteur = 780;
 constexpr int HauteurEntete = 31;
 constexpr int SansMotAffiches = 8;
 const QColor FondSansLettre(255, 112, 112);
@@ -150,6 +151,8 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     LabelSansMot = etiquette();
     LabelSansMot->SetFontColor(QColor(255, 236, 64));
     AppliquerOrdre();
+    Statistiques = new SectionStatistiques(this);
+    corps->addWidget(Statistiques);
 
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         std::shared_ptr<Resultat> resultat = m_veilleur.result();
@@ -160,6 +163,7 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
         if (!resultat->analyse)
             return;
         m_dernier = std::move(resultat);
+        Statistiques->Montrer(m_dernier->statistiques, m_dernier->plancher);
         Q_EMIT Analysee();
     });
 }
@@ -181,11 +185,15 @@ void FenetreAssistant::Analyser(const CasesGrille &cases, std::shared_ptr<const 
     if (m_arret)
         *m_arret = true;
     m_arret = std::make_shared<std::atomic<bool>>(false);
-    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), sources, arret = m_arret]()
-                                               -> std::shared_ptr<Resultat> {
+    const int plancher = Reglages().value(QStringLiteral("Remplir/NoteMinimale"), 0).toInt();
+    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), sources, plancher,
+                                            arret = m_arret]() -> std::shared_ptr<Resultat> {
         try {
             auto resultat = std::make_shared<Resultat>();
             resultat->cases = cases;
+            resultat->plancher = plancher;
+            resultat->statistiques =
+                StatistiquesGrille::Calculer(cases, StatistiquesGrille::NotesDe(dictionnaire->Index()), plancher);
             resultat->dictionnaire = dictionnaire;
             resultat->analyse = AnalyseGrille::Analyser(cases, dictionnaire->Index(), sources, arret.get());
             return resultat;
@@ -206,12 +214,14 @@ void FenetreAssistant::Annoncer(const QString &texte)
     LabelHorizontal->setText(texte);
     LabelLettres->clear();
     LabelSansMot->clear();
+    Statistiques->Effacer();
 }
 
 void FenetreAssistant::AgrandirTexte(int pixels)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{OrdreListes, LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
-                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot}) {
+                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot,
+                                                       Statistiques->Titre, Statistiques->Texte, Statistiques->Defauts}) {
         QFont police = w->font();
         if (QFontInfo(police).pixelSize() < pixels) {
             police.setPixelSize(pixels);

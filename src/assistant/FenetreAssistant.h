@@ -1,6 +1,7 @@
 #pragma once
 
 #include "assistant/AnalyseGrille.h"
+#include "assistant/StatistiquesGrille.h"
 #include "core/CasesGrille.h"
 
 #include <QByteArray>
@@ -16,6 +17,7 @@ class ModeleCandidats;
 class QComboBox;
 class QLineEdit;
 class QListView;
+class SectionStatistiques;
 class TLabel;
 class TPanel;
 class TSpeedButton;
@@ -38,6 +40,8 @@ public:
         CasesGrille cases;
         std::shared_ptr<const DictionnaireRecherche> dictionnaire;
         std::optional<AnalyseGrille> analyse;
+        StatistiquesGrille statistiques;
+        int plancher = 0;
     };
 
     // Starts an analysis of `cases` with the lists `sources` (bit n for IndexMots::Source n),
@@ -74,6 +78,7 @@ public:
     ModeleCandidats *CandidatsVerticaux = nullptr;
     TLabel *LabelLettres = nullptr;
     TLabel *LabelSansMot = nullptr;
+    SectionStatistiques *Statistiques = nullptr;
 
 Q_SIGNALS:
     // A finished analysis, now Dernier().

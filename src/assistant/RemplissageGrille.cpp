@@ -3,6 +3,8 @@
 #include "app/Unit1.h"
 #include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
+#include "assistant/GroupeNoircissement.h"
+#include "assistant/PlacementThemes.h"
 #include "assistant/NomEmplacement.h"
 #include "core/Centrage.h"
 #include "core/ChangementsEntre.h"
@@ -10,9 +12,11 @@
 #include "core/ModeleGrille.h"
 #include "core/ZoneRemplissage.h"
 #include "dictionary/ChargementRecherche.h"
+#include "grid/Symetrie.h"
 #include "platform/Evenements.h"
 #include "platform/StringGrid.h"
 
+#include <QComboBox>
 #include <QRandomGenerator>
 #include <QUndoStack>
 
@@ -69,12 +73,19 @@ void RemplissageGrille::CreerDialogue()
     });
     Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this, [this] { DialogueRemplissage->FixerApercu(-1); });
     Lier(DialogueRemplissage, &DialogueRemplir::PropositionsRejetees, this, retirerApercu);
+
+    GroupeNoircissement *noircir = DialogueRemplissage->Noircissement;
+    Lier(noircir->BoutonPlacer, &QPushButton::clicked, this, [this] { PlacerThemes(); });
+    Lier(noircir->BoutonNoircir, &QPushButton::clicked, this, [this] { LancerNoircissement(); });
+    Lier(noircir->BoutonGarder, &QPushButton::clicked, this, [this] { GarderNoircissement(); });
 }
 
 void RemplissageGrille::ListesChargees()
 {
     if (m_attendu)
         Lancer();
+    if (m_noircissementAttendu)
+        LancerNoircissement();
 }
 
 void RemplissageGrille::Lancer()
@@ -147,4 +158,63 @@ void RemplissageGrille::Termine()
         QStringLiteral("Aucun remplissage possible : l'emplacement %1, en couleur dans la grille, est celui "
                        "qui a manqué de mots le plus souvent")
             .arg(NomEmplacement(*resultat.echec)));
+}
+
+// "Remplir et noircir" in the same dialog: the theme words placed as one step, the search on the
+// grid as it is with the typing symmetry and the fill's lists and floor, and the grid it proposes
+// written as one step only when the setter keeps it.
+void RemplissageGrille::PlacerThemes()
+{
+    GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
+    const CasesGrille avant = m_form.LireCases();
+    const PlacementThemes placement =
+        PlacementThemes::Placer(avant, groupe->MotsThemes(), Symetrie(m_form.SymetrieSaisie->currentIndex()));
+    const QList<ChangementCase> changements = ChangementsEntre(avant, placement.grille);
+    if (!changements.isEmpty())
+        m_form.AppliquerCases(changements, QStringLiteral("Placer des mots"));
+    groupe->OublierProposition();
+    QString texte = placement.places.isEmpty()
+        ? QStringLiteral("Aucun mot placé")
+        : QStringLiteral("Placés : %1").arg(placement.places.join(QStringLiteral(", ")));
+    if (!placement.nonPlaces.isEmpty())
+        texte += QStringLiteral(" — sans place : %1").arg(placement.nonPlaces.join(QStringLiteral(", ")));
+    groupe->Annoncer(texte);
+}
+
+void RemplissageGrille::LancerNoircissement()
+{
+    m_noircissementAttendu = false;
+    GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
+    groupe->SauverOptions();
+    if (!m_chargement.Pret()) {
+        m_noircissementAttendu = true;
+        m_chargement.Lancer();
+        groupe->Annoncer(QStringLiteral("Chargement des listes…"));
+        return;
+    }
+    if (!m_chargement.Dictionnaire())
+        throw Exception(QStringLiteral("Mémoire insuffisante pour charger les listes : rien n'est rempli"));
+    OptionsNoircissement options = groupe->Options();
+    options.symetrie = Symetrie(m_form.SymetrieSaisie->currentIndex());
+    options.sources = DialogueRemplissage->Options().sources;
+    options.plancher = DialogueRemplissage->Options().noteMin;
+    options.graine = QRandomGenerator::global()->generate64();
+    groupe->Lancer(m_form.LireCases(), m_chargement.Dictionnaire(), options);
+}
+
+void RemplissageGrille::GarderNoircissement()
+{
+    GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
+    if (!groupe->Proposition())
+        return;
+    const CasesGrille cases = m_form.LireCases();
+    if (!(cases == groupe->Avant())) {
+        groupe->OublierProposition();
+        throw Exception(QStringLiteral("La grille a changé depuis la recherche : relancez « Remplir et noircir »"));
+    }
+    const QList<ChangementCase> changements = ChangementsEntre(cases, *groupe->Proposition());
+    if (!changements.isEmpty())
+        m_form.AppliquerCases(changements, QStringLiteral("Remplir et noircir"));
+    groupe->OublierProposition();
+    groupe->Annoncer(QStringLiteral("Grille gardée : « Annuler » la défait d'un coup"));
 }

@@ -36,6 +36,9 @@ private:
     void CreerDialogue();
     void Lancer();
     void Termine();
+    void PlacerThemes();
+    void LancerNoircissement();
+    void GarderNoircissement();
 
     TForm1 &m_form;
     ModeleGrille &m_modele;
@@ -44,4 +47,5 @@ private:
     quint32 m_listes;
     // A fill asked for while the lists were still loading, started once they are.
     bool m_attendu = false;
+    bool m_noircissementAttendu = false;
 };

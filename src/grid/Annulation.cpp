@@ -4,6 +4,7 @@
 
 #include "CommandeEtatTaille.h"
 #include "CommandeGrille.h"
+#include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Application.h"
@@ -101,6 +102,8 @@ void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
 // What the cell's editor types: one step per character, joined with the key-release rule that follows.
 void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
 {
+    if (Grille->Cell(colonne, ligne) == CaseNoire && texte != CaseNoire)
+        m_noireRemplacee = QPoint(colonne, ligne);
     auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(),
                                       Curseur());
     saisie->FixerSaisie(true);

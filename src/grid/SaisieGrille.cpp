@@ -4,6 +4,7 @@
 
 #include "CommandeGrille.h"
 #include "EffetTouche.h"
+#include "Symetrie.h"
 #include "ViderSelection.h"
 #include "app/Couleurs.h"
 #include "core/CaseNoire.h"
@@ -15,12 +16,14 @@
 #include "platform/ToolBar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSettings>
 #include <QUndoStack>
 
 namespace {
 const QString CleSauterCasesNoires = QStringLiteral("Saisie/sauterCasesNoires");
 const QString CleSansAccents = QStringLiteral("Saisie/sansAccents");
+const QString CleSymetrie = QStringLiteral("Saisie/symetrie");
 } // namespace
 
 // The three grids share these handlers; they always act on Grille.
@@ -56,11 +59,15 @@ void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
     case EffetTouche::Avance::Aucune:
         break;
     }
+    const bool noireAvant = m_noireRemplacee == avant || Grille->Cell(avant.x(), avant.y()) == CaseNoire;
+    m_noireRemplacee.reset();
     if (!effet.texte && apres == avant)
         return;
     QList<ChangementCase> cases;
-    if (effet.texte)
+    if (effet.texte) {
         cases.append({ColCourante, LigneCourante, *effet.texte});
+        cases += ChangementsSymetriques(ColCourante, LigneCourante, *effet.texte, noireAvant);
+    }
     // One step with the characters typed into the cell, when there are some.
     auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), cases, avant, apres);
     saisie->FixerSaisie(false);
@@ -89,6 +96,20 @@ void TForm1::BVClick(TObject *)
     Modele->FixerSens(Sens::Vertical);
 }
 
+QList<ChangementCase> TForm1::ChangementsSymetriques(int colonne, int ligne, const QString &texte, bool noireAvant) const
+{
+    const bool placee = texte == CaseNoire;
+    if (placee == noireAvant)
+        return {};
+    QList<ChangementCase> changements;
+    const QList<QPoint> cases = CasesSymetriques(colonne, ligne, Modele->ColCount() - 1, Modele->RowCount() - 1,
+                                                 Symetrie(SymetrieSaisie->currentIndex()));
+    for (const QPoint &miroir : cases.mid(1))
+        if ((Grille->Cell(miroir.x(), miroir.y()) == CaseNoire) != placee)
+            changements.append({miroir.x(), miroir.y(), placee ? CaseNoire : QStringLiteral(" ")});
+    return changements;
+}
+
 OptionsSaisie TForm1::LireOptionsSaisie() const
 {
     OptionsSaisie options;
@@ -102,6 +123,7 @@ void TForm1::OptionsSaisieClick(TObject *)
     QSettings reglages;
     reglages.setValue(CleSauterCasesNoires, SauterCasesNoires->isChecked());
     reglages.setValue(CleSansAccents, SansAccents->isChecked());
+    reglages.setValue(CleSymetrie, NomSymetrie(Symetrie(SymetrieSaisie->currentIndex())));
 }
 
 // Under the size controls, in their style: the options read as settings of the grid, and the
@@ -109,7 +131,7 @@ void TForm1::OptionsSaisieClick(TObject *)
 void TForm1::CreerOptionsSaisie()
 {
     PanelSaisie = new TPanel(Panel4);
-    PanelSaisie->setGeometry(23, 416, 246, 105);
+    PanelSaisie->setGeometry(23, 416, 246, 128);
     PanelSaisie->SetColor(Couleurs::clHotLight);
     PanelSaisie->SetBevels(TPanel::Bevel::Raised, TPanel::Bevel::Lowered);
 
@@ -131,6 +153,20 @@ void TForm1::CreerOptionsSaisie()
     SansAccents->setGeometry(8, 64, 228, 21);
     SansAccents->setToolTip(QStringLiteral("é, è, ê, à, ç… s'écrivent E, A, C…\r\net le curseur avance comme après une lettre"));
     SansAccents->setChecked(reglages.value(CleSansAccents, false).toBool());
+    LabelSymetrie = new TLabel(QStringLiteral("Symétrie"), PanelSaisie);
+    LabelSymetrie->setFont(texte);
+    LabelSymetrie->SetFontColor(Couleurs::clBlack);
+    LabelSymetrie->setGeometry(8, 96, 80, 21);
+    SymetrieSaisie = new QComboBox(PanelSaisie);
+    SymetrieSaisie->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    SymetrieSaisie->setGeometry(90, 94, 148, 24);
+    // In the order of Symetrie.
+    SymetrieSaisie->addItems({QStringLiteral("aucune"), QStringLiteral("centrale"), QStringLiteral("miroir horizontal"),
+                              QStringLiteral("miroir vertical")});
+    SymetrieSaisie->setToolTip(QStringLiteral("Une case noire posée ou ôtée avec $ l'est aussi à sa place symétrique :\r\n"
+                                              "autour du centre, de gauche à droite ou de haut en bas"));
+    SymetrieSaisie->setCurrentIndex(
+        int(SymetrieNommee(reglages.value(CleSymetrie).toString()).value_or(Symetrie::Aucune)));
 }
 
 void TForm1::InverserSens()

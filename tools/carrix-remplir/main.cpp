@@ -1,8 +1,11 @@
 // carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] [--propositions N]
 // [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]: fills the free cells of a grid file with words
-// of the lists and writes the grid in the same format.
+// of the lists and writes the grid in the same format; with --noircir, fills the whole grid while
+// placing as few black cells as it can.
 #include "assistant/ChargementListes.h"
 #include "assistant/NomEmplacement.h"
+#include "assistant/Noircissement.h"
+#include "assistant/PlacementThemes.h"
 #include "assistant/Remplissage.h"
 #include "core/CasesGrille.h"
 #include "core/DossierListes.h"
@@ -14,13 +17,16 @@
 #include "dictionary/MesMots.h"
 #include "files/FichierGrille.h"
 #include "files/FormatGrille.h"
+#include "grid/Symetrie.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -74,6 +80,55 @@ void VerifierDossierListes(const QString &dossier)
                         .arg(CheminAbsolu(dossier)));
 }
 
+const QString AideNoircir = QStringLiteral(
+    "Remplir et noircir : carrix-remplir --noircir [--noires-max N] [--symetrie centrale|horizontale|verticale]\n"
+    "                     [--themes FICHIER] [--temps-max S] GRILLE [SORTIE]\n"
+    "Remplit toute la grille en ajoutant des cases noires, le moins possible, en gardant celles qui y sont\n"
+    "et les lettres déjà là : une seule région blanche, au plus deux cases seules, aucun mot deux fois.\n"
+    "La meilleure grille trouvée dans le temps donné (60 s par défaut) est écrite.\n"
+    "  --noires-max N     au plus N cases noires (par défaut : 14 % des cases)\n"
+    "  --symetrie S       les cases noires ajoutées le sont aussi à leur place symétrique\n"
+    "  --themes FICHIER   des mots à placer d'abord (UTF-8, un par ligne) ; ceux qui n'ont pas de place\n"
+    "                     sont nommés sur la sortie d'erreur");
+
+// The options of "Remplir et noircir", kept apart from the plain fill's.
+struct ArgumentsNoircir
+{
+    bool actif = false;
+    int noiresMax = -1;
+    std::optional<Symetrie> symetrie;
+    QString themes;
+};
+
+// Reads the option at arguments[i] if it is one of "Remplir et noircir", and its value, moving i
+// past it; false for any other argument.
+bool LireOptionNoircir(const QStringList &arguments, qsizetype &i, ArgumentsNoircir &n)
+{
+    const QString &arg = arguments[i];
+    if (arg == u"--noircir") {
+        n.actif = true;
+        return true;
+    }
+    if (arg != u"--noires-max" && arg != u"--symetrie" && arg != u"--themes")
+        return false;
+    if (i + 1 >= arguments.size())
+        throw Exception(QStringLiteral("L'option %1 demande une valeur").arg(arg));
+    const QString valeur = arguments[++i];
+    if (arg == u"--noires-max") {
+        bool ok = false;
+        n.noiresMax = valeur.toInt(&ok);
+        if (!ok || n.noiresMax < 0)
+            throw Exception(QStringLiteral("'%1' n'est pas un nombre de cases noires correct : un entier positif ou nul est attendu").arg(valeur));
+    } else if (arg == u"--symetrie") {
+        n.symetrie = SymetrieNommee(valeur);
+        if (!n.symetrie)
+            throw Exception(QStringLiteral("'%1' n'est pas une symétrie : aucune, centrale, horizontale ou verticale").arg(valeur));
+    } else {
+        n.themes = valeur;
+    }
+    return true;
+}
+
 struct Arguments
 {
     bool aide = false;
@@ -86,6 +141,7 @@ struct Arguments
     QString mesMots;
     QString grille;
     QString sortie;
+    ArgumentsNoircir noircir;
 };
 
 Arguments Lire(const QStringList &arguments)
@@ -98,6 +154,8 @@ Arguments Lire(const QStringList &arguments)
             a.aide = true;
             return a;
         }
+        if (LireOptionNoircir(arguments, i, a.noircir))
+            continue;
         if (arg == u"--rapport") {
             a.rapport = true;
             continue;
@@ -144,6 +202,8 @@ Arguments Lire(const QStringList &arguments)
     if (a.propositions > 1 && a.sortie.isEmpty())
         throw Exception(QStringLiteral("Avec --propositions %1, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…")
                             .arg(a.propositions));
+    if (!a.noircir.actif && (a.noircir.noiresMax >= 0 || a.noircir.symetrie || !a.noircir.themes.isNull()))
+        throw Exception(QStringLiteral("--noires-max, --symetrie et --themes vont avec --noircir"));
     return a;
 }
 
@@ -168,6 +228,34 @@ void EcrireGrille(const QString &sortie, const QByteArray &octets)
     }
 }
 
+// "Remplir et noircir": the theme words placed, then the search for the fewest black cells.
+int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &arguments, Encodage encodage)
+{
+    const Symetrie symetrie = arguments.noircir.symetrie.value_or(Symetrie::Aucune);
+    if (!arguments.noircir.themes.isNull()) {
+        const QStringList mots = QString::fromUtf8(LireFichier(arguments.noircir.themes)).split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+        const PlacementThemes placement = PlacementThemes::Placer(grille, mots, symetrie);
+        if (!placement.nonPlaces.isEmpty())
+            Afficher(stderr, QStringLiteral("Mots non placés : %1").arg(placement.nonPlaces.join(QStringLiteral(", "))));
+        grille = placement.grille;
+    }
+    OptionsNoircissement options;
+    options.noiresMax = arguments.noircir.noiresMax;
+    options.symetrie = symetrie;
+    options.graine = arguments.graine;
+    options.tempsMaxMs = arguments.tempsMaxMs > 0 ? arguments.tempsMaxMs : 60000;
+    const ResultatNoircissement resultat = RemplirEtNoircir(grille, index, options);
+    if (!resultat.trouve) {
+        Afficher(stderr, QStringLiteral("Aucune grille remplie dans les limites (au plus %1 cases noires) en %2 s")
+                             .arg(options.noiresMax >= 0 ? options.noiresMax
+                                                         : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
+                             .arg(double(options.tempsMaxMs) / 1000));
+        return NonRempli;
+    }
+    EcrireGrille(arguments.sortie, OctetsGrille(resultat.grille, encodage).octets);
+    return Rempli;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -176,7 +264,7 @@ int main(int argc, char *argv[])
     try {
         const Arguments arguments = Lire(ArgumentsNomsFichiers(argc, argv));
         if (arguments.aide) {
-            std::fputs((Aide + QLatin1Char('\n')).toUtf8().constData(), stdout);
+            std::fputs((Aide + QLatin1Char('\n') + AideNoircir + QLatin1Char('\n')).toUtf8().constData(), stdout);
             return Rempli;
         }
         const GrilleLue lu = LireFichierGrille(arguments.grille);
@@ -193,6 +281,8 @@ int main(int argc, char *argv[])
         IndexMots index;
         ChargerListesPrincipales(arguments.listes, index, &mesMots.Notes());
 
+        if (arguments.noircir.actif)
+            return Noircir(grille, index, arguments, lu.encodage);
         OptionsRemplissage options;
         options.graine = arguments.graine;
         options.tempsMaxMs = arguments.tempsMaxMs;

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "assistant/StatistiquesGrille.h"
+#include "core/CasesGrille.h"
+#include "grid/Symetrie.h"
+
+#include <atomic>
+
+class IndexMots;
+
+// What a "Remplir et noircir" running on another thread shows of itself; read at any time.
+struct ProgresNoircissement
+{
+    std::atomic<int> noires{-1};      // black cells of the best grid so far, −1 before the first
+    std::atomic<int> moyenne10{-1};   // its mean score × 10
+    std::atomic<int> essais{0};       // fills tried
+};
+
+struct OptionsNoircissement
+{
+    // The default cap: 14 % of the cells, what a "correct" grid does not exceed.
+    static int NoiresParDefaut(int colonnes, int lignes) { return colonnes * lignes * 14 / 100; }
+
+    int noiresMax = -1;   // −1: NoiresParDefaut
+    // White cells alone in their row or column: allowed, as French grids do, but capped.
+    int casesSeulesMax = 2;
+    Symetrie symetrie = Symetrie::Aucune;
+    // Words the index scores under the floor are not used.
+    int plancher = 0;
+    quint32 sources = 0xFF;   // as OptionsRemplissage::sources
+    quint64 graine = 0;
+    qint64 tempsMaxMs = 60000;   // 0: until stopped or `objectif` is reached
+    // Ends at the first grid with at most this many black cells; −1: only when no cell could be
+    // made white again (the setter's own black cells).
+    int objectif = -1;
+    const std::atomic<bool> *arret = nullptr;
+    ProgresNoircissement *progres = nullptr;
+};
+
+struct ResultatNoircissement
+{
+    enum Fin { Termine, Arrete, TempsEcoule };
+    Fin fin = Termine;
+    // The best grid found, even when stopped: fewest black cells, then the best mean score.
+    bool trouve = false;
+    CasesGrille grille;
+    int noires = 0;
+    double moyenne = -1;   // of the index's scores
+    int essais = 0;
+};
+
+// Fills a grid completely while placing black cells: keeps every black cell and letter already
+// there, adds black cells (with their mirrors) where the fill runs out of words, then takes black
+// cells away again while a fill still exists. Within the caps: at most noiresMax black cells, at
+// most casesSeulesMax single white cells, one white region, no word twice, no word under the floor.
+ResultatNoircissement RemplirEtNoircir(const CasesGrille &grille, const IndexMots &index,
+                                       const OptionsNoircissement &options);
+
+// Whether a grid's pattern keeps within the caps above (the letters are not read).
+bool MotifPermis(const CasesGrille &grille, int noiresMax, int casesSeulesMax);
