@@ -263,6 +263,8 @@ void TestRemplissageFenetre::proposalsChosenOrNone()
         QVERIFY(d->BoutonRemplir->isEnabled());
     QVERIFY(f.Driver().Log().isEmpty());
     QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
+}
+
 // Theme words are one step; the search shows its best grid, "Arrêter" keeps it as the proposal, and
 // the grid changes only when it is kept, as one step.
 void TestRemplissageFenetre::blackenProposesUntilKept()
