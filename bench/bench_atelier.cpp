@@ -44,7 +44,8 @@ QByteArray Mot(const CasesGrille &grille, const Emplacement &place)
 double JusquAuxSections(AtelierDefinitions *atelier, const std::function<void()> &action)
 {
     QEventLoop boucle;
-    const QMetaObject::Connection lien = QObject::connect(atelier, &AtelierDefinitions::Montre, &boucle, &QEventLoop::quit);
+    const QMetaObject::Connection lien = QObject::connect(atelier, &AtelierDefinitions::Montre, &boucle,
+                                                          &QEventLoop::quit);
     QTimer::singleShot(20000, &boucle, &QEventLoop::quit);
     QElapsedTimer chrono;
     chrono.start();
@@ -72,9 +73,10 @@ int main(int argc, char *argv[])
     for (int graine = 1; grilles.size() < 20 && graine <= 200; ++graine) {
         const QString vide = arguments[3 + (graine - 1) % (arguments.size() - 3)];
         QProcess remplir;
-        remplir.start(arguments[2], {QStringLiteral("--listes"), QDir(dossier).filePath(DossierListes::Nom()),
-                                     QStringLiteral("--graine"), QString::number(graine), QStringLiteral("--temps-max"),
-                                     QStringLiteral("20"), vide});
+        remplir.start(arguments[2],
+                      {QStringLiteral("--listes"), QDir(dossier).filePath(DossierListes::Nom()),
+                       QStringLiteral("--graine"), QString::number(graine), QStringLiteral("--temps-max"),
+                       QStringLiteral("20"), vide});
         remplir.waitForFinished(60000);
         if (remplir.exitCode() == 0)
             grilles << LireOctetsGrille(remplir.readAllStandardOutput()).grille.Cellules();
@@ -129,10 +131,12 @@ int main(int argc, char *argv[])
         const QByteArray mot = Mot(grille, place);
         seule.push_back(bench::Ms(bench::Chrono([&] { reference.Consulter(mot); })));
     }
-    std::printf("Index en mémoire des sources ouvertes (Littré, graphies) : %lld Ko\n", qlonglong(reference.Memoire() / 1024));
-    std::printf("Mot choisi → trois sections remplies : première fois %.0f ms (objectif 1000 ms) ; ensuite, sur %lld mots, "
-                "médiane %.1f ms, pire %.1f ms (objectif 200 ms) ; consultation seule : médiane %.1f ms\n",
-                premiere, qlonglong(ouvert.size()), bench::Mediane(ouvert), bench::Max(ouvert), bench::Mediane(seule));
+    std::printf("Index en mémoire des sources ouvertes (Littré, graphies) : %lld Ko\n",
+                qlonglong(reference.Memoire() / 1024));
+    std::printf(
+        "Mot choisi → trois sections remplies : première fois %.0f ms (objectif 1000 ms) ; ensuite, sur %lld mots, "
+        "médiane %.1f ms, pire %.1f ms (objectif 200 ms) ; consultation seule : médiane %.1f ms\n",
+        premiere, qlonglong(ouvert.size()), bench::Mediane(ouvert), bench::Max(ouvert), bench::Mediane(seule));
     std::printf("Mémoire ajoutée : %lld Ko à la première consultation, %lld Ko après toutes\n",
                 qlonglong(apresPremiere - avant), qlonglong(apresTout - avant));
 
@@ -147,14 +151,16 @@ int main(int argc, char *argv[])
                 ++couvertes;
                 continue;
             }
-            const QString genre = place.longueur == 2    ? QStringLiteral("mot de deux lettres")
-                                : !r.lemmes.isEmpty()    ? QStringLiteral("forme fléchie dont le lemme manque au Littré et aux synonymes")
-                                : QStringLiteral("mot sans forme fléchie connue, absent du Littré et des synonymes");
+            const QString genre = place.longueur == 2 ? QStringLiteral("mot de deux lettres")
+                : !r.lemmes.isEmpty()
+                ? QStringLiteral("forme fléchie dont le lemme manque au Littré et aux synonymes")
+                : QStringLiteral("mot sans forme fléchie connue, absent du Littré et des synonymes");
             manques[genre] << r.formes.join(u'/');
         }
     }
-    std::printf("Couverture : %d entrées sur %d (%.1f %%) ont au moins un article du Littré ou un synonyme (objectif 90 %%)\n",
-                couvertes, entrees, 100.0 * couvertes / std::max(entrees, 1));
+    std::printf(
+        "Couverture : %d entrées sur %d (%.1f %%) ont au moins un article du Littré ou un synonyme (objectif 90 %%)\n",
+        couvertes, entrees, 100.0 * couvertes / std::max(entrees, 1));
     for (auto it = manques.cbegin(); it != manques.cend(); ++it)
         std::printf("  manques, %s : %lld (%s…)\n", qPrintable(it.key()), qlonglong(it.value().size()),
                     qPrintable(it.value().mid(0, 12).join(QStringLiteral(", "))));

@@ -22,15 +22,21 @@
 #include <ctime>
 
 namespace {
-const QStringList Vocabulaire = QStringLiteral(
-    "rivière fleuve affluent cours eau ville capitale pays roi reine saison chaude froide arbre fruit fleur oiseau "
-    "poisson mer océan montagne col sommet note musique chant poète roman auteur pièce théâtre acte scène jeu carte "
-    "dé pion tour fou cavalier roi dame mot lettre voyelle consonne article pronom verbe adverbe adjectif nom "
-    "grec latin romain dieu déesse héros mythe légende conte fable ruse renard loup agneau mouton berger chien chat "
-    "souris rat lapin lièvre cheval âne mulet bœuf vache taureau veau porc cochon coq poule œuf nid plume aile bec "
-    "petit grand vieux jeune beau laid fort faible riche pauvre vif lent doux amer sucré salé rouge bleu vert jaune "
-    "noir blanc gris rose brun sans avec pour dans sur sous entre vers chez au fil de la le les un une des du")
-                                        .split(u' ');
+const QStringList Vocabulaire
+    = QStringLiteral(
+          "rivière fleuve affluent cours eau ville capitale pays roi reine saison chaude froide arbre fruit fleur "
+          "oiseau "
+          "poisson mer océan montagne col sommet note musique chant poète roman auteur pièce théâtre acte scène jeu "
+          "carte "
+          "dé pion tour fou cavalier roi dame mot lettre voyelle consonne article pronom verbe adverbe adjectif nom "
+          "grec latin romain dieu déesse héros mythe légende conte fable ruse renard loup agneau mouton berger chien "
+          "chat "
+          "souris rat lapin lièvre cheval âne mulet bœuf vache taureau veau porc cochon coq poule œuf nid plume aile "
+          "bec "
+          "petit grand vieux jeune beau laid fort faible riche pauvre vif lent doux amer sucré salé rouge bleu vert "
+          "jaune "
+          "noir blanc gris rose brun sans avec pour dans sur sous entre vers chez au fil de la le les un une des du")
+          .split(u' ');
 
 QString Definition(QRandomGenerator &hasard)
 {
@@ -107,9 +113,11 @@ int main(int argc, char *argv[])
         tempsIndex = bench::Chrono([&] { bilan = IndexationDossier::Indexer(dossier.path(), base, arret); });
         processeurIndex = double(std::clock() - debut) * 1000.0 / CLOCKS_PER_SEC;
     }
-    std::printf("Index d'un dossier de 1000 grilles (%d fichiers) : %.0f ms (processeur %.0f ms), %d grilles, %d définitions retenues sur %d "
+    std::printf("Index d'un dossier de 1000 grilles (%d fichiers) : %.0f ms (processeur %.0f ms), %d grilles, %d "
+                "définitions retenues sur %d "
                 "écrites\n",
-                bilan.fichiers, bench::Ms(tempsIndex), processeurIndex, bilan.grilles, bilan.definitions, definitionsEcrites);
+                bilan.fichiers, bench::Ms(tempsIndex), processeurIndex, bilan.grilles, bilan.definitions,
+                definitionsEcrites);
 
     // 100,000 clues, then the search.
     const QString chemin = bases.filePath(QStringLiteral("cent-mille.sqlite"));
@@ -125,8 +133,8 @@ int main(int argc, char *argv[])
     }
     const std::clock_t debut = std::clock();
     const qint64 tempsRemplir = bench::Chrono([&] { base.RetenirPlusieurs(fichiers); });
-    std::printf("100000 définitions écrites en une transaction : %.0f ms (processeur %.0f ms)\n", bench::Ms(tempsRemplir),
-                double(std::clock() - debut) * 1000.0 / CLOCKS_PER_SEC);
+    std::printf("100000 définitions écrites en une transaction : %.0f ms (processeur %.0f ms)\n",
+                bench::Ms(tempsRemplir), double(std::clock() - debut) * 1000.0 / CLOCKS_PER_SEC);
 
     QSqlDatabase reference = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reference"));
     reference.setDatabaseName(chemin);
@@ -139,8 +147,9 @@ int main(int argc, char *argv[])
         const std::vector<qint64> index = bench::Repeter(15, [&] { trouvees = base.Chercher(mot).size(); });
         const std::vector<qint64> scan = bench::Repeter(5, [&] {
             QSqlQuery q(reference);
-            q.prepare(QStringLiteral("SELECT mot, definition, sens, fichier, date FROM definitions WHERE definition LIKE ? "
-                                     "LIMIT 200"));
+            q.prepare(
+                QStringLiteral("SELECT mot, definition, sens, fichier, date FROM definitions WHERE definition LIKE ? "
+                               "LIMIT 200"));
             q.addBindValue(u'%' + mot.split(u' ').first() + u'%');
             q.exec();
             while (q.next()) {
@@ -148,8 +157,9 @@ int main(int argc, char *argv[])
         });
         tousIndex.insert(tousIndex.end(), index.begin(), index.end());
         tousReference.insert(tousReference.end(), scan.begin(), scan.end());
-        std::printf("%-12s %10lld %10.2f %14.2f %8.2f\n", qPrintable(mot), qlonglong(trouvees), bench::Ms(bench::Mediane(index)),
-                    bench::Ms(bench::Mediane(scan)), double(bench::Mediane(index)) / double(bench::Mediane(scan)));
+        std::printf("%-12s %10lld %10.2f %14.2f %8.2f\n", qPrintable(mot), qlonglong(trouvees),
+                    bench::Ms(bench::Mediane(index)), bench::Ms(bench::Mediane(scan)),
+                    double(bench::Mediane(index)) / double(bench::Mediane(scan)));
     }
     std::printf("Recherche plein texte sur %lld définitions : médiane %.2f ms, pire %.2f ms (objectif 50 ms) ; "
                 "parcours LIKE : médiane %.2f ms\n",

@@ -32,7 +32,7 @@ struct Scenario
 {
     QString nom;
     int taille;
-    int objectif;        // −1: the fewest black cells in the time
+    int objectif; // −1: the fewest black cells in the time
     QStringList themes;
 };
 
@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "Usage : bench_noircissement DOSSIER_LISTES SEMENCES TEMPS_MAX_S [GRILLE_REFERENCE] [SCENARIO…]\n");
+        std::fprintf(
+            stderr, "Usage : bench_noircissement DOSSIER_LISTES SEMENCES TEMPS_MAX_S [GRILLE_REFERENCE] [SCENARIO…]\n");
         return 1;
     }
     // The lists with the scores of notes.txt, as the program's dictionary holds them.
@@ -103,8 +104,8 @@ int main(int argc, char *argv[])
             atteints += atteint;
             if (r.trouve && s.taille == 10 && s.themes.isEmpty())
                 moyennes.push_back(r.moyenne);
-            std::printf("  %3s graine %2d : %8.0f ms  %s noires %2d  moyenne %5.1f  essais %d\n", qPrintable(s.nom), graine,
-                        temps.back(), atteint ? "atteint" : "manqué ", noires.back(), r.moyenne, r.essais);
+            std::printf("  %3s graine %2d : %8.0f ms  %s noires %2d  moyenne %5.1f  essais %d\n", qPrintable(s.nom),
+                        graine, temps.back(), atteint ? "atteint" : "manqué ", noires.back(), r.moyenne, r.essais);
             std::fflush(stdout);
         }
         std::printf("%s : objectif %d, atteint %d/%d, médiane %.0f ms, pire %.0f ms, noires médiane %d, mini %d\n",
@@ -131,17 +132,17 @@ int main(int argc, char *argv[])
             for (int j = 2; j <= 15; j += 5)
                 grille.FixerCase(i, j, CaseNoire);
         grille = PlacementThemes::Placer(grille, {QStringLiteral("CONSTITUTION"), QStringLiteral("ARMOIRE")},
-                                         Symetrie::Aucune).grille;
+                                         Symetrie::Aucune)
+                     .grille;
         std::vector<double> stats, analyse;
         for (int k = 0; k < 50; ++k) {
             grille.FixerCase(1 + k % 15, 1 + (k * 7) % 15, k % 2 ? QStringLiteral("E") : QString());
             stats.push_back(bench::Ms(bench::Chrono([&] { StatistiquesGrille::Calculer(grille, note, 20); })));
             if (k < 10)
-                analyse.push_back(bench::Ms(bench::Chrono([&] {
-                    AnalyseGrille::Analyser(grille, index, 0xFF);
-                })));
+                analyse.push_back(bench::Ms(bench::Chrono([&] { AnalyseGrille::Analyser(grille, index, 0xFF); })));
         }
-        std::printf("statistiques 15 × 15 : médiane %.2f ms (but 16 ms) ; analyse de l'assistant sur la même grille : médiane %.1f ms\n",
+        std::printf("statistiques 15 × 15 : médiane %.2f ms (but 16 ms) ; analyse de l'assistant sur la même grille : "
+                    "médiane %.1f ms\n",
                     bench::Mediane(stats), bench::Mediane(analyse));
     }
     return 0;

@@ -94,11 +94,12 @@ Mesure Mesurer(TRichEdit *editeur, const QString &texte, bool attendreReponses)
 // (most of them unknown to the dictionary) in the given share.
 QString Texte(qsizetype longueurLigne, int inventesPourCent)
 {
-    static const QStringList communs = QStringLiteral(
-        "fleuve d’Afrique qui coule vers la mer – petit oiseau des bois – on le dit têtu – "
-        "il est peut-être là – arbre du jardin – l’eau de la rivière – pronom – note de musique")
-        .split(u' ');
-    static const QStringList fautes = {QStringLiteral("rivierre"), QStringLiteral("oizeau"), QStringLiteral("fromagge")};
+    static const QStringList communs
+        = QStringLiteral("fleuve d’Afrique qui coule vers la mer – petit oiseau des bois – on le dit têtu – "
+                         "il est peut-être là – arbre du jardin – l’eau de la rivière – pronom – note de musique")
+              .split(u' ');
+    static const QStringList fautes = {QStringLiteral("rivierre"), QStringLiteral("oizeau"),
+                                       QStringLiteral("fromagge")};
     static const QStringList syllabes = QStringLiteral("ba ri to lu ne sa mo pi ra de vo ca li ze").split(u' ');
     QRandomGenerator hasard(42);
     QString texte;
@@ -159,7 +160,8 @@ int main(int argc, char *argv[])
     editeur.show();
     QCoreApplication::processEvents();
 
-    const struct {
+    const struct
+    {
         const char *nom;
         QString texte;
     } cas[] = {

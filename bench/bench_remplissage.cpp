@@ -97,8 +97,9 @@ int main(int argc, char *argv[])
         arguments.remove(i, 2);
     }
     if (arguments.size() < 5) {
-        std::fprintf(stderr, "Usage : bench_remplissage DOSSIER_LISTES SEMENCES TEMPS_MAX_S [--note-min N] "
-                             "[--frequences FICHIER] [--propositions N] GRILLE…\n");
+        std::fprintf(stderr,
+                     "Usage : bench_remplissage DOSSIER_LISTES SEMENCES TEMPS_MAX_S [--note-min N] "
+                     "[--frequences FICHIER] [--propositions N] GRILLE…\n");
         return 1;
     }
     QElapsedTimer chrono;
@@ -107,7 +108,8 @@ int main(int argc, char *argv[])
     ChargerListesPrincipales(arguments[1], index);
     std::printf("listes : %lld mots, %.0f ms, index %.1f Mo\n", (long long)index.NombreTotal(),
                 bench::Ms(chrono.nsecsElapsed()), index.Memoire() / 1048576.0);
-    const QSet<QByteArray> frequents = QFileInfo::exists(frequences) ? FormesFrequentes(frequences, 50000) : QSet<QByteArray>();
+    const QSet<QByteArray> frequents = QFileInfo::exists(frequences) ? FormesFrequentes(frequences, 50000)
+                                                                     : QSet<QByteArray>();
     std::printf("note minimale %d ; %lld formes fréquentes\n", noteMin, (long long)frequents.size());
     const int semences = arguments[2].toInt();
     const qint64 tempsMax = qint64(arguments[3].toDouble() * 1000);
@@ -133,7 +135,8 @@ int main(int argc, char *argv[])
             total.somme += q.somme;
             total.mots += q.mots;
             total.sous += q.sous;
-            std::printf("  %s graine %2d : %8.1f ms  %s  retours %lld  relances %d  fréquents %d/%d  moyenne %.1f  sous %d : %d\n",
+            std::printf("  %s graine %2d : %8.1f ms  %s  retours %lld  relances %d  fréquents %d/%d  moyenne %.1f  "
+                        "sous %d : %d\n",
                         qPrintable(nom), graine, temps.back(),
                         r.issue == ResultatRemplissage::Rempli ? "rempli" : "ÉCHEC ", r.retours, r.relances,
                         q.frequents, q.mots3, q.mots ? q.somme / q.mots : 0.0, noteMin, q.sous);
@@ -142,8 +145,8 @@ int main(int argc, char *argv[])
         std::printf("%s : médiane %.1f ms, pire %.1f ms, %d/%d remplies ; mots fréquents %.1f %%, note moyenne %.1f, "
                     "%.2f mots sous %d par grille\n",
                     qPrintable(nom), bench::Mediane(temps), bench::Max(temps), remplis, semences,
-                    total.mots3 ? 100.0 * total.frequents / total.mots3 : 0.0, total.mots ? total.somme / total.mots : 0.0,
-                    remplis ? double(total.sous) / remplis : 0.0, noteMin);
+                    total.mots3 ? 100.0 * total.frequents / total.mots3 : 0.0,
+                    total.mots ? total.somme / total.mots : 0.0, remplis ? double(total.sous) / remplis : 0.0, noteMin);
 
         if (propositions > 1) {
             OptionsRemplissage options;

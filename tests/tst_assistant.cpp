@@ -24,8 +24,8 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QMenu>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -350,7 +350,7 @@ void TestAssistant::orderOfTheListsIsKept()
         const QList<QMenu *> menus = a->findChildren<QMenu *>();
         QCOMPARE(menus.size(), 1);
         QCOMPARE(menus.front()->actions().size(), 5);
-        menus.front()->actions().at(2)->trigger();   // "Bannir ce mot"
+        menus.front()->actions().at(2)->trigger(); // "Bannir ce mot"
         QCOMPARE(f.ReadFile(QStringLiteral("donnees/carrix/mes-mots.txt")), QByteArray("COR;0\n"));
         QTRY_COMPARE(Mots(a->ListeHorizontale), QStringList{"CAR"});
         QVERIFY(f.Driver().Log().isEmpty());
@@ -371,8 +371,9 @@ void TestAssistant::statisticsFollowTheGrid()
     QVERIFY(form);
     QTest::mouseClick(form->BoutonAssistant, Qt::LeftButton);
     SectionStatistiques *s = form->Construction->Assistant->Statistiques;
-    QTRY_COMPARE(s->Texte->text(), QStringLiteral("3 × 2 — 0 noire (0,0 %) — 5 mots\n"
-                                                  "Lettres : 0 placée, 6 à placer — cases seules : 0"));
+    QTRY_COMPARE(s->Texte->text(),
+                 QStringLiteral("3 × 2 — 0 noire (0,0 %) — 5 mots\n"
+                                "Lettres : 0 placée, 6 à placer — cases seules : 0"));
     QVERIFY(s->Defauts->isHidden());
     Cliquer(form, 1, 1);
     for (Qt::Key touche : {Qt::Key_C, Qt::Key_O, Qt::Key_R})
@@ -380,8 +381,9 @@ void TestAssistant::statisticsFollowTheGrid()
     Cliquer(form, 1, 2);
     for (Qt::Key touche : {Qt::Key_E, Qt::Key_T, Qt::Key_E})
         QTest::keyClick(form->Grille, touche);
-    QTRY_VERIFY(s->Texte->text().endsWith(QStringLiteral("Notes : moyenne %1,0, la plus basse %1, 0 sous la note minimale (0)")
-                                              .arg(IndexMots::NoteParDefaut)));
+    QTRY_VERIFY(
+        s->Texte->text().endsWith(QStringLiteral("Notes : moyenne %1,0, la plus basse %1, 0 sous la note minimale (0)")
+                                      .arg(IndexMots::NoteParDefaut)));
     // A black column cuts the grid in two.
     Cliquer(form, 2, 1);
     QTest::keyClick(form->Grille, Qt::Key_Dollar);

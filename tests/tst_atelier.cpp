@@ -5,16 +5,16 @@
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
-#include "dictionary/ChercheurMots.h"
-#include "platform/ToolBar.h"
 #include "atelier/AtelierDefinitions.h"
 #include "atelier/BaseDefinitions.h"
 #include "atelier/FenetreAtelier.h"
+#include "dictionary/ChercheurMots.h"
 #include "files/DocumentDefinitions.h"
 #include "platform/Edit.h"
 #include "platform/Label.h"
 #include "platform/RichEdit.h"
 #include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,15 +72,18 @@ void TestAtelier::f3ShowsTheWordAtTheCursorAndShiftF3TheOtherDirection()
     QVERIFY(MontrerAtelier(form));
     FenetreAtelier *fenetre = form->Atelier->Fenetre();
     QVERIFY(fenetre->isVisible());
-    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CAR   horizontal A 1-3")), qPrintable(fenetre->LabelMot->text()));
+    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CAR   horizontal A 1-3")),
+             qPrintable(fenetre->LabelMot->text()));
 
     QVERIFY(MontrerAtelier(form, Qt::ShiftModifier));
-    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CE   vertical 1 A-B")), qPrintable(fenetre->LabelMot->text()));
+    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CE   vertical 1 A-B")),
+             qPrintable(fenetre->LabelMot->text()));
     // A cell moved to: the writing direction again.
     QSignalSpy montre(form->Atelier, &AtelierDefinitions::Montre);
     QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(2, 2).center());
     QVERIFY(montre.wait(10000));
-    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("ETE   horizontal B 1-3")), qPrintable(fenetre->LabelMot->text()));
+    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("ETE   horizontal B 1-3")),
+             qPrintable(fenetre->LabelMot->text()));
 
     // A word with an empty cell: no lookup, the pattern search offered, and it fills the finder.
     QTest::keyClick(form->Grille, Qt::Key_Delete);
@@ -99,9 +102,10 @@ void TestAtelier::chosenTextGoesInTheClueTextAsOneUndoStep_data()
     QTest::addColumn<int>("curseur");
     QTest::addColumn<QString>("attendu");
 
-    QTest::newRow("template: the word's placeholder") << Modele << 0
-        << QStringLiteral("HORIZONTALEMENT:\nA. …\nB. Saison chaude\nVERTICALEMENT:\n1. …\n2. …\n3. …");
-    QTest::newRow("free text: at the cursor") << QStringLiteral("Idées : ") << 8 << QStringLiteral("Idées : Saison chaude");
+    QTest::newRow("template: the word's placeholder")
+        << Modele << 0 << QStringLiteral("HORIZONTALEMENT:\nA. …\nB. Saison chaude\nVERTICALEMENT:\n1. …\n2. …\n3. …");
+    QTest::newRow("free text: at the cursor")
+        << QStringLiteral("Idées : ") << 8 << QStringLiteral("Idées : Saison chaude");
 }
 
 void TestAtelier::chosenTextGoesInTheClueTextAsOneUndoStep()
@@ -142,7 +146,8 @@ void TestAtelier::savedCluesAreRecordedAndMarkedWhenUsedAgain()
     CarrixFixture f;
     TForm1 *form = Ouvrir(f);
     QVERIFY(form);
-    form->Memo->setPlainText(QStringLiteral("HORIZONTALEMENT:\nA. Véhicule\nB. Saison chaude\nVERTICALEMENT:\n1. Ce\n2. …\n3. Ré"));
+    form->Memo->setPlainText(
+        QStringLiteral("HORIZONTALEMENT:\nA. Véhicule\nB. Saison chaude\nVERTICALEMENT:\n1. Ce\n2. …\n3. Ré"));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin.txt")));
     f.Driver().AnswerFile(f.Path(QStringLiteral("juin-defs.txt")));
     QTest::mouseClick(form->Sauver, Qt::LeftButton);
@@ -166,8 +171,9 @@ void TestAtelier::savedCluesAreRecordedAndMarkedWhenUsedAgain()
     QCOMPARE(fenetre->MesDefinitions->topLevelItemCount(), 2);
     QCOMPARE(fenetre->MesDefinitions->topLevelItem(0)->text(0), QStringLiteral("Véhicule"));
     QVERIFY(fenetre->LabelDejaUtilisee->isVisible());
-    QVERIFY2(fenetre->LabelDejaUtilisee->text().startsWith(QStringLiteral("« Véhicule » déjà utilisée dans juin.txt le ")),
-             qPrintable(fenetre->LabelDejaUtilisee->text()));
+    QVERIFY2(
+        fenetre->LabelDejaUtilisee->text().startsWith(QStringLiteral("« Véhicule » déjà utilisée dans juin.txt le ")),
+        qPrintable(fenetre->LabelDejaUtilisee->text()));
 
     // "Chercher dans mes définitions": a word of a clue, accents aside.
     fenetre->RechercheDefinitions->setText(QStringLiteral("vehicule"));

@@ -295,7 +295,7 @@ void TestCarrixBds::listeDuMot()
         if (texte.split('\n').contains(mot))
             listes << fichier;
     }
-    QCOMPARE(listes, liste.isEmpty() ? QStringList() : QStringList {liste});
+    QCOMPARE(listes, liste.isEmpty() ? QStringList() : QStringList{liste});
 }
 
 // One line "MOT;note" for each word of the main lists, in their order, and nothing else; the

@@ -105,7 +105,8 @@ void TestCarrixRemplir::initTestCase()
         }
         QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("Bds/%1.bd").arg(longueur)), liste));
         QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("dures/%1.bd").arg(longueur)), dure));
-        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/%1.bd").arg(longueur)), longueur == 3 ? "RAT\r\nZUT\r\nBON\r\n" : ""));
+        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/%1.bd").arg(longueur)),
+                       longueur == 3 ? "RAT\r\nZUT\r\nBON\r\n" : ""));
     }
     // Three words of three letters, scored well over the default floor, at it and under it.
     QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/notes.txt")), "RAT;60\nZUT;20\nBON;80\n"));
@@ -152,9 +153,9 @@ void TestCarrixRemplir::versSortie()
 void TestCarrixRemplir::notes_data()
 {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QByteArray>("mesMots");   // the file given to --mes-mots; empty: none
+    QTest::addColumn<QByteArray>("mesMots"); // the file given to --mes-mots; empty: none
     QTest::addColumn<QByteArray>("attendu");
-    QTest::addColumn<QString>("rapport");      // the report on the error output; empty: none asked
+    QTest::addColumn<QString>("rapport"); // the report on the error output; empty: none asked
 
     QTest::newRow("meilleure note d'abord") << QStringList() << QByteArray() << QByteArray("BON") << QString();
     QTest::newRow("mot banni par mes mots") << QStringList() << QByteArray("BON;0\n") << QByteArray("RAT") << QString();
@@ -162,14 +163,13 @@ void TestCarrixRemplir::notes_data()
         << QStringList() << QByteArray("aïl;95\r\n") << QByteArray("AIL") << QString();
     QTest::newRow("note de mes mots au-dessus de la liste")
         << QStringList() << QByteArray("ZUT;90\n") << QByteArray("ZUT") << QString();
-    QTest::newRow("rapport")
-        << QStringList {QStringLiteral("--rapport")} << QByteArray() << QByteArray("BON")
-        << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
-                          "Sous la note minimale (50) : aucun\n"
-                          "Noms propres : 0 ; abréviations : 0\n"
-                          "Les plus faibles : BON 80 (A 1-3)\n");
+    QTest::newRow("rapport") << QStringList{QStringLiteral("--rapport")} << QByteArray() << QByteArray("BON")
+                             << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
+                                               "Sous la note minimale (50) : aucun\n"
+                                               "Noms propres : 0 ; abréviations : 0\n"
+                                               "Les plus faibles : BON 80 (A 1-3)\n");
     QTest::newRow("aucun mot au plancher : le mot placé est nommé")
-        << QStringList {QStringLiteral("--note-min"), QStringLiteral("90"), QStringLiteral("--rapport")} << QByteArray()
+        << QStringList{QStringLiteral("--note-min"), QStringLiteral("90"), QStringLiteral("--rapport")} << QByteArray()
         << QByteArray("BON")
         << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
                           "Sous la note minimale (90) : 1 — BON 80 (A 1-3)\n"
@@ -190,8 +190,10 @@ void TestCarrixRemplir::notes()
         options << QStringLiteral("--mes-mots") << chemin;
     }
     for (quint64 graine : {1, 2, 3}) {
-        const Resultat r = Lancer(options + QStringList {QStringLiteral("--graine"), QString::number(graine), QStringLiteral("--listes"),
-                                                         QStringLiteral("notes"), Grille(Fichier("   ", 3, 1))});
+        const Resultat r = Lancer(options
+                                  + QStringList{QStringLiteral("--graine"), QString::number(graine),
+                                                QStringLiteral("--listes"), QStringLiteral("notes"),
+                                                Grille(Fichier("   ", 3, 1))});
         QCOMPARE(r.code, 0);
         QCOMPARE(r.sortie, Fichier(attendu, 3, 1));
         QCOMPARE(r.erreurs, rapport);
@@ -250,8 +252,9 @@ void TestCarrixRemplir::mauvaiseEntree_data()
     QTest::addColumn<QString>("message");
 
     const QString grille = QStringLiteral("@GRILLE@");
-    const QString usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
-                                         "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]\n");
+    const QString usage = QStringLiteral(
+        "Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
+        "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]\n");
     QTest::newRow("sans argument") << QStringList() << usage;
     QTest::newRow("trois fichiers") << QStringList {grille, QStringLiteral("a"), QStringLiteral("b")} << usage;
     QTest::newRow("option inconnue") << QStringList {QStringLiteral("--vite"), grille}
@@ -269,17 +272,22 @@ void TestCarrixRemplir::mauvaiseEntree_data()
         << QStringLiteral("Dossier des listes de mots introuvable : \"%1\". Indiquez-le avec --listes DOSSIER, "
                           "par exemple --listes ~/.local/share/carrix/Bds\n")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("nulle-part")));
-    QTest::newRow("note minimale hors de 0-100") << QStringList {QStringLiteral("--note-min"), QStringLiteral("101"), grille}
+    QTest::newRow("note minimale hors de 0-100")
+        << QStringList{QStringLiteral("--note-min"), QStringLiteral("101"), grille}
         << QStringLiteral("'101' n'est pas une note minimale correcte : un entier de 0 à 100 est attendu\n");
-    QTest::newRow("aucune proposition") << QStringList {QStringLiteral("--propositions"), QStringLiteral("0"), grille}
+    QTest::newRow("aucune proposition")
+        << QStringList{QStringLiteral("--propositions"), QStringLiteral("0"), grille}
         << QStringLiteral("'0' n'est pas un nombre de propositions correct : un entier de 1 à 100 est attendu\n");
-    QTest::newRow("propositions sans SORTIE") << QStringList {QStringLiteral("--propositions"), QStringLiteral("2"), grille}
-        << QStringLiteral("Avec --propositions 2, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…\n");
-    QTest::newRow("mes mots absent") << QStringList {QStringLiteral("--mes-mots"), QStringLiteral("absent.txt"), grille}
+    QTest::newRow("propositions sans SORTIE")
+        << QStringList{QStringLiteral("--propositions"), QStringLiteral("2"), grille}
+        << QStringLiteral(
+               "Avec --propositions 2, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…\n");
+    QTest::newRow("mes mots absent")
+        << QStringList{QStringLiteral("--mes-mots"), QStringLiteral("absent.txt"), grille}
         << QStringLiteral("Impossible d'ouvrir le fichier \"%1\". Le fichier spécifié est introuvable\n")
                .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absent.txt")));
     QTest::newRow("mes mots, ligne mal formée nommée")
-        << QStringList {QStringLiteral("--mes-mots"), QStringLiteral("mes-mots-faux.txt"), grille}
+        << QStringList{QStringLiteral("--mes-mots"), QStringLiteral("mes-mots-faux.txt"), grille}
         << QStringLiteral("\"mes-mots-faux.txt\", ligne 2 : ");
     QTest::newRow("sortie impossible") << QStringList {grille, QStringLiteral("pas/de/dossier.txt")}
         << QStringLiteral("Impossible de créer le fichier \"%1\".")
@@ -326,42 +334,44 @@ void TestCarrixRemplir::pasUneGrille()
         QVERIFY2(r.erreurs.startsWith(QStringLiteral("Nombre de colonnes impossible : 999.")), qPrintable(r.erreurs));
 }
 
-
 void TestCarrixRemplir::noircir_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QByteArray>("grille");
-    QTest::addColumn<QByteArray>("themes");   // the --themes file, when not empty
+    QTest::addColumn<QByteArray>("themes"); // the --themes file, when not empty
     QTest::addColumn<int>("code");
     QTest::addColumn<QByteArray>("sortie");
-    QTest::addColumn<QString>("erreurs");     // the start of the error output
+    QTest::addColumn<QString>("erreurs"); // the start of the error output
 
     const QStringList noircir{QStringLiteral("--noircir"), QStringLiteral("--temps-max"), QStringLiteral("1")};
     const QByteArray vide = Fichier("            ", 4, 3);
     // The lists' one fill of an empty 4 × 3 grid has no black cell: nothing to add.
-    QTest::newRow("aucune noire à ajouter") << noircir << vide << QByteArray() << 0 << Fichier("ABRICAPEORNE", 4, 3)
-                                            << QString();
+    QTest::newRow("aucune noire à ajouter")
+        << noircir << vide << QByteArray() << 0 << Fichier("ABRICAPEORNE", 4, 3) << QString();
     QTest::newRow("thème placé, l'autre nommé")
         << noircir + QStringList{QStringLiteral("--symetrie"), QStringLiteral("centrale")} << vide
         << QByteArray("QUATRE\r\ncape\r\n") << 0 << Fichier("ABRICAPEORNE", 4, 3)
         << QStringLiteral("Mots non placés : QUATRE\n");
     // X fits no word: only black cells around it would do, and none is allowed.
-    QTest::newRow("rien dans les limites") << noircir + QStringList{QStringLiteral("--noires-max"), QStringLiteral("0")}
-                                           << Fichier("X           ", 4, 3) << QByteArray() << 4 << QByteArray()
-                                           << QStringLiteral("Aucune grille remplie dans les limites (au plus 0 cases noires)");
-    QTest::newRow("symétrie inconnue") << noircir + QStringList{QStringLiteral("--symetrie"), QStringLiteral("diagonale")}
-                                       << vide << QByteArray() << 2 << QByteArray()
-                                       << QStringLiteral("'diagonale' n'est pas une symétrie : aucune, centrale, horizontale ou verticale\n");
+    QTest::newRow("rien dans les limites")
+        << noircir + QStringList{QStringLiteral("--noires-max"), QStringLiteral("0")} << Fichier("X           ", 4, 3)
+        << QByteArray() << 4 << QByteArray()
+        << QStringLiteral("Aucune grille remplie dans les limites (au plus 0 cases noires)");
+    QTest::newRow("symétrie inconnue")
+        << noircir + QStringList{QStringLiteral("--symetrie"), QStringLiteral("diagonale")} << vide << QByteArray() << 2
+        << QByteArray()
+        << QStringLiteral("'diagonale' n'est pas une symétrie : aucune, centrale, horizontale ou verticale\n");
     QTest::newRow("plafond négatif") << noircir + QStringList{QStringLiteral("--noires-max"), QStringLiteral("-3")}
                                      << vide << QByteArray() << 2 << QByteArray()
                                      << QStringLiteral("'-3' n'est pas un nombre de cases noires correct");
-    QTest::newRow("option sans --noircir") << QStringList{QStringLiteral("--symetrie"), QStringLiteral("centrale")}
-                                           << vide << QByteArray() << 2 << QByteArray()
-                                           << QStringLiteral("--noires-max, --symetrie et --themes vont avec --noircir\n");
-    QTest::newRow("fichier de thèmes absent") << noircir + QStringList{QStringLiteral("--themes"), QStringLiteral("absent.txt")}
-                                              << vide << QByteArray() << 2 << QByteArray()
-                                              << QStringLiteral("Impossible d'ouvrir le fichier \"%1\".")
-                                                     .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absent.txt")));
+    QTest::newRow("option sans --noircir")
+        << QStringList{QStringLiteral("--symetrie"), QStringLiteral("centrale")} << vide << QByteArray() << 2
+        << QByteArray() << QStringLiteral("--noires-max, --symetrie et --themes vont avec --noircir\n");
+    QTest::newRow("fichier de thèmes absent")
+        << noircir + QStringList{QStringLiteral("--themes"), QStringLiteral("absent.txt")} << vide << QByteArray() << 2
+        << QByteArray()
+        << QStringLiteral("Impossible d'ouvrir le fichier \"%1\".")
+               .arg(QDir(m_dossier.path()).filePath(QStringLiteral("absent.txt")));
 }
 
 void TestCarrixRemplir::noircir()

@@ -13,17 +13,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -242,9 +242,12 @@ void TestDialogueFichiers::showsAndChoosesNamesThatAreNotUtf8_data()
     QTest::addColumn<QString>("genre");
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QStringList>("montres");
-    QTest::newRow("open, every file") << "open" << "Tous|*" << QStringList{u"caf\uFFFD.txt"_qs, u"\uFFFDt\uFFFD.bmp"_qs};
-    QTest::newRow("open, a filter") << "open" << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
-    QTest::newRow("save over it") << "save" << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
+    QTest::newRow("open, every file") << "open"
+                                      << "Tous|*" << QStringList{u"caf\uFFFD.txt"_qs, u"\uFFFDt\uFFFD.bmp"_qs};
+    QTest::newRow("open, a filter") << "open"
+                                    << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
+    QTest::newRow("save over it") << "save"
+                                  << "Texte|*.txt" << QStringList{u"caf\uFFFD.txt"_qs};
 }
 
 // A Latin-1 name, which Qt's own listing leaves out: shown with a replacement mark, and chosen
@@ -256,7 +259,8 @@ void TestDialogueFichiers::showsAndChoosesNamesThatAreNotUtf8()
     QFETCH(QStringList, montres);
     QTemporaryDir dossier;
     const QByteArray octetsDossier = QFile::encodeName(dossier.path());
-    for (const QByteArray &nom : {QByteArray("caf\xE9.txt"), QByteArray("\xE9t\xE9.bmp"), QByteArray("ordinaire.txt")}) {
+    for (const QByteArray &nom :
+         {QByteArray("caf\xE9.txt"), QByteArray("\xE9t\xE9.bmp"), QByteArray("ordinaire.txt")}) {
         const int fd = ::open((octetsDossier + '/' + nom).constData(), O_WRONLY | O_CREAT, 0644);
         QVERIFY(fd >= 0);
         QCOMPARE(::write(fd, nom.constData(), size_t(nom.size())), ssize_t(nom.size()));

@@ -6,15 +6,15 @@
 
 #include "app/Unit1.h"
 #include "core/Fichier.h"
+#include "dictionary/DecoupageMots.h"
+#include "dictionary/Orthographe.h"
 #include "files/DocumentDefinitions.h"
 #include "files/Unit2.h"
 #include "platform/Application.h"
-#include "platform/PageControl.h"
-#include "platform/ToolBar.h"
 #include "platform/CorrecteurOrthographe.h"
+#include "platform/PageControl.h"
 #include "platform/RichEdit.h"
-#include "dictionary/DecoupageMots.h"
-#include "dictionary/Orthographe.h"
+#include "platform/ToolBar.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -126,9 +126,10 @@ void TestOrthographeEditeurs::underlinesWordsTheDictionaryDoesNotKnow_data()
 {
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QStringList>("soulignes");
-    QTest::newRow("template lines with clues") << QStringLiteral("HORIZONTALEMENT:\nA. Fleuve d’Afrique – Rivierre\n"
-                                                                 "XIV. … – peut-être l'arbre\n\nVERTICALEMENT:\n12. Le fromagge")
-                                               << QStringList{QStringLiteral("Rivierre"), QStringLiteral("fromagge")};
+    QTest::newRow("template lines with clues")
+        << QStringLiteral("HORIZONTALEMENT:\nA. Fleuve d’Afrique – Rivierre\n"
+                          "XIV. … – peut-être l'arbre\n\nVERTICALEMENT:\n12. Le fromagge")
+        << QStringList{QStringLiteral("Rivierre"), QStringLiteral("fromagge")};
     QTest::newRow("start text") << QStringLiteral("HORIZONTALEMENT:\nA-\n\nVERTICALEMENT:\n1-\n") << QStringList{};
     QTest::newRow("same fault twice on a line") << QStringLiteral("ortograf et ortograf")
                                                 << QStringList{QStringLiteral("ortograf"), QStringLiteral("ortograf")};

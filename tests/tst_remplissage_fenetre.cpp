@@ -6,8 +6,8 @@
 #include "app/Unit1.h"
 #include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
-#include "assistant/RemplissageGrille.h"
 #include "assistant/GroupeNoircissement.h"
+#include "assistant/RemplissageGrille.h"
 #include "core/CaseNoire.h"
 #include "platform/Edit.h"
 #include "platform/StringGrid.h"
@@ -18,14 +18,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSpinBox>
-#include <QUndoStack>
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QSpinBox>
-#include <QUndoStack>
 #include <QTest>
+#include <QUndoStack>
 
 namespace {
 
@@ -212,11 +210,14 @@ void TestRemplissageFenetre::optionsAreKept()
 
 void TestRemplissageFenetre::proposalsChosenOrNone_data()
 {
-    QTest::addColumn<QString>("fin");   // the button that ends the choice
+    QTest::addColumn<QString>("fin"); // the button that ends the choice
     QTest::addColumn<QString>("apres");
-    QTest::newRow("second kept") << "garder" << "RAT";
-    QTest::newRow("none kept") << "aucune" << "...";
-    QTest::newRow("dialog closed") << "fermer" << "...";
+    QTest::newRow("second kept") << "garder"
+                                 << "RAT";
+    QTest::newRow("none kept") << "aucune"
+                               << "...";
+    QTest::newRow("dialog closed") << "fermer"
+                                   << "...";
 }
 
 // Two fills over the floor of three words (ZUT is under it): listed best first with their quality,
@@ -241,7 +242,8 @@ void TestRemplissageFenetre::proposalsChosenOrNone()
     QTRY_COMPARE(d->ListePropositions->count(), 2);
     QVERIFY(d->ListePropositions->isVisible());
     QVERIFY(!d->BoutonRemplir->isEnabled());
-    QCOMPARE(d->ListePropositions->item(0)->text(), QStringLiteral("1. moyenne 80 — médiane 80 — plus basse 80 — 0 sous 50"));
+    QCOMPARE(d->ListePropositions->item(0)->text(),
+             QStringLiteral("1. moyenne 80 — médiane 80 — plus basse 80 — 0 sous 50"));
     QCOMPARE(Rangees(form, 3, 1), QStringList{"BON"});
     QVERIFY(d->LabelRapport->text().startsWith(QStringLiteral("Qualité : 1 mot, note moyenne 80,")));
     d->ListePropositions->setCurrentRow(1);
@@ -249,7 +251,9 @@ void TestRemplissageFenetre::proposalsChosenOrNone()
     QVERIFY(d->LabelRapport->text().startsWith(QStringLiteral("Qualité : 1 mot, note moyenne 60,")));
     QCOMPARE(form->Annulations->index(), etapes + 1);
 
-    QTest::mouseClick(fin == u"garder" ? d->BoutonGarder : fin == u"aucune" ? d->BoutonRejeter : d->BoutonFermer,
+    QTest::mouseClick(fin == u"garder"       ? d->BoutonGarder
+                          : fin == u"aucune" ? d->BoutonRejeter
+                                             : d->BoutonFermer,
                       Qt::LeftButton);
     QCOMPARE(Rangees(form, 3, 1), QStringList{apres});
     QVERIFY(!d->ListePropositions->isVisible());
@@ -286,7 +290,8 @@ void TestRemplissageFenetre::blackenProposesUntilKept()
     g->CasesSeulesMax->setValue(0);
     g->TempsMax->setValue(600);
     QTest::mouseClick(g->BoutonNoircir, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(g->LabelProgres->text().contains(QStringLiteral("meilleure grille : 3 cases noires")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(g->LabelProgres->text().contains(QStringLiteral("meilleure grille : 3 cases noires")),
+                             20000);
     QTest::mouseClick(g->BoutonArreter, Qt::LeftButton);
     QTRY_VERIFY(!g->EnCours());
     QVERIFY(g->LabelProgres->text().startsWith(QStringLiteral("Arrêté, la meilleure grille : 3 cases noires")));

@@ -216,10 +216,10 @@ void TestSaisie::optionsKeptBetweenRuns()
 
 void TestSaisie::symmetricBlackCells_data()
 {
-    QTest::addColumn<int>("symetrie");         // the index in "Symétrie"
+    QTest::addColumn<int>("symetrie"); // the index in "Symétrie"
     QTest::addColumn<QPoint>("depart");
     QTest::addColumn<QString>("script");       // across, in a grid of 9 × 7
-    QTest::addColumn<QStringList>("cellules");  // after the last key; one undo takes all of it back
+    QTest::addColumn<QStringList>("cellules"); // after the last key; one undo takes all of it back
 
     const QString N = CaseNoire;
     QTest::newRow("aucune") << 0 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "8,5=", "8,3=", "2,5="};
@@ -227,10 +227,10 @@ void TestSaisie::symmetricBlackCells_data()
     QTest::newRow("miroir horizontal") << 2 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "8,3=" + N, "8,5="};
     QTest::newRow("miroir vertical") << 3 << QPoint(2, 3) << "$" << QStringList{"2,3=" + N, "2,5=" + N, "8,5="};
     QTest::newRow("the centre is its own mirror") << 1 << QPoint(5, 4) << "$" << QStringList{"5,4=" + N, "6,4="};
-    QTest::newRow("a letter over a black cell empties its mirror") << 1 << QPoint(2, 3) << "$[Left]x"
-                                                                   << QStringList{"2,3=X", "8,5= "};
-    QTest::newRow("Delete on a black cell empties its mirror") << 1 << QPoint(2, 3) << "$[Left][Delete]"
-                                                               << QStringList{"2,3= ", "8,5= "};
+    QTest::newRow("a letter over a black cell empties its mirror")
+        << 1 << QPoint(2, 3) << "$[Left]x" << QStringList{"2,3=X", "8,5= "};
+    QTest::newRow("Delete on a black cell empties its mirror")
+        << 1 << QPoint(2, 3) << "$[Left][Delete]" << QStringList{"2,3= ", "8,5= "};
     QTest::newRow("a letter leaves the mirror alone") << 1 << QPoint(2, 3) << "x" << QStringList{"2,3=X", "8,5="};
 }
 

@@ -4,8 +4,11 @@
 #include "app/RepriseTravail.h"
 #include "assistant/AssistantGrille.h"
 #include "assistant/RemplissageGrille.h"
+#include "atelier/AtelierDefinitions.h"
+#include "core/Exception.h"
 #include "dictionary/ChargementRecherche.h"
 #include "dictionary/ChercheurMots.h"
+#include "dictionary/MenuMesMots.h"
 #include "files/DocumentDefinitions.h"
 #include "output/PublicationGrille.h"
 #include "platform/Apparence.h"
@@ -13,9 +16,6 @@
 #include "platform/Edit.h"
 #include "platform/Evenements.h"
 #include "platform/FileDialog.h"
-#include "core/Exception.h"
-#include "dictionary/MenuMesMots.h"
-#include "atelier/AtelierDefinitions.h"
 #include "platform/ImageList.h"
 #include "platform/Label.h"
 #include "platform/ListeResultats.h"
@@ -379,15 +379,16 @@ void TForm1::TableEvenementsOutils()
              chercheur, [chercheur] { chercheur->ChercherClick(); });
     Lier(chercheur->EditRecherche, &QLineEdit::textChanged, chercheur, [chercheur] { chercheur->RechercherMots(); });
     Lier(chercheur->EditRecherche, &QLineEdit::returnPressed, chercheur, [chercheur] { chercheur->RechercherMots(); });
-    for (QAbstractButton *option : std::initializer_list<QAbstractButton *>{
-             chercheur->RadioAnagramme, chercheur->CaseNomsPropres, chercheur->CaseAbreviations,
-             chercheur->CaseAlphabetique})
+    for (QAbstractButton *option :
+         std::initializer_list<QAbstractButton *>{chercheur->RadioAnagramme, chercheur->CaseNomsPropres,
+                                                  chercheur->CaseAbreviations, chercheur->CaseAlphabetique})
         Lier(option, &QAbstractButton::toggled, chercheur, [chercheur] { chercheur->OptionsRechercheChange(); });
     Lier(chercheur->ListeResultats, &TListeResultats::Choisi, chercheur,
          [chercheur](const QModelIndex &index) { chercheur->ResultatChoisi(index); });
     Lier(Chargement, &ChargementRecherche::Termine, chercheur, [chercheur] { chercheur->RechercherMots(); });
     Lier(PC, &QTabWidget::currentChanged, chercheur, [chercheur] { chercheur->OngletChange(); });
-    Lier(Chargement, &ChargementRecherche::MesMotsIllisibles, this, [](const QString &message) { throw Exception(message); });
+    Lier(Chargement, &ChargementRecherche::MesMotsIllisibles, this,
+         [](const QString &message) { throw Exception(message); });
     Lier(chercheur->ListeResultats, &QWidget::customContextMenuRequested, chercheur,
          [chercheur](const QPoint &p) { chercheur->MenuMotResultats(p); });
     Lier(Grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotGrille(p); });

@@ -156,8 +156,8 @@ QList<int> AnalyseGrille::Restes(int e, const IndexMots &index, const QList<int>
             continue;
         for (quint32 m = croisement.lettres; m; m &= m - 1) {
             const int lettre = std::countr_zero(m);
-            const quint64 *ensemble =
-                index.Ensemble(croisee.place.longueur, croisement.positionCroisee, char('A' + lettre));
+            const quint64 *ensemble = index.Ensemble(croisee.place.longueur, croisement.positionCroisee,
+                                                     char('A' + lettre));
             int n = 0;
             for (size_t b = 0; ensemble && b < croisee.blocs.size(); ++b)
                 n += std::popcount(croisee.blocs[b] & ensemble[croisee.debut + int(b)]);

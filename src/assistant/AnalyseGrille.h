@@ -56,7 +56,7 @@ private:
         int position = 0;
         int croisee = 0;
         int positionCroisee = 0;
-        quint32 lettres = 0;   // the cell's letters still possible
+        quint32 lettres = 0; // the cell's letters still possible
     };
     struct EtatPlace
     {

@@ -58,9 +58,8 @@ void AssistantGrille::Creer()
          [this] { AssistantClick(); });
     Lier(Assistant->BB3, &QToolButton::clicked, this, [this] { Fermer(); });
     Lier(Assistant, &FenetreAssistant::Analysee, this, [this] { Analysee(); });
-    Lier(Assistant, &FenetreAssistant::MenuMot, this, [this](const QPoint &global, const QByteArray &mot) {
-        m_form.MenuMots->Montrer(Assistant, global, mot);
-    });
+    Lier(Assistant, &FenetreAssistant::MenuMot, this,
+         [this](const QPoint &global, const QByteArray &mot) { m_form.MenuMots->Montrer(Assistant, global, mot); });
     Lier(Assistant, &FenetreAssistant::MotChoisi, this, [this](const Emplacement &emplacement, const QByteArray &mot) {
         m_form.PlacerMot(emplacement, mot);
         // Typing goes on in the grid.

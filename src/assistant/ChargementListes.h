@@ -10,4 +10,5 @@ class IndexMots;
 // it, each word with its score from the folder's `notes.txt` (missing: every word the default) and
 // `mesMots` over them as DictionnaireRecherche::Construire takes it. A missing or unreadable list
 // raises its file-open error, as at start-up.
-void ChargerListesPrincipales(const QString &dossier, IndexMots &index, const QHash<QByteArray, int> *mesMots = nullptr);
+void ChargerListesPrincipales(const QString &dossier, IndexMots &index,
+                              const QHash<QByteArray, int> *mesMots = nullptr);

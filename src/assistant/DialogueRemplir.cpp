@@ -191,9 +191,11 @@ void DialogueRemplir::CreerOptionsNotes(QVBoxLayout *colonne)
     const QSettings reglages = Reglages();
     NoteMinimale = new QSpinBox(this);
     NoteMinimale->setRange(0, IndexMots::NoteMaximum);
-    NoteMinimale->setValue(reglages.value(QStringLiteral("Remplir/NoteMinimale"), OptionsRemplissage::NoteMinimaleParDefaut).toInt());
-    NoteMinimale->setToolTip(QStringLiteral("Aucun mot noté moins n'est placé, sauf si la grille ne peut pas être remplie "
-                                            "sans ; le rapport les nomme alors (0 : pas de note minimale)"));
+    NoteMinimale->setValue(
+        reglages.value(QStringLiteral("Remplir/NoteMinimale"), OptionsRemplissage::NoteMinimaleParDefaut).toInt());
+    NoteMinimale->setToolTip(
+        QStringLiteral("Aucun mot noté moins n'est placé, sauf si la grille ne peut pas être remplie "
+                       "sans ; le rapport les nomme alors (0 : pas de note minimale)"));
     auto *ligneNote = new QHBoxLayout;
     auto *etiquetteNote = new QLabel(QStringLiteral("&Note minimale :"), this);
     etiquetteNote->setBuddy(NoteMinimale);
@@ -303,11 +305,11 @@ void DialogueRemplir::Lancer(const CasesGrille &cases, std::shared_ptr<const Dic
     m_minuterie.start();
     const int propositions = Propositions->value();
     // The work and the dictionary live as long as the run, whatever becomes of the dialog.
-    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), travail = m_travail, options,
-                                            propositions] {
-        return propositions > 1 ? Proposer(cases, dictionnaire->Index(), options, propositions)
-                                : QList<ResultatRemplissage>{Remplir(cases, dictionnaire->Index(), options)};
-    }));
+    m_veilleur.setFuture(
+        QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), travail = m_travail, options, propositions] {
+            return propositions > 1 ? Proposer(cases, dictionnaire->Index(), options, propositions)
+                                    : QList<ResultatRemplissage>{Remplir(cases, dictionnaire->Index(), options)};
+        }));
 }
 
 void DialogueRemplir::Arreter()
@@ -330,7 +332,8 @@ void DialogueRemplir::MontrerProgres()
                         .arg(p.retours.load())
                         .arg(double(m_chrono.elapsed()) / 1000, 0, 'f', 1);
     if (Propositions->value() > 1)
-        texte = QStringLiteral("Propositions : %1 sur %2 — ").arg(p.propositions.load()).arg(Propositions->value()) + texte;
+        texte = QStringLiteral("Propositions : %1 sur %2 — ").arg(p.propositions.load()).arg(Propositions->value())
+            + texte;
     LabelProgres->setText(texte);
 }
 

@@ -107,7 +107,7 @@ private:
     void FermerPropositions();
 
     QFutureWatcher<QList<ResultatRemplissage>> m_veilleur;
-    QWidget *m_resultats = nullptr;   // the report and the proposals
+    QWidget *m_resultats = nullptr; // the report and the proposals
     bool m_propositionsOuvertes = false;
     int m_apercu = -1;
     std::shared_ptr<Travail> m_travail;

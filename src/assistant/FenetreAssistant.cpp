@@ -6,8 +6,8 @@
 #include "app/EnteteFenetreOutil.h"
 #include "assistant/ModeleCandidats.h"
 #include "assistant/NomEmplacement.h"
-#include "dictionary/DelegueNote.h"
 #include "assistant/SectionStatistiques.h"
+#include "dictionary/DelegueNote.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
@@ -192,8 +192,8 @@ void FenetreAssistant::Analyser(const CasesGrille &cases, std::shared_ptr<const 
             auto resultat = std::make_shared<Resultat>();
             resultat->cases = cases;
             resultat->plancher = plancher;
-            resultat->statistiques =
-                StatistiquesGrille::Calculer(cases, StatistiquesGrille::NotesDe(dictionnaire->Index()), plancher);
+            resultat->statistiques = StatistiquesGrille::Calculer(
+                cases, StatistiquesGrille::NotesDe(dictionnaire->Index()), plancher);
             resultat->dictionnaire = dictionnaire;
             resultat->analyse = AnalyseGrille::Analyser(cases, dictionnaire->Index(), sources, arret.get());
             return resultat;
@@ -219,9 +219,10 @@ void FenetreAssistant::Annoncer(const QString &texte)
 
 void FenetreAssistant::AgrandirTexte(int pixels)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{OrdreListes, LabelHorizontal, FiltreHorizontal, ListeHorizontale, LabelVertical,
-                                                       FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot,
-                                                       Statistiques->Titre, Statistiques->Texte, Statistiques->Defauts}) {
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{OrdreListes, LabelHorizontal, FiltreHorizontal, ListeHorizontale,
+                                          LabelVertical, FiltreVertical, ListeVerticale, LabelLettres, LabelSansMot,
+                                          Statistiques->Titre, Statistiques->Texte, Statistiques->Defauts}) {
         QFont police = w->font();
         if (QFontInfo(police).pixelSize() < pixels) {
             police.setPixelSize(pixels);
@@ -309,7 +310,8 @@ void FenetreAssistant::AppliquerOrdre()
 {
     const int ordre = OrdreListes->currentIndex();
     for (const Liste &l : m_listes) {
-        l.modele->FixerOrdre(ordre == Alphabetique ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
+        l.modele->FixerOrdre(ordre == Alphabetique ? ModeleResultats::Ordre::Alphabetique
+                                                   : ModeleResultats::Ordre::Note);
         l.modele->FixerPourLaGrille(ordre == PourLaGrille);
     }
 }

@@ -20,7 +20,7 @@ QSettings Reglages()
 {
     return QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix"));
 }
-constexpr int IntervalleProgres = 200;   // ms
+constexpr int IntervalleProgres = 200; // ms
 
 QString Moyenne(double moyenne)
 {
@@ -44,8 +44,7 @@ QString Dessin(const CasesGrille &grille)
 }
 } // namespace
 
-GroupeNoircissement::GroupeNoircissement(QWidget *parent)
-    : QGroupBox(QStringLiteral("Remplir et noircir"), parent)
+GroupeNoircissement::GroupeNoircissement(QWidget *parent) : QGroupBox(QStringLiteral("Remplir et noircir"), parent)
 {
     NoiresMax = new QSpinBox(this);
     NoiresMax->setRange(-1, 999);
@@ -110,8 +109,9 @@ GroupeNoircissement::GroupeNoircissement(QWidget *parent)
         if (r.trouve) {
             m_proposition = r.grille;
             Apercu->setText(Dessin(r.grille));
-            Annoncer(QStringLiteral("%1 : %2 cases noires, note moyenne %3, %4 essais en %5 s — rien n'a changé dans la grille "
-                                    "tant que vous ne gardez pas cette grille")
+            Annoncer(QStringLiteral(
+                         "%1 : %2 cases noires, note moyenne %3, %4 essais en %5 s — rien n'a changé dans la grille "
+                         "tant que vous ne gardez pas cette grille")
                          .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté, la meilleure grille")
                                                                      : QStringLiteral("Meilleure grille"))
                          .arg(r.noires)
@@ -171,9 +171,10 @@ void GroupeNoircissement::Lancer(const CasesGrille &cases, std::shared_ptr<const
     MontrerProgres();
     m_minuterie.start();
     // The work and the dictionary live as long as the run, whatever becomes of the dialog.
-    m_veilleur.setFuture(QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), travail = m_travail, options] {
-        return RemplirEtNoircir(cases, dictionnaire->Index(), options);
-    }));
+    m_veilleur.setFuture(
+        QtConcurrent::run([cases, dictionnaire = std::move(dictionnaire), travail = m_travail, options] {
+            return RemplirEtNoircir(cases, dictionnaire->Index(), options);
+        }));
 }
 
 void GroupeNoircissement::Arreter()
@@ -210,8 +211,8 @@ void GroupeNoircissement::MontrerProgres()
 
 void GroupeNoircissement::Activer(bool enCours)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{NoiresMax, CasesSeulesMax, TempsMax, Themes, BoutonPlacer,
-                                                       BoutonNoircir})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{NoiresMax, CasesSeulesMax, TempsMax, Themes, BoutonPlacer, BoutonNoircir})
         w->setEnabled(!enCours);
     BoutonArreter->setEnabled(enCours);
     BoutonGarder->setEnabled(!enCours && m_proposition.has_value());

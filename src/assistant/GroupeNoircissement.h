@@ -26,16 +26,16 @@ public:
     explicit GroupeNoircissement(QWidget *parent = nullptr);
     ~GroupeNoircissement() override;
 
-    QSpinBox *NoiresMax = nullptr;        // −1: 14 % of the cells
+    QSpinBox *NoiresMax = nullptr; // −1: 14 % of the cells
     QSpinBox *CasesSeulesMax = nullptr;
-    QSpinBox *TempsMax = nullptr;         // seconds
-    QPlainTextEdit *Themes = nullptr;     // one word a line
+    QSpinBox *TempsMax = nullptr;     // seconds
+    QPlainTextEdit *Themes = nullptr; // one word a line
     QPushButton *BoutonPlacer = nullptr;
     QPushButton *BoutonNoircir = nullptr;
     QPushButton *BoutonArreter = nullptr;
     QPushButton *BoutonGarder = nullptr;
     QLabel *LabelProgres = nullptr;
-    QLabel *Apercu = nullptr;             // the proposal, one line a row
+    QLabel *Apercu = nullptr; // the proposal, one line a row
 
     // The limits as set; the symmetry, the lists, the floor and the seed are the caller's, the stop
     // flag and the progress Lancer's.

@@ -63,8 +63,7 @@ public:
     }
 
     // Runs of white cells in rows then columns, each as (first cell, step, length).
-    template<typename F>
-    void Parcourir(F &&f) const
+    template <typename F> void Parcourir(F &&f) const
     {
         for (int sens = 0; sens < 2; ++sens) {
             const int lignes = sens ? m_colonnes : m_lignes, longueur = sens ? m_lignes : m_colonnes;
@@ -194,8 +193,9 @@ class Noircisseur
 public:
     Noircisseur(const CasesGrille &grille, const IndexMots &index, const OptionsNoircissement &options)
         : m_grille(grille), m_index(index), m_options(options), m_hasard(options.graine),
-          m_noiresMax(options.noiresMax >= 0 ? options.noiresMax
-                                             : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
+          m_noiresMax(options.noiresMax >= 0
+                          ? options.noiresMax
+                          : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
     {
         if (options.tempsMaxMs > 0)
             m_echeance = Horloge::now() + std::chrono::milliseconds(options.tempsMaxMs);
@@ -232,7 +232,7 @@ private:
     qint64 m_essaiMs;
     ResultatNoircissement m_resultat;
     int m_minimum = 0;
-    int m_tours = 0;   // constructions begun from the setter's grid
+    int m_tours = 0; // constructions begun from the setter's grid
 };
 
 bool Noircisseur::Fini()
@@ -270,7 +270,8 @@ ResultatRemplissage Noircisseur::Essayer(const Motif &motif)
 void Noircisseur::Retenir(const CasesGrille &grille, int noires)
 {
     const double moyenne = StatistiquesGrille::Calculer(grille, StatistiquesGrille::NotesDe(m_index)).moyenne;
-    if (m_resultat.trouve && (noires > m_resultat.noires || (noires == m_resultat.noires && moyenne <= m_resultat.moyenne)))
+    if (m_resultat.trouve
+        && (noires > m_resultat.noires || (noires == m_resultat.noires && moyenne <= m_resultat.moyenne)))
         return;
     m_resultat.trouve = true;
     m_resultat.grille = grille;
@@ -362,9 +363,8 @@ bool Noircisseur::NoircirQuelquePart(Motif &motif, bool souple)
     // The longest places first: they are the hardest to fill.
     QList<Emplacement> places = motif.Grille().Emplacements();
     std::shuffle(places.begin(), places.end(), m_hasard);
-    std::stable_sort(places.begin(), places.end(), [](const Emplacement &a, const Emplacement &b) {
-        return a.longueur > b.longueur;
-    });
+    std::stable_sort(places.begin(), places.end(),
+                     [](const Emplacement &a, const Emplacement &b) { return a.longueur > b.longueur; });
     for (bool strict : {true, false}) {
         if (!strict && !souple)
             break;
@@ -404,7 +404,8 @@ void Noircisseur::Alleger(Motif motif)
                 break;
             }
             // A move: the cell goes where the fill ran short, which may open the way to the next gain.
-            if (deplacements >= 2 * avant || !r.echec || !NoircirDans(essai, Cellules(essai, *r.echec), true, i) || essai.Noires() > avant)
+            if (deplacements >= 2 * avant || !r.echec || !NoircirDans(essai, Cellules(essai, *r.echec), true, i)
+                || essai.Noires() > avant)
                 continue;
             r = Essayer(essai);
             if (r.issue == ResultatRemplissage::Rempli) {

@@ -11,9 +11,9 @@ class IndexMots;
 // What a "Remplir et noircir" running on another thread shows of itself; read at any time.
 struct ProgresNoircissement
 {
-    std::atomic<int> noires{-1};      // black cells of the best grid so far, −1 before the first
-    std::atomic<int> moyenne10{-1};   // its mean score × 10
-    std::atomic<int> essais{0};       // fills tried
+    std::atomic<int> noires{-1};    // black cells of the best grid so far, −1 before the first
+    std::atomic<int> moyenne10{-1}; // its mean score × 10
+    std::atomic<int> essais{0};     // fills tried
 };
 
 struct OptionsNoircissement
@@ -21,15 +21,15 @@ struct OptionsNoircissement
     // The default cap: 14 % of the cells, what a "correct" grid does not exceed.
     static int NoiresParDefaut(int colonnes, int lignes) { return colonnes * lignes * 14 / 100; }
 
-    int noiresMax = -1;   // −1: NoiresParDefaut
+    int noiresMax = -1; // −1: NoiresParDefaut
     // White cells alone in their row or column: allowed, as French grids do, but capped.
     int casesSeulesMax = 2;
     Symetrie symetrie = Symetrie::Aucune;
     // Words the index scores under the floor are not used.
     int plancher = 0;
-    quint32 sources = 0xFF;   // as OptionsRemplissage::sources
+    quint32 sources = 0xFF; // as OptionsRemplissage::sources
     quint64 graine = 0;
-    qint64 tempsMaxMs = 60000;   // 0: until stopped or `objectif` is reached
+    qint64 tempsMaxMs = 60000; // 0: until stopped or `objectif` is reached
     // Ends at the first grid with at most this many black cells; −1: only when no cell could be
     // made white again (the setter's own black cells).
     int objectif = -1;
@@ -45,7 +45,7 @@ struct ResultatNoircissement
     bool trouve = false;
     CasesGrille grille;
     int noires = 0;
-    double moyenne = -1;   // of the index's scores
+    double moyenne = -1; // of the index's scores
     int essais = 0;
 };
 

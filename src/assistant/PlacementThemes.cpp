@@ -23,8 +23,8 @@ struct Place
 {
     Emplacement e;
     int croisements = 0;
-    int voisines = 0;   // letters beside the word, which make runs the fill has to honour
-    int centre = 0;     // distance of its middle from the grid's
+    int voisines = 0; // letters beside the word, which make runs the fill has to honour
+    int centre = 0;   // distance of its middle from the grid's
 };
 
 // Whether the word fits there; the black cells closing it are checked too.
@@ -74,7 +74,7 @@ std::optional<Place> Essayer(const CasesGrille &g, const QString &mot, const Emp
 PlacementThemes PlacementThemes::Placer(const CasesGrille &grille, const QStringList &mots, Symetrie symetrie)
 {
     PlacementThemes resultat{grille, {}, {}};
-    QList<std::pair<QString, QString>> aPlacer;   // (capitals, as given)
+    QList<std::pair<QString, QString>> aPlacer; // (capitals, as given)
     for (const QString &mot : mots) {
         if (mot.trimmed().isEmpty())
             continue;

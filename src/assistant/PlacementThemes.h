@@ -9,8 +9,8 @@
 struct PlacementThemes
 {
     CasesGrille grille;
-    QStringList places;      // as written in the grid, in capitals
-    QStringList nonPlaces;   // as given
+    QStringList places;    // as written in the grid, in capitals
+    QStringList nonPlaces; // as given
 
     // Places as many of the words as it can, longest first, across or down: each on cells that are
     // empty or already hold its letters, crossing the letters there where it can, with a black cell

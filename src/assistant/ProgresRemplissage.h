@@ -9,5 +9,5 @@ struct ProgresRemplissage
     std::atomic<int> total{0};      // word places to fill
     std::atomic<long long> retours{0};
     std::atomic<int> relances{0};
-    std::atomic<int> propositions{0};   // distinct fills found so far when several are asked
+    std::atomic<int> propositions{0}; // distinct fills found so far when several are asked
 };

@@ -44,8 +44,8 @@ quint32 Propagation::MasqueDeTexte(const QString &texte, bool *fixee)
 
 Propagation::Propagation(const CasesGrille &grille, const IndexMots &index, Mode mode, bool unMotUneFois,
                          quint32 sources, int noteMin)
-    : m_index(index), m_mode(mode), m_unMotUneFois(unMotUneFois),
-      m_colonnes(grille.Colonnes()), m_lignes(grille.Lignes())
+    : m_index(index), m_mode(mode), m_unMotUneFois(unMotUneFois), m_colonnes(grille.Colonnes()),
+      m_lignes(grille.Lignes())
 {
     const QList<Emplacement> places = grille.Emplacements();
     m_caseEn.assign(size_t(m_colonnes) * m_lignes, -1);

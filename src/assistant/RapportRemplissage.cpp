@@ -132,7 +132,9 @@ QString RapportRemplissage::Texte() const
         sous << Decrire(e);
     lignes << QStringLiteral("Sous la note minimale (%1) : %2")
                   .arg(noteMin)
-                  .arg(sous.isEmpty() ? QStringLiteral("aucun") : QString::number(sous.size()) + QStringLiteral(" — ") + sous.join(QStringLiteral(", ")));
+                  .arg(sous.isEmpty()
+                           ? QStringLiteral("aucun")
+                           : QString::number(sous.size()) + QStringLiteral(" — ") + sous.join(QStringLiteral(", ")));
     lignes << QStringLiteral("Noms propres : %1 ; abréviations : %2").arg(nomsPropres).arg(abreviations);
     QStringList faibles;
     for (const Entree &e : plusFaibles)

@@ -27,11 +27,11 @@ struct RapportRemplissage
     double moyenne = 0;
     double mediane = 0;
     int plusBasse = 0;
-    QList<Entree> sousPlancher;   // in the grid's order of places
+    QList<Entree> sousPlancher; // in the grid's order of places
     int nomsPropres = 0;
     int abreviations = 0;
-    QList<Entree> plusFaibles;    // the five lowest, lowest first (ties in the grid's order)
-    QList<Entree> mots;           // every complete word, in the grid's order of places
+    QList<Entree> plusFaibles; // the five lowest, lowest first (ties in the grid's order)
+    QList<Entree> mots;        // every complete word, in the grid's order of places
 
     // Places with an empty cell are left out; a cell's letter is read as the fill reads it (accents
     // and case folded).

@@ -86,7 +86,7 @@ private:
     int m_profondeur = 0;      // words chosen on the way to the current state
     std::vector<std::pair<int, int>> m_refutes;
     int m_plancher = 0;
-    std::vector<std::vector<bool>> m_eviter;   // per length, by word number
+    std::vector<std::vector<bool>> m_eviter; // per length, by word number
 };
 
 std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
@@ -396,8 +396,8 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     return resultat;
 }
 
-QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options,
-                                    int nombre)
+QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index,
+                                    const OptionsRemplissage &options, int nombre)
 {
     const auto debut = std::chrono::steady_clock::now();
     QList<ResultatRemplissage> retenus;
@@ -408,8 +408,9 @@ QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &
         OptionsRemplissage o = options;
         o.graine = options.graine + quint64(essai) * 0x9E3779B97F4A7C15ull;
         if (options.tempsMaxMs > 0) {
-            const qint64 ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(
-                                      std::chrono::steady_clock::now() - debut).count();
+            const qint64 ecoule = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now()
+                                                                                        - debut)
+                                      .count();
             if (ecoule >= options.tempsMaxMs)
                 break;
             o.tempsMaxMs = options.tempsMaxMs - ecoule;
@@ -438,7 +439,8 @@ QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &
     }
     if (retenus.isEmpty())
         return {dernier};
-    std::stable_sort(retenus.begin(), retenus.end(),
-                     [](const ResultatRemplissage &a, const ResultatRemplissage &b) { return a.rapport.MeilleurQue(b.rapport); });
+    std::stable_sort(retenus.begin(), retenus.end(), [](const ResultatRemplissage &a, const ResultatRemplissage &b) {
+        return a.rapport.MeilleurQue(b.rapport);
+    });
     return retenus;
 }

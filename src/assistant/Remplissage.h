@@ -61,5 +61,5 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
 // wrote, best first (RapportRemplissage::MeilleurQue). Fewer when the grid has no more in the
 // attempts made, the time limit or "Arrêter"; none found: one result that tells why.
 static constexpr double DifferenceMinimale = 0.3;
-QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options,
-                                    int nombre);
+QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &index,
+                                    const OptionsRemplissage &options, int nombre);

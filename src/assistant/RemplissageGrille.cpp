@@ -4,8 +4,8 @@
 #include "assistant/AssistantGrille.h"
 #include "assistant/DialogueRemplir.h"
 #include "assistant/GroupeNoircissement.h"
-#include "assistant/PlacementThemes.h"
 #include "assistant/NomEmplacement.h"
+#include "assistant/PlacementThemes.h"
 #include "core/Centrage.h"
 #include "core/ChangementsEntre.h"
 #include "core/Exception.h"
@@ -60,18 +60,21 @@ void RemplissageGrille::CreerDialogue()
             annulations->undo();
         DialogueRemplissage->FixerApercu(-1);
     };
-    Lier(DialogueRemplissage, &DialogueRemplir::PropositionChoisie, this, [this, annulations, retirerApercu](int numero) {
-        retirerApercu();
-        const QList<ResultatRemplissage> resultats = DialogueRemplissage->Resultats();
-        if (numero < 0 || numero >= resultats.size())
-            return;
-        const QList<ChangementCase> changements = ChangementsEntre(DialogueRemplissage->Avant(), resultats[numero].grille);
-        if (changements.isEmpty())
-            return;
-        m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
-        DialogueRemplissage->FixerApercu(annulations->index());
-    });
-    Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this, [this] { DialogueRemplissage->FixerApercu(-1); });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionChoisie, this,
+         [this, annulations, retirerApercu](int numero) {
+             retirerApercu();
+             const QList<ResultatRemplissage> resultats = DialogueRemplissage->Resultats();
+             if (numero < 0 || numero >= resultats.size())
+                 return;
+             const QList<ChangementCase> changements = ChangementsEntre(DialogueRemplissage->Avant(),
+                                                                        resultats[numero].grille);
+             if (changements.isEmpty())
+                 return;
+             m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
+             DialogueRemplissage->FixerApercu(annulations->index());
+         });
+    Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this,
+         [this] { DialogueRemplissage->FixerApercu(-1); });
     Lier(DialogueRemplissage, &DialogueRemplir::PropositionsRejetees, this, retirerApercu);
 
     GroupeNoircissement *noircir = DialogueRemplissage->Noircissement;
@@ -128,9 +131,10 @@ void RemplissageGrille::Termine()
     switch (resultat.issue) {
     case ResultatRemplissage::Rempli: {
         if (DialogueRemplissage->Resultats().size() > 1) {
-            DialogueRemplissage->Annoncer(QStringLiteral("%1 propositions, de la meilleure à la moins bonne : choisissez-en "
-                                                         "une, ou aucune")
-                                              .arg(DialogueRemplissage->Resultats().size()));
+            DialogueRemplissage->Annoncer(
+                QStringLiteral("%1 propositions, de la meilleure à la moins bonne : choisissez-en "
+                               "une, ou aucune")
+                    .arg(DialogueRemplissage->Resultats().size()));
             DialogueRemplissage->MontrerPropositions();
             return;
         }
@@ -167,8 +171,8 @@ void RemplissageGrille::PlacerThemes()
 {
     GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
     const CasesGrille avant = m_form.LireCases();
-    const PlacementThemes placement =
-        PlacementThemes::Placer(avant, groupe->MotsThemes(), Symetrie(m_form.SymetrieSaisie->currentIndex()));
+    const PlacementThemes placement = PlacementThemes::Placer(avant, groupe->MotsThemes(),
+                                                              Symetrie(m_form.SymetrieSaisie->currentIndex()));
     const QList<ChangementCase> changements = ChangementsEntre(avant, placement.grille);
     if (!changements.isEmpty())
         m_form.AppliquerCases(changements, QStringLiteral("Placer des mots"));

@@ -19,8 +19,7 @@ QString Nombre(double v, int decimales)
 }
 } // namespace
 
-SectionStatistiques::SectionStatistiques(QWidget *parent)
-    : QWidget(parent)
+SectionStatistiques::SectionStatistiques(QWidget *parent) : QWidget(parent)
 {
     auto *colonne = new QVBoxLayout(this);
     colonne->setContentsMargins(0, 4, 0, 0);

@@ -26,6 +26,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *m_histogramme = nullptr;   // the room the bars are drawn in
-    QList<int> m_longueurs;             // words by length, from 2 letters
+    QWidget *m_histogramme = nullptr; // the room the bars are drawn in
+    QList<int> m_longueurs;           // words by length, from 2 letters
 };

@@ -23,8 +23,8 @@ struct StatistiquesGrille
     // Words by length: motsParLongueur[n] words of n letters (index 0 and 1 unused).
     QList<int> motsParLongueur;
     int mots = 0;
-    int lettres = 0;   // white cells holding a letter
-    int vides = 0;     // white cells to fill
+    int lettres = 0; // white cells holding a letter
+    int vides = 0;   // white cells to fill
     // White cells alone between black cells or edges in a row or a column: a run of one letter.
     int casesSeules = 0;
     // White regions (cells joined by a side); more than one means some are cut off from the rest.
@@ -35,7 +35,7 @@ struct StatistiquesGrille
     int notes = 0;
     double moyenne = 0;
     int plusBasse = -1;
-    int sousPlancher = 0;   // complete words with a score under the floor
+    int sousPlancher = 0; // complete words with a score under the floor
 
     double PourcentNoires() const { return colonnes > 0 && lignes > 0 ? 100.0 * noires / (colonnes * lignes) : 0; }
     bool Complete() const { return vides == 0; }

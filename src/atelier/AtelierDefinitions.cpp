@@ -64,9 +64,7 @@ QString NomSens(const Emplacement &place)
 }
 } // namespace
 
-AtelierDefinitions::AtelierDefinitions(TForm1 &form)
-    : QObject(&form)
-    , m_form(form)
+AtelierDefinitions::AtelierDefinitions(TForm1 &form) : QObject(&form), m_form(form)
 {
     m_filConsultation.setMaxThreadCount(1);
     m_filConsultation.setExpiryTimeout(-1);
@@ -188,7 +186,8 @@ void AtelierDefinitions::Consulter()
     const CasesGrille cases = m_form.LireCases();
     m_place = Place(cases);
     if (!m_place) {
-        m_fenetre->MontrerSansMot(QString(), QStringLiteral("Aucun mot ne passe par la case courante dans ce sens."), false);
+        m_fenetre->MontrerSansMot(QString(), QStringLiteral("Aucun mot ne passe par la case courante dans ce sens."),
+                                  false);
         return;
     }
     const QString motif = MotifEmplacement(cases, *m_place);
@@ -208,29 +207,29 @@ void AtelierDefinitions::Consulter()
     const QString texte = m_form.Definitions->Texte();
     const QString fichier = m_form.FichierGrille;
     const QString erreurBase = m_erreurBase;
-    m_veilleur.setFuture(QtConcurrent::run(
-        &m_filConsultation,
-        [consultation = m_consultation, etat = m_demande, demande, mot, titre, cases, texte, fichier, erreurBase,
-         place = *m_place]() -> std::shared_ptr<FenetreAtelier::Fiche> {
-            if (*etat != demande)
-                return nullptr;
-            auto fiche = std::make_shared<FenetreAtelier::Fiche>();
-            fiche->titre = titre;
-            fiche->fichier = fichier;
-            fiche->erreurBase = erreurBase;
-            try {
-                fiche->consultation = consultation->Consulter(mot);
-                fiche->actuelle = DefinitionActuelle(cases, texte, place);
-                try {
-                    fiche->passees = BaseDuFil(BaseDefinitions::CheminParDefaut()).DefinitionsDe(mot);
-                } catch (const Exception &e) {
-                    fiche->erreurBase = e.Message();
-                }
-            } catch (const std::bad_alloc &) {
-                fiche->erreurBase = EOutOfMemory().Message();
-            }
-            return *etat == demande ? fiche : nullptr;
-        }));
+    m_veilleur.setFuture(
+        QtConcurrent::run(&m_filConsultation,
+                          [consultation = m_consultation, etat = m_demande, demande, mot, titre, cases, texte, fichier,
+                           erreurBase, place = *m_place]() -> std::shared_ptr<FenetreAtelier::Fiche> {
+                              if (*etat != demande)
+                                  return nullptr;
+                              auto fiche = std::make_shared<FenetreAtelier::Fiche>();
+                              fiche->titre = titre;
+                              fiche->fichier = fichier;
+                              fiche->erreurBase = erreurBase;
+                              try {
+                                  fiche->consultation = consultation->Consulter(mot);
+                                  fiche->actuelle = DefinitionActuelle(cases, texte, place);
+                                  try {
+                                      fiche->passees = BaseDuFil(BaseDefinitions::CheminParDefaut()).DefinitionsDe(mot);
+                                  } catch (const Exception &e) {
+                                      fiche->erreurBase = e.Message();
+                                  }
+                              } catch (const std::bad_alloc &) {
+                                  fiche->erreurBase = EOutOfMemory().Message();
+                              }
+                              return *etat == demande ? fiche : nullptr;
+                          }));
 }
 
 void AtelierDefinitions::Chercher()
@@ -262,8 +261,8 @@ void AtelierDefinitions::Retenir(const QString &fichierGrille, const QString &fi
     m_filBase.start([this, cases, texte, fichier] {
         QString erreur;
         try {
-            const QList<BaseDefinitions::Definition> definitions =
-                DefinitionsGrille(cases, texte, fichier, QDateTime::currentDateTime());
+            const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(cases, texte, fichier,
+                                                                                     QDateTime::currentDateTime());
             if (!definitions.isEmpty())
                 BaseDuFil(BaseDefinitions::CheminParDefaut()).Retenir(fichier, definitions);
         } catch (const Exception &e) {
@@ -335,8 +334,9 @@ void AtelierDefinitions::Inserer(const QString &texte)
     TMemo *editeur = fenetreDefinitions ? static_cast<TMemo *>(Form2->Memo) : m_form.Memo;
     if (!fenetreDefinitions)
         m_form.PC->SetActivePage(m_form.LD);
-    const std::optional<PlaceDefinition> place =
-        m_place ? PlaceDefinition::Trouver(m_form.LireCases(), editeur->toPlainText(), *m_place, texte) : std::nullopt;
+    const std::optional<PlaceDefinition> place = m_place
+        ? PlaceDefinition::Trouver(m_form.LireCases(), editeur->toPlainText(), *m_place, texte)
+        : std::nullopt;
     QTextCursor curseur = editeur->textCursor();
     curseur.beginEditBlock();
     if (place) {

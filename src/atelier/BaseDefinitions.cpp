@@ -41,8 +41,7 @@ QString BaseDefinitions::CheminParDefaut()
 }
 
 BaseDefinitions::BaseDefinitions(const QString &chemin, int attente)
-    : m_chemin(chemin)
-    , m_connexion(QStringLiteral("carrix-definitions-%1").arg(++NumeroConnexion))
+    : m_chemin(chemin), m_connexion(QStringLiteral("carrix-definitions-%1").arg(++NumeroConnexion))
 {
     // Past a file-size limit, a write fails instead of ending the program.
     const SignalTailleIgnore signal;
@@ -59,8 +58,9 @@ BaseDefinitions::BaseDefinitions(const QString &chemin, int attente)
     // A write-ahead log: readers never wait for a recording, and a commit costs one sync, not three.
     Executer(QStringLiteral("PRAGMA journal_mode=WAL"));
     Executer(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    Executer(QStringLiteral("CREATE TABLE IF NOT EXISTS definitions(id INTEGER PRIMARY KEY, mot TEXT NOT NULL, "
-                            "definition TEXT NOT NULL, sens INTEGER NOT NULL, fichier TEXT NOT NULL, date TEXT NOT NULL)"));
+    Executer(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS definitions(id INTEGER PRIMARY KEY, mot TEXT NOT NULL, "
+                       "definition TEXT NOT NULL, sens INTEGER NOT NULL, fichier TEXT NOT NULL, date TEXT NOT NULL)"));
     Executer(QStringLiteral("CREATE INDEX IF NOT EXISTS definitions_mot ON definitions(mot)"));
     Executer(QStringLiteral("CREATE INDEX IF NOT EXISTS definitions_fichier ON definitions(fichier)"));
     // The full-text index holds no copy of the clues: it reads them from the table.
@@ -84,7 +84,8 @@ BaseDefinitions::~BaseDefinitions()
 
 void BaseDefinitions::Echouer(const QString &raison) const
 {
-    throw Exception(QStringLiteral("La base de mes définitions « %1 » ne peut être utilisée : %2").arg(m_chemin, raison));
+    throw Exception(
+        QStringLiteral("La base de mes définitions « %1 » ne peut être utilisée : %2").arg(m_chemin, raison));
 }
 
 void BaseDefinitions::Executer(const QString &requete) const
@@ -103,7 +104,8 @@ void BaseDefinitions::RetenirDans(const QString &fichier, const QList<Definition
     if (!retrait.exec())
         Echouer(Raison(retrait.lastError()));
     QSqlQuery ajout(base);
-    ajout.prepare(QStringLiteral("INSERT INTO definitions(mot, definition, sens, fichier, date) VALUES (?, ?, ?, ?, ?)"));
+    ajout.prepare(
+        QStringLiteral("INSERT INTO definitions(mot, definition, sens, fichier, date) VALUES (?, ?, ?, ?, ?)"));
     for (const Definition &d : definitions) {
         ajout.bindValue(0, QString::fromLatin1(d.mot));
         ajout.bindValue(1, d.definition);

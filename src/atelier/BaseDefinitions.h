@@ -17,10 +17,10 @@ class BaseDefinitions
 public:
     struct Definition
     {
-        QByteArray mot;        // capitals without accents, as the grid holds it
+        QByteArray mot; // capitals without accents, as the grid holds it
         QString definition;
         Sens sens = Sens::Horizontal;
-        QString fichier;       // the grid file
+        QString fichier; // the grid file
         QDateTime date;
     };
 

@@ -28,10 +28,8 @@ ConsultationAtelier::Sources ConsultationAtelier::Sources::Systeme()
             QDir(DossierListes::Nom()).absoluteFilePath(DossierListes::Formes())};
 }
 
-ConsultationAtelier::ConsultationAtelier(Sources sources)
-    : m_sources(std::move(sources))
-{
-}
+ConsultationAtelier::ConsultationAtelier(Sources sources) : m_sources(std::move(sources))
+{ }
 
 ConsultationAtelier::~ConsultationAtelier() = default;
 
@@ -69,9 +67,8 @@ ConsultationAtelier::Resultat ConsultationAtelier::Consulter(const QByteArray &m
     if (resultat.formes.isEmpty())
         resultat.formes << QString::fromLatin1(mot).toLower();
 
-    if (const LemmesHunspell *lemmes = Source(m_lemmes, m_erreurLemmes, [this] {
-            return std::make_unique<LemmesHunspell>(m_sources.hunspell);
-        })) {
+    if (const LemmesHunspell *lemmes = Source(
+            m_lemmes, m_erreurLemmes, [this] { return std::make_unique<LemmesHunspell>(m_sources.hunspell); })) {
         for (const QString &forme : std::as_const(resultat.formes))
             for (const QString &lemme : lemmes->Lemmes(forme))
                 if (!resultat.lemmes.contains(lemme) && !resultat.formes.contains(lemme))
@@ -81,9 +78,8 @@ ConsultationAtelier::Resultat ConsultationAtelier::Consulter(const QByteArray &m
                                    QStringLiteral("hunspell-fr-comprehensive"), m_erreurLemmes);
     }
 
-    if (const DictionnaireStarDict *littre = Source(m_littre, m_erreurLittre, [this] {
-            return std::make_unique<DictionnaireStarDict>(m_sources.littre);
-        })) {
+    if (const DictionnaireStarDict *littre = Source(
+            m_littre, m_erreurLittre, [this] { return std::make_unique<DictionnaireStarDict>(m_sources.littre); })) {
         QList<quint64> vus;
         const auto ajouter = [&](const QString &cle, const QString &lemme) {
             for (DictionnaireStarDict::Article &a : littre->Articles(cle)) {

@@ -25,10 +25,10 @@ class ConsultationAtelier
 public:
     struct Sources
     {
-        QString littre;      // the .ifo
-        QString thesaurus;   // the .idx
-        QString hunspell;    // the .dic
-        QString formes;      // the lists' formes.txt
+        QString littre;    // the .ifo
+        QString thesaurus; // the .idx
+        QString hunspell;  // the .dic
+        QString formes;    // the lists' formes.txt
         // The Debian packages' places, and the lists of the working folder.
         static Sources Systeme();
     };
@@ -37,7 +37,7 @@ public:
     {
         QString titre;
         QByteArray texte;
-        QString lemme;   // the lemma it was found through; empty for the word itself
+        QString lemme; // the lemma it was found through; empty for the word itself
     };
 
     struct Resultat

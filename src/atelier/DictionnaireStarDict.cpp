@@ -212,17 +212,18 @@ QList<DictionnaireStarDict::Article> DictionnaireStarDict::Articles(const QStrin
     if (cle.isEmpty())
         return articles;
     const auto [debut, fin] = std::equal_range(m_entrees.begin(), m_entrees.end(), cle,
-        [this](const auto &a, const auto &b) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entree>)
-                return CleDe(a) < QByteArrayView(b);
-            else
-                return QByteArrayView(a) < CleDe(b);
-        });
+                                               [this](const auto &a, const auto &b) {
+                                                   if constexpr (std::is_same_v<std::decay_t<decltype(a)>, Entree>)
+                                                       return CleDe(a) < QByteArrayView(b);
+                                                   else
+                                                       return QByteArrayView(a) < CleDe(b);
+                                               });
     for (auto it = debut; it != fin; ++it) {
-        if (std::any_of(articles.cbegin(), articles.cend(), [&](const Article &a) { return a.position == it->position; }))
+        if (std::any_of(articles.cbegin(), articles.cend(),
+                        [&](const Article &a) { return a.position == it->position; }))
             continue;
-        articles.append({QString::fromUtf8(m_index.constData() + it->titre), LireDonnees(it->position, it->taille),
-                         it->position});
+        articles.append(
+            {QString::fromUtf8(m_index.constData() + it->titre), LireDonnees(it->position, it->taille), it->position});
     }
     return articles;
 }

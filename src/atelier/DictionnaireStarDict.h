@@ -43,8 +43,8 @@ public:
 private:
     struct Entree
     {
-        quint32 cle;      // in m_cles
-        quint32 titre;    // in m_index: the headword, NUL-terminated
+        quint32 cle;   // in m_cles
+        quint32 titre; // in m_index: the headword, NUL-terminated
         quint64 position;
         quint32 taille;
         quint8 longueurCle;

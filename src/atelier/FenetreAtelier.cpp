@@ -47,14 +47,13 @@ bool MemeDefinition(const QString &a, const QString &b)
 }
 } // namespace
 
-FenetreAtelier::FenetreAtelier(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Atelier de définitions"));
     resize(Largeur, Hauteur);
-    const EnteteFenetreOutil entete =
-        EnteteFenetreOutil::Construire(this, QStringLiteral("ATELIER DE DÉFINITIONS"), QPoint(64, 8), Largeur - 53);
+    const EnteteFenetreOutil entete = EnteteFenetreOutil::Construire(this, QStringLiteral("ATELIER DE DÉFINITIONS"),
+                                                                     QPoint(64, 8), Largeur - 53);
     BDE1 = entete.deplacement;
     Titre = entete.titre;
     PanQ = entete.panneauFermer;
@@ -216,7 +215,8 @@ void FenetreAtelier::Montrer(const Fiche &fiche)
 
     Synonymes->clear();
     for (const ThesaurusMythes::Groupe &groupe : r.synonymes) {
-        auto *nature = new QTreeWidgetItem(Synonymes, {groupe.nature.isEmpty() ? QStringLiteral("Autres") : groupe.nature});
+        auto *nature = new QTreeWidgetItem(Synonymes,
+                                           {groupe.nature.isEmpty() ? QStringLiteral("Autres") : groupe.nature});
         QFont gras = nature->font(0);
         gras.setBold(true);
         nature->setFont(0, gras);
@@ -268,15 +268,17 @@ void FenetreAtelier::MontrerDefinitions(const QList<BaseDefinitions::Definition>
 {
     MesDefinitions->clear();
     for (const BaseDefinitions::Definition &d : definitions) {
-        const QString texte = avecMot ? QStringLiteral("%1 : %2").arg(QString::fromLatin1(d.mot), d.definition) : d.definition;
+        const QString texte = avecMot ? QStringLiteral("%1 : %2").arg(QString::fromLatin1(d.mot), d.definition)
+                                      : d.definition;
         auto *item = new QTreeWidgetItem(MesDefinitions, {texte, QFileInfo(d.fichier).fileName(), Date(d.date)});
         item->setData(0, Qt::UserRole, d.definition);
         item->setToolTip(0, d.definition);
         item->setToolTip(1, d.fichier);
     }
     if (definitions.isEmpty()) {
-        auto *item = new QTreeWidgetItem(MesDefinitions, {avecMot ? QStringLiteral("Aucune définition trouvée.")
-                                                                  : QStringLiteral("Pas encore de définition pour ce mot.")});
+        auto *item = new QTreeWidgetItem(MesDefinitions,
+                                         {avecMot ? QStringLiteral("Aucune définition trouvée.")
+                                                  : QStringLiteral("Pas encore de définition pour ce mot.")});
         item->setFlags(Qt::ItemIsEnabled);
         item->setData(0, Qt::UserRole, QString());
     }

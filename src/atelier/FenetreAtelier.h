@@ -31,7 +31,7 @@ public:
     // What is shown for a word.
     struct Fiche
     {
-        QString titre;   // "RIVIERE  horizontal  A 1-7"
+        QString titre; // "RIVIERE  horizontal  A 1-7"
         ConsultationAtelier::Resultat consultation;
         QList<BaseDefinitions::Definition> passees;
         QString erreurBase;

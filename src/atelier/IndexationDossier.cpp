@@ -133,7 +133,8 @@ IndexationDossier::Bilan IndexationDossier::Indexer(const QString &dossier, Base
         }
         if (!meilleur)
             continue;
-        const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(cases, meilleur->texte, chemin, meilleur->date);
+        const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(cases, meilleur->texte, chemin,
+                                                                                 meilleur->date);
         if (definitions.isEmpty())
             continue;
         ++bilan.grilles;

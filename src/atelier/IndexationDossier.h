@@ -17,9 +17,9 @@ class IndexationDossier
 public:
     struct Bilan
     {
-        int fichiers = 0;      // files read
-        int grilles = 0;       // grids with their clues found
-        int definitions = 0;   // clues put in the base
+        int fichiers = 0;    // files read
+        int grilles = 0;     // grids with their clues found
+        int definitions = 0; // clues put in the base
         bool arrete = false;
     };
     // Files read so far, out of the folder's.

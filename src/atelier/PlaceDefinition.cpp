@@ -11,7 +11,8 @@ std::optional<PlaceDefinition> PlaceDefinition::Trouver(const CasesGrille &grill
     const DefinitionsLues lues = LireDefinitions(texte);
     if (!lues.conformes)
         return std::nullopt;
-    const QList<LigneDefinitions> &lignesTexte = place.sens == Sens::Horizontal ? lues.horizontalement : lues.verticalement;
+    const QList<LigneDefinitions> &lignesTexte = place.sens == Sens::Horizontal ? lues.horizontalement
+                                                                                : lues.verticalement;
     // Rows are labelled by letters or by Roman numerals: the text says which.
     for (const bool romains : {false, true}) {
         for (const LigneModele &ligne : LignesModele(grille, romains)) {

@@ -11,10 +11,10 @@ struct Emplacement;
 // place of the word's placeholder ("…"), or after the clue already written there; never over it.
 struct PlaceDefinition
 {
-    int ligne = 0;       // the line of the text, from 0
-    int colonne = 0;     // in that line, in characters
-    int remplaces = 0;   // characters replaced there: the placeholder's, or none
-    QString texte;       // what goes there
+    int ligne = 0;     // the line of the text, from 0
+    int colonne = 0;   // in that line, in characters
+    int remplaces = 0; // characters replaced there: the placeholder's, or none
+    QString texte;     // what goes there
 
     // None when the text does not follow the template, or has no line for the word's row or
     // column: the clue then goes at the editor's cursor.

@@ -25,7 +25,7 @@ QString Ouverture(const QString &balise, const QString &attributs, QString &ferm
         fermeture = QString();
         return QString();
     }
-    static const QStringList Gardees = {QStringLiteral("b"), QStringLiteral("i"), QStringLiteral("u"),
+    static const QStringList Gardees = {QStringLiteral("b"),   QStringLiteral("i"),   QStringLiteral("u"),
                                         QStringLiteral("sup"), QStringLiteral("sub"), QStringLiteral("small"),
                                         QStringLiteral("big"), QStringLiteral("tt")};
     if (!Gardees.contains(balise)) {

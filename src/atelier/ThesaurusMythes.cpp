@@ -18,7 +18,8 @@ ThesaurusMythes::ThesaurusMythes(const QString &idx)
     m_thesaurus = std::make_unique<MyThes>(QFile::encodeName(idx).constData(), QFile::encodeName(dat).constData());
     const char *encodage = m_thesaurus->get_th_encoding();
     if (!encodage || QByteArray(encodage).toUpper() != "UTF-8")
-        throw Exception(QStringLiteral("Le dictionnaire des synonymes « %1 » est illisible : il n'est pas en UTF-8.").arg(idx));
+        throw Exception(
+            QStringLiteral("Le dictionnaire des synonymes « %1 » est illisible : il n'est pas en UTF-8.").arg(idx));
 }
 
 ThesaurusMythes::~ThesaurusMythes() = default;

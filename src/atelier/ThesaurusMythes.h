@@ -15,7 +15,7 @@ class ThesaurusMythes
 public:
     struct Groupe
     {
-        QString nature;       // "Nom", "Verbe"…, as the thesaurus writes it
+        QString nature; // "Nom", "Verbe"…, as the thesaurus writes it
         QStringList synonymes;
     };
 

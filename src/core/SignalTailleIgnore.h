@@ -17,7 +17,8 @@ public:
         const std::lock_guard verrou(s_mutex);
         if (s_enCours++ > 0)
             return;
-        struct sigaction ignorer {};
+        struct sigaction ignorer
+        { };
         ignorer.sa_handler = SIG_IGN;
         ::sigaction(SIGXFSZ, &ignorer, &s_avant);
     }
@@ -33,5 +34,6 @@ public:
 private:
     static inline std::mutex s_mutex;
     static inline int s_enCours = 0;
-    static inline struct sigaction s_avant {};
+    static inline struct sigaction s_avant
+    { };
 };

@@ -21,10 +21,8 @@ QByteArray LireAnnexe(const QString &dossier, const QString &nom)
 
 } // namespace
 
-DictionnaireRecherche::NotesDesListes::NotesDesListes(QByteArray texte)
-    : m_texte(std::move(texte))
-{
-}
+DictionnaireRecherche::NotesDesListes::NotesDesListes(QByteArray texte) : m_texte(std::move(texte))
+{ }
 
 DictionnaireRecherche::NotesDesListes::~NotesDesListes() = default;
 
@@ -59,7 +57,8 @@ int DictionnaireRecherche::NotesDesListes::Note(QByteArrayView mot)
 }
 
 void DictionnaireRecherche::AjouterListe(IndexMots &index, const QByteArray &texte, IndexMots::Source source,
-                                         NotesDesListes *notes, int noteParDefaut, const QHash<QByteArray, int> *mesMots)
+                                         NotesDesListes *notes, int noteParDefaut,
+                                         const QHash<QByteArray, int> *mesMots)
 {
     const bool avecMesMots = mesMots && !mesMots->isEmpty();
     for (qsizetype debut = 0; debut < texte.size();) {
@@ -103,8 +102,9 @@ void DictionnaireRecherche::AjouterMesMots(IndexMots &index, const QHash<QByteAr
 }
 
 std::shared_ptr<const DictionnaireRecherche>
-DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes, const QString &dossier,
-                                  const std::atomic<bool> *arret, const QHash<QByteArray, int> *mesMots)
+DictionnaireRecherche::Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes,
+                                  const QString &dossier, const std::atomic<bool> *arret,
+                                  const QHash<QByteArray, int> *mesMots)
 {
     const auto arrete = [arret] { return arret && arret->load(std::memory_order_relaxed); };
     auto dictionnaire = std::make_shared<DictionnaireRecherche>();

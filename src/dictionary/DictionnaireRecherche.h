@@ -29,10 +29,9 @@ public:
     // `mesMots` (a word in capitals A–Z → its score 0–100) wins over all that: score 0 leaves the
     // word out of the index, a word no list holds joins the main list with its score.
     // Returns null as soon as `arret` is set.
-    static std::shared_ptr<const DictionnaireRecherche> Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes,
-                                                                   const QString &dossier,
-                                                                   const std::atomic<bool> *arret = nullptr,
-                                                                   const QHash<QByteArray, int> *mesMots = nullptr);
+    static std::shared_ptr<const DictionnaireRecherche>
+    Construire(const std::array<QByteArray, DossierListes::NombreListes> &listes, const QString &dossier,
+               const std::atomic<bool> *arret = nullptr, const QHash<QByteArray, int> *mesMots = nullptr);
 
     // The scores of `notes.txt` read along the main lists, whose order the file follows: a word is
     // first looked for at the line after the last one found, and only when it is not there in the

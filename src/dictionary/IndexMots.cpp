@@ -153,8 +153,8 @@ qsizetype IndexMots::Memoire() const
 {
     qsizetype octets = sizeof(*this);
     for (const ParLongueur &l : m_longueurs)
-        octets += l.mots.capacity() + l.sources.capacity() + l.notes.capacity() + l.sets.capacity() * qsizetype(sizeof(quint64))
-            + l.lettres.capacity() * qsizetype(sizeof(quint32))
+        octets += l.mots.capacity() + l.sources.capacity() + l.notes.capacity()
+            + l.sets.capacity() * qsizetype(sizeof(quint64)) + l.lettres.capacity() * qsizetype(sizeof(quint32))
             + l.parSource.capacity() * qsizetype(sizeof(quint64));
     return octets;
 }

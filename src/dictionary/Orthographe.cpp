@@ -28,10 +28,8 @@ QString PourDictionnaire(const QString &mot)
 } // namespace
 
 Orthographe::Orthographe(const QString &dictionnaire, const QString &personnel)
-    : m_dictionnaire(dictionnaire)
-    , m_personnel(personnel)
-{
-}
+    : m_dictionnaire(dictionnaire), m_personnel(personnel)
+{ }
 
 Orthographe::~Orthographe() = default;
 
@@ -124,7 +122,8 @@ void Orthographe::Ajouter(const QString &mot)
     octets += propre.toUtf8() + '\n';
     const QString dossier = QFileInfo(m_personnel).absolutePath();
     if (!QDir().mkpath(dossier))
-        throw EFCreateError(m_personnel, QStringLiteral("Le dossier %1 ne peut pas être créé").arg(NomAffichable(dossier)));
+        throw EFCreateError(m_personnel,
+                            QStringLiteral("Le dossier %1 ne peut pas être créé").arg(NomAffichable(dossier)));
     EcrireFichier(m_personnel, octets);
     m_personnels.insert(propre);
     if (m_hunspell)

@@ -91,7 +91,8 @@ void ChercheurMots::CreerControles(QWidget *page)
     ListeResultats->setGeometry(8, haut, 712, 689 - 8 - haut);
     ListeResultats->setFont(police);
     Resultats = new ModeleResultats(ListeResultats);
-    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
+    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique
+                                                        : ModeleResultats::Ordre::Note);
     ListeResultats->setModel(Resultats);
     ListeResultats->setItemDelegate(new DelegueNote(ListeResultats));
     ListeResultats->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -104,6 +105,7 @@ void ChercheurMots::OptionsRechercheChange()
     reglages.setValue(QStringLiteral("Recherche/NomsPropres"), CaseNomsPropres->isChecked());
     reglages.setValue(QStringLiteral("Recherche/Abreviations"), CaseAbreviations->isChecked());
     reglages.setValue(QStringLiteral("Recherche/Alphabetique"), CaseAlphabetique->isChecked());
-    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique : ModeleResultats::Ordre::Note);
+    Resultats->FixerOrdre(CaseAlphabetique->isChecked() ? ModeleResultats::Ordre::Alphabetique
+                                                        : ModeleResultats::Ordre::Note);
     RechercherMots();
 }

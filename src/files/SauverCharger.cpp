@@ -6,13 +6,13 @@
 #include "atelier/AtelierDefinitions.h"
 #include "core/Fichier.h"
 #include "core/ModeleGrille.h"
+#include "grid/CommandeGrille.h"
 #include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/SpeedButton.h"
 #include "platform/FileDialog.h"
+#include "platform/Label.h"
 #include "platform/Memo.h"
 #include "platform/PageControl.h"
-#include "grid/CommandeGrille.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
 #include <QFileInfo>

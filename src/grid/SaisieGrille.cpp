@@ -96,7 +96,8 @@ void TForm1::BVClick(TObject *)
     Modele->FixerSens(Sens::Vertical);
 }
 
-QList<ChangementCase> TForm1::ChangementsSymetriques(int colonne, int ligne, const QString &texte, bool noireAvant) const
+QList<ChangementCase> TForm1::ChangementsSymetriques(int colonne, int ligne, const QString &texte,
+                                                     bool noireAvant) const
 {
     const bool placee = texte == CaseNoire;
     if (placee == noireAvant)
@@ -163,8 +164,9 @@ void TForm1::CreerOptionsSaisie()
     // In the order of Symetrie.
     SymetrieSaisie->addItems({QStringLiteral("aucune"), QStringLiteral("centrale"), QStringLiteral("miroir horizontal"),
                               QStringLiteral("miroir vertical")});
-    SymetrieSaisie->setToolTip(QStringLiteral("Une case noire posée ou ôtée avec $ l'est aussi à sa place symétrique :\r\n"
-                                              "autour du centre, de gauche à droite ou de haut en bas"));
+    SymetrieSaisie->setToolTip(
+        QStringLiteral("Une case noire posée ou ôtée avec $ l'est aussi à sa place symétrique :\r\n"
+                       "autour du centre, de gauche à droite ou de haut en bas"));
     SymetrieSaisie->setCurrentIndex(
         int(SymetrieNommee(reglages.value(CleSymetrie).toString()).value_or(Symetrie::Aucune)));
 }

@@ -30,9 +30,9 @@ CorrecteurOrthographe &CorrecteurOrthographe::Instance()
 }
 
 CorrecteurOrthographe::CorrecteurOrthographe(QObject *parent)
-    : QObject(parent)
-    , m_orthographe(std::make_shared<Orthographe>(Orthographe::DictionnaireSysteme(), Orthographe::PersonnelParDefaut()))
-    , m_actif(QSettings().value(CleActif, true).toBool())
+    : QObject(parent), m_orthographe(std::make_shared<Orthographe>(Orthographe::DictionnaireSysteme(),
+                                                                   Orthographe::PersonnelParDefaut())),
+      m_actif(QSettings().value(CleActif, true).toBool())
 {
     connect(&m_travail, &QFutureWatcher<QList<bool>>::finished, this, [this] {
         const QList<bool> reponses = m_travail.result();

@@ -75,10 +75,7 @@ namespace {
 class DialogueFichier : public QFileDialog
 {
 public:
-    DialogueFichier(QWidget *parent, const QString &titre)
-        : QFileDialog(parent, titre)
-    {
-    }
+    DialogueFichier(QWidget *parent, const QString &titre) : QFileDialog(parent, titre) { }
 
     // Once the dialog is set up (non-native): adds the list of names Qt cannot show.
     void AjouterNomsIllisibles()
@@ -95,7 +92,8 @@ public:
         grille->addWidget(m_illisibles, rangee + 1, 0, 1, -1);
         connect(this, &QFileDialog::directoryEntered, this, [this] { ListerIllisibles(); });
         // Once the listing has taken the new filter.
-        connect(this, &QFileDialog::filterSelected, this, [this] { ListerIllisibles(); }, Qt::QueuedConnection);
+        connect(
+            this, &QFileDialog::filterSelected, this, [this] { ListerIllisibles(); }, Qt::QueuedConnection);
         connect(m_illisibles, &QListWidget::itemClicked, this, [this](QListWidgetItem *entree) {
             if (auto *champ = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
                 champ->setText(entree->text());
@@ -155,7 +153,8 @@ private:
                     continue;
                 const QString nom = DecoderNomFichier(octets);
                 const QString chemin = QDir(dossier).filePath(nom);
-                struct stat etat{};
+                struct stat etat
+                { };
                 if (::stat(EncoderNomFichier(chemin).constData(), &etat) != 0 || S_ISDIR(etat.st_mode))
                     continue;
                 const QString affiche = NomAffichable(nom);
@@ -267,7 +266,7 @@ bool QtDialogDriver::ExecuteFileDialog(TFileDialog &dialog)
     if (fenetre.exec() != QDialog::Accepted)
         return false;
     const QString choisi = fenetre.NomIllisibleChoisi().isEmpty() ? fenetre.selectedFiles().value(0)
-                                                                   : fenetre.NomIllisibleChoisi();
+                                                                  : fenetre.NomIllisibleChoisi();
     if (choisi.isEmpty())
         return false;
     dialog.FileName = ouvrir ? NomExistant(choisi) : choisi;

@@ -18,11 +18,8 @@ constexpr qsizetype SuggestionsMaximum = 8;
 
 } // namespace
 
-TRichEdit::TRichEdit(QWidget *parent)
-    : TMemo(parent)
-    , m_surlignage(new SurlignageOrthographe(this))
-{
-}
+TRichEdit::TRichEdit(QWidget *parent) : TMemo(parent), m_surlignage(new SurlignageOrthographe(this))
+{ }
 
 QMenu *TRichEdit::MenuContextuel(const QPoint &position)
 {

@@ -3,10 +3,10 @@
 #include "CorrecteurOrthographe.h"
 
 #include <QPainter>
-#include <QRegion>
-#include <QScrollBar>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QRegion>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -29,7 +29,8 @@ const QBrush &Motif()
         peintre.setRenderHint(QPainter::Antialiasing);
         peintre.setPen(QPen(Qt::red, 1));
         QPainterPath vague(QPointF(0, Hauteur / 2.0));
-        vague.cubicTo(QPointF(Periode / 4.0, -0.5), QPointF(Periode / 4.0, -0.5), QPointF(Periode / 2.0, Hauteur / 2.0));
+        vague.cubicTo(QPointF(Periode / 4.0, -0.5), QPointF(Periode / 4.0, -0.5),
+                      QPointF(Periode / 2.0, Hauteur / 2.0));
         vague.cubicTo(QPointF(Periode * 3 / 4.0, Hauteur + 0.5), QPointF(Periode * 3 / 4.0, Hauteur + 0.5),
                       QPointF(Periode, Hauteur / 2.0));
         peintre.drawPath(vague);
@@ -40,9 +41,7 @@ const QBrush &Motif()
 
 } // namespace
 
-SurlignageOrthographe::SurlignageOrthographe(QPlainTextEdit *editeur)
-    : QObject(editeur)
-    , m_editeur(editeur)
+SurlignageOrthographe::SurlignageOrthographe(QPlainTextEdit *editeur) : QObject(editeur), m_editeur(editeur)
 {
     CorrecteurOrthographe &correcteur = CorrecteurOrthographe::Instance();
     connect(&correcteur, &CorrecteurOrthographe::Repondus, this, &SurlignageOrthographe::Repondus);
@@ -142,7 +141,7 @@ void SurlignageOrthographe::Dessiner(QPainter &peintre, const QTextBlock &ligne,
 }
 
 const QList<qreal> &SurlignageOrthographe::Abscisses(const QString &rangee, const QList<DecoupageMots::Mot> &mots,
-                                                      const QTextLayout &ligne)
+                                                     const QTextLayout &ligne)
 {
     if (ligne.font() != m_police || m_abscisses.size() > AbscissesMaximum) {
         m_abscisses.clear();

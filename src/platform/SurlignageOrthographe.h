@@ -40,7 +40,8 @@ private:
     void Repondus();
     QPoint Defilement() const;
     // Where each word of a row's text starts and ends, in pixels from the row's left.
-    const QList<qreal> &Abscisses(const QString &rangee, const QList<DecoupageMots::Mot> &mots, const QTextLayout &ligne);
+    const QList<qreal> &Abscisses(const QString &rangee, const QList<DecoupageMots::Mot> &mots,
+                                  const QTextLayout &ligne);
 
     QPlainTextEdit *m_editeur;
     // The words painted before their answer, and where.

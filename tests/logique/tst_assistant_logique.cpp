@@ -150,21 +150,26 @@ void TestAssistantLogique::filter()
     QCOMPARE(modele.Nombre(), parmiLesA);
 }
 
-
 void TestAssistantLogique::order_data()
 {
     QTest::addColumn<bool>("candidats");
-    QTest::addColumn<int>("ordre");   // 0 by score, 1 alphabetical, 2 best for the grid
+    QTest::addColumn<int>("ordre"); // 0 by score, 1 alphabetical, 2 best for the grid
     QTest::addColumn<QString>("filtre");
     QTest::addColumn<QString>("attendu");
     // Candidates only: ARC leaves 5 words to its tightest crossing, ART crosses no free cell,
     // ARE leaves 5, OSE none.
-    QTest::newRow("results by score, ties in list order") << false << 0 << "" << "ART OSE ARC ARE";
-    QTest::newRow("results alphabetical") << false << 1 << "" << "ARC ART ARE OSE";
-    QTest::newRow("candidates by score") << true << 0 << "" << "ART OSE ARC ARE";
-    QTest::newRow("candidates alphabetical") << true << 1 << "" << "ARC ART ARE OSE";
-    QTest::newRow("candidates for the grid, then by score") << true << 2 << "" << "ART ARC ARE OSE";
-    QTest::newRow("filter keeps the order") << true << 0 << "r" << "ART ARC ARE";
+    QTest::newRow("results by score, ties in list order") << false << 0 << ""
+                                                          << "ART OSE ARC ARE";
+    QTest::newRow("results alphabetical") << false << 1 << ""
+                                          << "ARC ART ARE OSE";
+    QTest::newRow("candidates by score") << true << 0 << ""
+                                         << "ART OSE ARC ARE";
+    QTest::newRow("candidates alphabetical") << true << 1 << ""
+                                             << "ARC ART ARE OSE";
+    QTest::newRow("candidates for the grid, then by score") << true << 2 << ""
+                                                            << "ART ARC ARE OSE";
+    QTest::newRow("filter keeps the order") << true << 0 << "r"
+                                            << "ART ARC ARE";
 }
 
 void TestAssistantLogique::order()

@@ -19,13 +19,15 @@
 namespace {
 // Rows RUE and EAU, columns RIE and ENU.
 const QString Grille = QStringLiteral("RUE/I#N/EAU");
-const QString Texte = QStringLiteral("HORIZONTALEMENT:\nA. Voie de ville\nC. Liquide\nVERTICALEMENT:\n1. …\n3. Pas net\n");
+const QString Texte = QStringLiteral(
+    "HORIZONTALEMENT:\nA. Voie de ville\nC. Liquide\nVERTICALEMENT:\n1. …\n3. Pas net\n");
 
 QStringList Lignes(const QList<BaseDefinitions::Definition> &definitions)
 {
     QStringList lignes;
     for (const BaseDefinitions::Definition &d : definitions)
-        lignes << QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(d.mot), d.sens == Sens::Horizontal ? "H" : "V", d.definition);
+        lignes << QStringLiteral("%1 %2 %3")
+                      .arg(QString::fromLatin1(d.mot), d.sens == Sens::Horizontal ? "H" : "V", d.definition);
     return lignes;
 }
 
@@ -70,10 +72,11 @@ void TestAtelierDefinitions::cluesAreMatchedToWordsOnlyWhenTextFollowsTemplate_d
         << QStringList{"ETE H Saison", "EA V Tea"};
     QTest::newRow("word with an empty cell left out")
         << QStringLiteral("R.E/I#N/EAU") << Texte << QStringList{"EAU H Liquide", "ENU V Pas net"};
-    QTest::newRow("a line missing: not the template") << Grille
-        << QStringLiteral("HORIZONTALEMENT:\nA. Voie de ville\nVERTICALEMENT:\n1. Rit\n3. Pas net\n") << QStringList{};
-    QTest::newRow("a clue too many: not the template") << Grille
-        << QStringLiteral("HORIZONTALEMENT:\nA. Voie – Rue\nC. Liquide\nVERTICALEMENT:\n1. Rit\n3. Pas net\n")
+    QTest::newRow("a line missing: not the template")
+        << Grille << QStringLiteral("HORIZONTALEMENT:\nA. Voie de ville\nVERTICALEMENT:\n1. Rit\n3. Pas net\n")
+        << QStringList{};
+    QTest::newRow("a clue too many: not the template")
+        << Grille << QStringLiteral("HORIZONTALEMENT:\nA. Voie – Rue\nC. Liquide\nVERTICALEMENT:\n1. Rit\n3. Pas net\n")
         << QStringList{};
     QTest::newRow("free text") << Grille << QStringLiteral("Mes idées pour la grille : rue, eau.") << QStringList{};
 }
@@ -83,8 +86,8 @@ void TestAtelierDefinitions::cluesAreMatchedToWordsOnlyWhenTextFollowsTemplate()
     QFETCH(QString, dessin);
     QFETCH(QString, texte);
     QFETCH(QStringList, attendues);
-    const QList<BaseDefinitions::Definition> definitions =
-        DefinitionsGrille(GrilleDessinee(dessin), texte, QStringLiteral("/g/grille.txt"), Date);
+    const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(GrilleDessinee(dessin), texte,
+                                                                             QStringLiteral("/g/grille.txt"), Date);
     QCOMPARE(Lignes(definitions), attendues);
     for (const BaseDefinitions::Definition &d : definitions) {
         QCOMPARE(d.fichier, QStringLiteral("/g/grille.txt"));
@@ -98,23 +101,26 @@ void TestAtelierDefinitions::chosenClueGoesToItsWordsPlaceInTheTemplate_data()
     QTest::addColumn<int>("sens");
     QTest::addColumn<int>("colonne");
     QTest::addColumn<int>("ligne");
-    QTest::addColumn<QString>("attendu");   // empty: at the editor's cursor
+    QTest::addColumn<QString>("attendu"); // empty: at the editor's cursor
 
     // Words of "RUE/I#N/EAU": A 1-3, C 1-3, 1 1-3, 3 1-3.
     const QString modele = QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\nVERTICALEMENT:\n1. …\n3. …\n");
-    QTest::newRow("placeholder replaced") << modele << 0 << 1 << 3
-        << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. Liquide\nVERTICALEMENT:\n1. …\n3. …\n");
-    QTest::newRow("column's placeholder") << modele << 1 << 3 << 1
-        << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\nVERTICALEMENT:\n1. …\n3. Liquide\n");
-    QTest::newRow("written clue kept, the new one after it") << Texte << 0 << 1 << 1
+    QTest::newRow("placeholder replaced")
+        << modele << 0 << 1 << 3 << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. Liquide\nVERTICALEMENT:\n1. …\n3. …\n");
+    QTest::newRow("column's placeholder")
+        << modele << 1 << 3 << 1 << QStringLiteral("HORIZONTALEMENT:\nA. …\nC. …\nVERTICALEMENT:\n1. …\n3. Liquide\n");
+    QTest::newRow("written clue kept, the new one after it")
+        << Texte << 0 << 1 << 1
         << QStringLiteral("HORIZONTALEMENT:\nA. Voie de ville Liquide\nC. Liquide\nVERTICALEMENT:\n1. …\n3. Pas net\n");
     QTest::newRow("line without its clue: added after a dash")
         << QStringLiteral("HORIZONTALEMENT:\r\nA.\r\nC. Eau   \r\nVERTICALEMENT:\r\n1. Rit\r\n3. Net") << 0 << 1 << 1
         << QStringLiteral("HORIZONTALEMENT:\r\nA. Liquide\r\nC. Eau   \r\nVERTICALEMENT:\r\n1. Rit\r\n3. Net");
-    QTest::newRow("Roman labels") << QStringLiteral("HORIZONTALEMENT:\nI. Rue\nIII. …\nVERTICALEMENT:\n1. …\n3. …") << 0 << 2 << 3
-        << QStringLiteral("HORIZONTALEMENT:\nI. Rue\nIII. Liquide\nVERTICALEMENT:\n1. …\n3. …");
-    QTest::newRow("no line for the row") << QStringLiteral("HORIZONTALEMENT:\nA. …\nVERTICALEMENT:\n1. …\n3. …\n") << 0 << 1 << 3
-        << QString();
+    QTest::newRow("Roman labels") << QStringLiteral("HORIZONTALEMENT:\nI. Rue\nIII. …\nVERTICALEMENT:\n1. …\n3. …") << 0
+                                  << 2 << 3
+                                  << QStringLiteral(
+                                         "HORIZONTALEMENT:\nI. Rue\nIII. Liquide\nVERTICALEMENT:\n1. …\n3. …");
+    QTest::newRow("no line for the row") << QStringLiteral("HORIZONTALEMENT:\nA. …\nVERTICALEMENT:\n1. …\n3. …\n") << 0
+                                         << 1 << 3 << QString();
     QTest::newRow("free text") << QStringLiteral("Idées : eau, rue") << 0 << 1 << 3 << QString();
 }
 
@@ -126,9 +132,11 @@ void TestAtelierDefinitions::chosenClueGoesToItsWordsPlaceInTheTemplate()
     QFETCH(int, ligne);
     QFETCH(QString, attendu);
     const CasesGrille grille = GrilleDessinee(Grille);
-    const std::optional<Emplacement> place = grille.EmplacementPar(colonne, ligne, sens == 0 ? Sens::Horizontal : Sens::Vertical);
+    const std::optional<Emplacement> place = grille.EmplacementPar(colonne, ligne,
+                                                                   sens == 0 ? Sens::Horizontal : Sens::Vertical);
     QVERIFY(place);
-    const std::optional<PlaceDefinition> trouvee = PlaceDefinition::Trouver(grille, texte, *place, QStringLiteral("Liquide"));
+    const std::optional<PlaceDefinition> trouvee = PlaceDefinition::Trouver(grille, texte, *place,
+                                                                            QStringLiteral("Liquide"));
     QCOMPARE(trouvee.has_value(), !attendu.isEmpty());
     if (!trouvee)
         return;
@@ -182,9 +190,10 @@ void TestAtelierDefinitions::fullTextSearchFindsWordsOfClues()
     QFETCH(QStringList, mots);
     QTemporaryDir dossier;
     BaseDefinitions base(dossier.filePath(QStringLiteral("d.sqlite")));
-    base.Retenir("/g/a.txt", {{"AAR", "Rivière suisse", Sens::Vertical, "/g/a.txt", Date},
-                              {"ORNE", "Rivière de Caen", Sens::Horizontal, "/g/a.txt", Date},
-                              {"ETE", "Saison chaude", Sens::Horizontal, "/g/a.txt", Date}});
+    base.Retenir("/g/a.txt",
+                 {{"AAR", "Rivière suisse", Sens::Vertical, "/g/a.txt", Date},
+                  {"ORNE", "Rivière de Caen", Sens::Horizontal, "/g/a.txt", Date},
+                  {"ETE", "Saison chaude", Sens::Horizontal, "/g/a.txt", Date}});
     QStringList trouves;
     for (const BaseDefinitions::Definition &d : base.Chercher(recherche))
         trouves << QString::fromLatin1(d.mot);
@@ -243,7 +252,9 @@ void TestAtelierDefinitions::folderIndexPairsGridsWithTheirClueFiles()
 {
     QTemporaryDir dossier;
     const QString racine = dossier.path();
-    const auto grille = [](const QString &dessin) { return OctetsGrille(GrilleDessinee(dessin), Encodage::Ansi).octets; };
+    const auto grille = [](const QString &dessin) {
+        return OctetsGrille(GrilleDessinee(dessin), Encodage::Ansi).octets;
+    };
     // Two grids of the same shape: each clue file goes with the grid whose name it shares.
     Ecrire(racine + "/juin.txt", grille(Grille));
     // Clue files in Windows-1252, as the program writes a new text.
@@ -265,8 +276,9 @@ void TestAtelierDefinitions::folderIndexPairsGridsWithTheirClueFiles()
     BaseDefinitions base(ailleurs.filePath(QStringLiteral("definitions.sqlite")));
     std::atomic<bool> arret = false;
     QList<std::pair<int, int>> etapes;
-    const IndexationDossier::Bilan bilan =
-        IndexationDossier::Indexer(racine, base, arret, [&](int fait, int total) { etapes.append({fait, total}); });
+    const IndexationDossier::Bilan bilan = IndexationDossier::Indexer(racine, base, arret, [&](int fait, int total) {
+        etapes.append({fait, total});
+    });
     QCOMPARE(bilan.fichiers, 9);
     QCOMPARE(bilan.grilles, 3);
     QCOMPARE(bilan.definitions, 3 + 3 + 2);
@@ -275,7 +287,8 @@ void TestAtelierDefinitions::folderIndexPairsGridsWithTheirClueFiles()
     const QList<BaseDefinitions::Definition> rue = base.DefinitionsDe("RUE");
     QCOMPARE(Lignes(rue).size(), 2);
     for (const BaseDefinitions::Definition &d : rue)
-        QCOMPARE(d.definition, d.fichier.endsWith("juin.txt") ? QStringLiteral("Voie de ville") : QStringLiteral("Artère"));
+        QCOMPARE(d.definition,
+                 d.fichier.endsWith("juin.txt") ? QStringLiteral("Voie de ville") : QStringLiteral("Artère"));
     QCOMPARE(Lignes(base.DefinitionsDe("EA")), QStringList{"EA V Thé anglais"});
     QCOMPARE(base.DefinitionsDe("EA").first().fichier, QDir(racine).filePath("2024/Mots1.txt"));
 

@@ -17,7 +17,7 @@
 #include <zlib.h>
 
 namespace {
-using Articles = std::map<QByteArray, QByteArray>;   // headword → article
+using Articles = std::map<QByteArray, QByteArray>; // headword → article
 
 void Ecrire(const QString &chemin, const QByteArray &octets)
 {
@@ -58,7 +58,7 @@ QByteArray Dictzip(const QByteArray &donnees, int tailleBloc)
     fichier += ra;
     for (const QByteArray &b : blocs)
         fichier += b;
-    fichier += QByteArray(8, '\0');   // CRC and size: never read
+    fichier += QByteArray(8, '\0'); // CRC and size: never read
     return fichier;
 }
 
@@ -81,8 +81,9 @@ QString FaireDictionnaire(const QString &dossier, const QList<std::pair<QByteArr
         index.append(nombres, 8);
     }
     const QString base = dossier + QStringLiteral("/essai");
-    Ecrire(base + QStringLiteral(".ifo"), "StarDict's dict ifo file\nversion=2.4.2\nbookname=Essai\nwordcount="
-                                              + QByteArray::number(articles.size()) + "\nsametypesequence=g\n");
+    Ecrire(base + QStringLiteral(".ifo"),
+           "StarDict's dict ifo file\nversion=2.4.2\nbookname=Essai\nwordcount=" + QByteArray::number(articles.size())
+               + "\nsametypesequence=g\n");
     Ecrire(base + QStringLiteral(".idx"), index);
     if (compresse)
         Ecrire(base + QStringLiteral(".dict.dz"), Dictzip(donnees, tailleBloc));
@@ -136,11 +137,12 @@ void TestAtelierDictionnaires::stardictFindsArticlesByGridWord_data()
     QTest::addColumn<QStringList>("titres");
     QTest::addColumn<QString>("debutPremier");
 
-    for (const auto &[nom, compresse, bloc] : {std::tuple{"plain", false, 0}, std::tuple{"dictzip 16", true, 16},
-                                               std::tuple{"dictzip 7", true, 7}, std::tuple{"dictzip 4096", true, 4096}}) {
+    for (const auto &[nom, compresse, bloc] :
+         {std::tuple{"plain", false, 0}, std::tuple{"dictzip 16", true, 16}, std::tuple{"dictzip 7", true, 7},
+          std::tuple{"dictzip 4096", true, 4096}}) {
         const QByteArray n(nom);
-        QTest::newRow(n + ": homonyms under one word") << compresse << bloc << "ALLER" << QStringList{"ALLER", "ALLER.2"}
-                                                        << "<i>(a-lé) v. n.</i>";
+        QTest::newRow(n + ": homonyms under one word")
+            << compresse << bloc << "ALLER" << QStringList{"ALLER", "ALLER.2"} << "<i>(a-lé) v. n.</i>";
         QTest::newRow(n + ": accented and plain headwords share one article")
             << compresse << bloc << "RIVIERE" << QStringList{"RIVIERE"} << "<b>1°</b> Cours d'eau";
         QTest::newRow(n + ": feminine ending after the comma")
@@ -169,7 +171,8 @@ void TestAtelierDictionnaires::stardictFindsArticlesByGridWord()
         QVERIFY2(QString::fromUtf8(articles.first().texte).startsWith(debutPremier), articles.first().texte);
         // Read whole, whatever chunks it straddles.
         for (const auto &a : articles)
-            QVERIFY(std::any_of(ArticlesEssai.begin(), ArticlesEssai.end(), [&](const auto &e) { return e.second == a.texte; }));
+            QVERIFY(std::any_of(ArticlesEssai.begin(), ArticlesEssai.end(),
+                                [&](const auto &e) { return e.second == a.texte; }));
     }
 }
 
@@ -227,8 +230,8 @@ void TestAtelierDictionnaires::damagedIndexReadsNoFurtherThanTheData()
     QTemporaryDir dossier;
     const QString ifo = FaireDictionnaire(dossier.path(), {{"MOT", "Un mot."}, {"NUL", "Rien."}}, compresse);
     // Sizes of 4 GB, and a start past the end.
-    QByteArray index = QByteArray("MOT\0", 4) + QByteArray("\0\0\0\x02\xff\xff\xff\xff", 8)
-        + QByteArray("NUL\0", 4) + QByteArray("\x7f\0\0\0\xff\xff\xff\xff", 8);
+    QByteArray index = QByteArray("MOT\0", 4) + QByteArray("\0\0\0\x02\xff\xff\xff\xff", 8) + QByteArray("NUL\0", 4)
+        + QByteArray("\x7f\0\0\0\xff\xff\xff\xff", 8);
     Ecrire(dossier.filePath(QStringLiteral("essai.idx")), index);
     const DictionnaireStarDict dictionnaire(ifo);
     const QList<DictionnaireStarDict::Article> mot = dictionnaire.Articles(QStringLiteral("MOT"));
@@ -246,13 +249,15 @@ void TestAtelierDictionnaires::installedLittreHasKnownHeadwords()
         QSKIP("stardict-xmlittre is not installed");
     const DictionnaireStarDict littre(ifo);
     QVERIFY(littre.Nombre() > 100000);
-    for (const auto &[mot, attendu] : {std::pair{"RIVIERE", "Cours d'eau"}, std::pair{"MAISON", "Bâtiment"},
-                                       std::pair{"ETE", "La saison qui suit le printemps"}, std::pair{"ZEBRE", "robe dont le fond jaune"}}) {
+    for (const auto &[mot, attendu] :
+         {std::pair{"RIVIERE", "Cours d'eau"}, std::pair{"MAISON", "Bâtiment"},
+          std::pair{"ETE", "La saison qui suit le printemps"}, std::pair{"ZEBRE", "robe dont le fond jaune"}}) {
         const QList<DictionnaireStarDict::Article> articles = littre.Articles(QString::fromUtf8(mot));
         QVERIFY2(!articles.isEmpty(), mot);
-        QVERIFY2(std::any_of(articles.begin(), articles.end(),
-                             [&](const auto &a) { return QString::fromUtf8(a.texte).contains(QString::fromUtf8(attendu)); }),
-                 mot);
+        QVERIFY2(
+            std::any_of(articles.begin(), articles.end(),
+                        [&](const auto &a) { return QString::fromUtf8(a.texte).contains(QString::fromUtf8(attendu)); }),
+            mot);
     }
     // The last headword of the index.
     QVERIFY(!littre.Articles(QStringLiteral("ÔTER")).isEmpty());
@@ -265,7 +270,8 @@ void TestAtelierDictionnaires::littreMarkupRendersReadably_data()
 
     QTest::newRow("pronunciation, part of speech, numbered sense")
         << QByteArray("<i><small>(ri-vi\xc3\xa8-r') s. f.</small></i>\n\n<b>1\xc2\xb0</b> Cours d'eau.")
-        << QStringList{"<p><b>RIVIÈRE</b><br>", "<i><small>(ri-viè-r') s. f.</small></i><br><br><b>1°</b> Cours d'eau."};
+        << QStringList{"<p><b>RIVIÈRE</b><br>",
+                       "<i><small>(ri-viè-r') s. f.</small></i><br><br><b>1°</b> Cours d'eau."};
     QTest::newRow("quotation in italics, author in small capitals")
         << QByteArray("<span foreground=\"#0000CD\">Les rivi\xc3\xa8res sont des chemins qui marchent</span>, "
                       "<span foreground=\"#B22222\">PASC.</span>, <span foreground=\"#556B2F\">Pens.</span>.")
@@ -289,9 +295,10 @@ void TestAtelierDictionnaires::littreMarkupRendersReadably()
 void TestAtelierDictionnaires::longArticleFoldsAfterFirstSenses()
 {
     // A summary of the senses in small print, then the senses themselves.
-    const QByteArray article = "<i>v. n.</i>\n<small>\n<b>1\xc2\xb0</b> Marcher.\n<b>2\xc2\xb0</b> Se diriger.</small>\n\n"
-                               "<b>1\xc2\xb0</b> Aller <i>\xc3\xa0 pied</i>.\n<b>2\xc2\xb0</b> Aller vers.\n"
-                               "<b>3\xc2\xb0</b> <span foreground=\"#0000CD\">Aller loin</span>.\n<b>4\xc2\xb0</b> Durer.";
+    const QByteArray article
+        = "<i>v. n.</i>\n<small>\n<b>1\xc2\xb0</b> Marcher.\n<b>2\xc2\xb0</b> Se diriger.</small>\n\n"
+          "<b>1\xc2\xb0</b> Aller <i>\xc3\xa0 pied</i>.\n<b>2\xc2\xb0</b> Aller vers.\n"
+          "<b>3\xc2\xb0</b> <span foreground=\"#0000CD\">Aller loin</span>.\n<b>4\xc2\xb0</b> Durer.";
     const RenduLittre plie = RenduLittre::Rendre(QStringLiteral("ALLER"), article, 2);
     QCOMPARE(plie.sensCaches, 2);
     QVERIFY2(plie.html.contains(QStringLiteral("Se diriger")), qPrintable(plie.html));
@@ -307,10 +314,14 @@ void TestAtelierDictionnaires::hunspellGivesLemmaOfInflectedForm_data()
 {
     QTest::addColumn<QString>("forme");
     QTest::addColumn<QString>("lemme");
-    QTest::newRow("verb, imperfect") << "allait" << "aller";
-    QTest::newRow("irregular plural") << "chevaux" << "cheval";
-    QTest::newRow("feminine adjective") << "heureuse" << "heureux";
-    QTest::newRow("unknown word") << "xqzw" << "";
+    QTest::newRow("verb, imperfect") << "allait"
+                                     << "aller";
+    QTest::newRow("irregular plural") << "chevaux"
+                                      << "cheval";
+    QTest::newRow("feminine adjective") << "heureuse"
+                                        << "heureux";
+    QTest::newRow("unknown word") << "xqzw"
+                                  << "";
 }
 
 void TestAtelierDictionnaires::hunspellGivesLemmaOfInflectedForm()
@@ -333,12 +344,13 @@ void TestAtelierDictionnaires::thesaurusGroupsSynonymsByPartOfSpeech()
 {
     QTemporaryDir dossier;
     // Two meanings of one part of speech are merged; the word itself is no synonym of itself.
-    const QByteArray dat = "UTF-8\nfleuve|1\n(Nom)|rivi\xc3\xa8re|cours d'eau\n"
-                           "rivi\xc3\xa8re|3\n(Nom)|affluent|ruisseau\n(Adjectif)|riverain\n(Nom)|ruisseau|rivi\xc3\xa8re|torrent\n";
+    const QByteArray dat
+        = "UTF-8\nfleuve|1\n(Nom)|rivi\xc3\xa8re|cours d'eau\n"
+          "rivi\xc3\xa8re|3\n(Nom)|affluent|ruisseau\n(Adjectif)|riverain\n(Nom)|ruisseau|rivi\xc3\xa8re|torrent\n";
     const qsizetype fleuve = dat.indexOf("fleuve|"), riviere = dat.indexOf("rivi\xc3\xa8re|3");
     Ecrire(dossier.filePath(QStringLiteral("th.dat")), dat);
-    Ecrire(dossier.filePath(QStringLiteral("th.idx")), "UTF-8\n2\nfleuve|" + QByteArray::number(fleuve) + "\nrivi\xc3\xa8re|"
-                                                           + QByteArray::number(riviere) + "\n");
+    Ecrire(dossier.filePath(QStringLiteral("th.idx")),
+           "UTF-8\n2\nfleuve|" + QByteArray::number(fleuve) + "\nrivi\xc3\xa8re|" + QByteArray::number(riviere) + "\n");
     const ThesaurusMythes thesaurus(dossier.filePath(QStringLiteral("th.idx")));
     const QList<ThesaurusMythes::Groupe> groupes = thesaurus.Synonymes(QStringLiteral("rivière"));
     QCOMPARE(groupes.size(), 2);
@@ -361,8 +373,8 @@ void TestAtelierDictionnaires::lookupJoinsFormsLemmasAndSourcesAndNamesMissingPa
 {
     QTemporaryDir dossier;
     ConsultationAtelier::Sources sources;
-    sources.littre = FaireDictionnaire(dossier.path(),
-                                       {{"ALLER", "Marcher."}, {"\xc3\x8aTRE", "Exister."}, {"ETRE", "Exister."}}, true);
+    sources.littre = FaireDictionnaire(
+        dossier.path(), {{"ALLER", "Marcher."}, {"\xc3\x8aTRE", "Exister."}, {"ETRE", "Exister."}}, true);
     sources.formes = dossier.filePath(QStringLiteral("formes.txt"));
     Ecrire(sources.formes, "ALLAIT\tallait\nETRE\t\xc3\xaatre\n");
     sources.hunspell = ConsultationAtelier::Sources::Systeme().hunspell;
@@ -376,8 +388,9 @@ void TestAtelierDictionnaires::lookupJoinsFormsLemmasAndSourcesAndNamesMissingPa
     QCOMPARE(etre.articles[0].lemme, QString());
     QVERIFY(etre.synonymes.isEmpty());
     // The missing thesaurus is named with its package; the Littré still answered.
-    QVERIFY(std::any_of(etre.absents.begin(), etre.absents.end(),
-                        [](const QString &a) { return a.contains(QStringLiteral("mythes-fr")) && a.contains(QStringLiteral("absent")); }));
+    QVERIFY(std::any_of(etre.absents.begin(), etre.absents.end(), [](const QString &a) {
+        return a.contains(QStringLiteral("mythes-fr")) && a.contains(QStringLiteral("absent"));
+    }));
 
     if (!QFile::exists(sources.hunspell))
         QSKIP("the French Hunspell dictionary is not installed");

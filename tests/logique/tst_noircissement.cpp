@@ -38,7 +38,8 @@ void VerifierNoircie(const CasesGrille &avant, const CasesGrille &apres, const Q
         QString mot;
         for (int i = 0; i < e.longueur; ++i)
             mot += apres.Case(e.Colonne(i), e.Ligne(i));
-        QVERIFY2(liste.contains(mot), qPrintable(mot + QStringLiteral(" n'est pas dans la liste : ") + DessinDe(apres)));
+        QVERIFY2(liste.contains(mot),
+                 qPrintable(mot + QStringLiteral(" n'est pas dans la liste : ") + DessinDe(apres)));
     }
 }
 
@@ -61,22 +62,22 @@ private Q_SLOTS:
         QTest::addColumn<QPoint>("cellule");
         QTest::addColumn<QList<QPoint>>("attendu");
         QTest::newRow("aucune") << 10 << 10 << int(Symetrie::Aucune) << QPoint(2, 3) << QList<QPoint>{{2, 3}};
-        QTest::newRow("centrale impaire") << 9 << 9 << int(Symetrie::Centrale) << QPoint(2, 3)
-                                          << QList<QPoint>{{2, 3}, {8, 7}};
+        QTest::newRow("centrale impaire")
+            << 9 << 9 << int(Symetrie::Centrale) << QPoint(2, 3) << QList<QPoint>{{2, 3}, {8, 7}};
         QTest::newRow("centrale paire") << 10 << 8 << int(Symetrie::Centrale) << QPoint(1, 1)
                                         << QList<QPoint>{{1, 1}, {10, 8}};
-        QTest::newRow("centre de la grille impaire") << 9 << 9 << int(Symetrie::Centrale) << QPoint(5, 5)
-                                                     << QList<QPoint>{{5, 5}};
-        QTest::newRow("centre d'une grille paire") << 10 << 10 << int(Symetrie::Centrale) << QPoint(5, 5)
-                                                   << QList<QPoint>{{5, 5}, {6, 6}};
+        QTest::newRow("centre de la grille impaire")
+            << 9 << 9 << int(Symetrie::Centrale) << QPoint(5, 5) << QList<QPoint>{{5, 5}};
+        QTest::newRow("centre d'une grille paire")
+            << 10 << 10 << int(Symetrie::Centrale) << QPoint(5, 5) << QList<QPoint>{{5, 5}, {6, 6}};
         QTest::newRow("horizontale") << 10 << 7 << int(Symetrie::Horizontale) << QPoint(3, 2)
                                      << QList<QPoint>{{3, 2}, {8, 2}};
-        QTest::newRow("horizontale, colonne du milieu") << 9 << 7 << int(Symetrie::Horizontale) << QPoint(5, 2)
-                                                        << QList<QPoint>{{5, 2}};
+        QTest::newRow("horizontale, colonne du milieu")
+            << 9 << 7 << int(Symetrie::Horizontale) << QPoint(5, 2) << QList<QPoint>{{5, 2}};
         QTest::newRow("verticale") << 10 << 7 << int(Symetrie::Verticale) << QPoint(3, 2)
                                    << QList<QPoint>{{3, 2}, {3, 6}};
-        QTest::newRow("verticale, ligne du milieu") << 10 << 7 << int(Symetrie::Verticale) << QPoint(3, 4)
-                                                    << QList<QPoint>{{3, 4}};
+        QTest::newRow("verticale, ligne du milieu")
+            << 10 << 7 << int(Symetrie::Verticale) << QPoint(3, 4) << QList<QPoint>{{3, 4}};
     }
     void mirrorCells()
     {
@@ -93,7 +94,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("dessin");
         QTest::addColumn<int>("noires");
-        QTest::addColumn<QString>("longueurs");   // words of 2, 3, … letters
+        QTest::addColumn<QString>("longueurs"); // words of 2, 3, … letters
         QTest::addColumn<int>("lettres");
         QTest::addColumn<int>("vides");
         QTest::addColumn<int>("seules");
@@ -101,13 +102,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("repetes");
         QTest::newRow("vide") << "..../..../..../...." << 0 << "0 0 8" << 0 << 16 << 0 << 1 << QStringList();
         QTest::newRow("toute noire") << "##/##" << 4 << "0" << 0 << 0 << 0 << 0 << QStringList();
-        QTest::newRow("cases seules entre des noires") << "..#/.#./#.." << 3 << "4 0" << 0 << 6 << 4 << 2
-                                                       << QStringList();
+        QTest::newRow("cases seules entre des noires")
+            << "..#/.#./#.." << 3 << "4 0" << 0 << 6 << 4 << 2 << QStringList();
         QTest::newRow("région coupée") << "AB#/##./..." << 3 << "2 1" << 2 << 4 << 5 << 2 << QStringList();
-        QTest::newRow("mot répété, accents pliés") << "ÉTÉ/T#T/ETE" << 1 << "0 4" << 8 << 0 << 4 << 1
-                                                   << QStringList{"ETE"};
-        QTest::newRow("mots incomplets jamais répétés") << "ETE/T#T/ET." << 1 << "0 4" << 7 << 1 << 4 << 1
-                                                        << QStringList{"ETE"};
+        QTest::newRow("mot répété, accents pliés")
+            << "ÉTÉ/T#T/ETE" << 1 << "0 4" << 8 << 0 << 4 << 1 << QStringList{"ETE"};
+        QTest::newRow("mots incomplets jamais répétés")
+            << "ETE/T#T/ET." << 1 << "0 4" << 7 << 1 << 4 << 1 << QStringList{"ETE"};
     }
     void statistics()
     {
@@ -158,21 +159,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("noiresMax");
         QTest::addColumn<int>("seulesMax");
         QTest::addColumn<int>("symetrie");
-        QTest::addColumn<int>("attendu");   // black cells of the best grid, −1 for none found
-        QTest::newRow("carré de mots, aucune noire") << ".../.../..." << "ABC DEF GHI ADG BEH CFI" << 9 << 0
-                                                     << int(Symetrie::Aucune) << 0;
-        QTest::newRow("une rangée noire au moins") << ".../.../..." << DeuxRangees << 9 << 0
-                                                   << int(Symetrie::Aucune) << 3;
-        QTest::newRow("plafond sous le minimum") << ".../.../..." << DeuxRangees << 2 << 0
-                                                 << int(Symetrie::Aucune) << -1;
-        QTest::newRow("symétrie horizontale") << ".../.../..." << DeuxRangees << 9 << 0
-                                              << int(Symetrie::Horizontale) << 3;
-        QTest::newRow("symétrie verticale") << ".../.../..." << DeuxRangees << 9 << 0
-                                            << int(Symetrie::Verticale) << 3;
-        QTest::newRow("lettre du thème gardée") << "A../.../..." << DeuxRangees << 9 << 0
-                                                << int(Symetrie::Aucune) << 3;
-        QTest::newRow("noire du verbicruciste gardée") << ".../.../#.." << DeuxRangees << 9 << 0
-                                                       << int(Symetrie::Aucune) << 3;
+        QTest::addColumn<int>("attendu"); // black cells of the best grid, −1 for none found
+        QTest::newRow("carré de mots, aucune noire")
+            << ".../.../..."
+            << "ABC DEF GHI ADG BEH CFI" << 9 << 0 << int(Symetrie::Aucune) << 0;
+        QTest::newRow("une rangée noire au moins")
+            << ".../.../..." << DeuxRangees << 9 << 0 << int(Symetrie::Aucune) << 3;
+        QTest::newRow("plafond sous le minimum")
+            << ".../.../..." << DeuxRangees << 2 << 0 << int(Symetrie::Aucune) << -1;
+        QTest::newRow("symétrie horizontale")
+            << ".../.../..." << DeuxRangees << 9 << 0 << int(Symetrie::Horizontale) << 3;
+        QTest::newRow("symétrie verticale") << ".../.../..." << DeuxRangees << 9 << 0 << int(Symetrie::Verticale) << 3;
+        QTest::newRow("lettre du thème gardée") << "A../.../..." << DeuxRangees << 9 << 0 << int(Symetrie::Aucune) << 3;
+        QTest::newRow("noire du verbicruciste gardée")
+            << ".../.../#.." << DeuxRangees << 9 << 0 << int(Symetrie::Aucune) << 3;
     }
     void fillAndBlacken()
     {
@@ -248,15 +248,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("symetrie");
         QTest::addColumn<QString>("attendu");
         QTest::addColumn<QStringList>("nonPlaces");
-        QTest::newRow("au centre, fermé par des noires") << "...../...../...../...../....." << QStringList{"Été"}
-                                                         << int(Symetrie::Aucune)
-                                                         << "...../...../#ETE#/...../....." << QStringList();
-        QTest::newRow("le plus long d'abord, puis en croix") << "..../..../..../...."
-                                                             << QStringList{"ARC", "", "CAPE"} << int(Symetrie::Aucune)
-                                                             << ".#../CAPE/.R../.C.." << QStringList();
-        QTest::newRow("noires en miroir") << "....../....../....../....../....../......" << QStringList{"ÉTÉ"}
-                                          << int(Symetrie::Verticale)
-                                          << "....../....../#ETE#./#...#./....../......" << QStringList();
+        QTest::newRow("au centre, fermé par des noires")
+            << "...../...../...../...../....." << QStringList{"Été"} << int(Symetrie::Aucune)
+            << "...../...../#ETE#/...../....." << QStringList();
+        QTest::newRow("le plus long d'abord, puis en croix")
+            << "..../..../..../...." << QStringList{"ARC", "", "CAPE"} << int(Symetrie::Aucune) << ".#../CAPE/.R../.C.."
+            << QStringList();
+        QTest::newRow("noires en miroir")
+            << "....../....../....../....../....../......" << QStringList{"ÉTÉ"} << int(Symetrie::Verticale)
+            << "....../....../#ETE#./#...#./....../......" << QStringList();
         QTest::newRow("trop long, pas une lettre, plus de place")
             << "..../..../..../...." << QStringList{"CINQUE", "A-B", "ROSE", "LILA", "PAPA", "MAMA", "TATA"}
             << int(Symetrie::Aucune) << "PAPA/ROSE/MAMA/LILA" << QStringList{"CINQUE", "A-B", "TATA"};

@@ -59,25 +59,22 @@ void TestOrthographe::decoupage_data()
 {
     QTest::addColumn<QString>("paragraphe");
     QTest::addColumn<QString>("mots");
-    QTest::newRow("plain words and punctuation") << QStringLiteral("Il court, vite ; très vite !")
-                                                 << QStringLiteral("Il|court|vite|très|vite");
-    QTest::newRow("elisions, both apostrophes") << QStringLiteral("l'arbre d’eau qu\u02BCil")
-                                                << QStringLiteral("l'arbre|d’eau|qu\u02BCil");
-    QTest::newRow("compounds and inversions") << QStringLiteral("peut-être a-t-il l\u2011a")
-                                              << QStringLiteral("peut-être|a-t-il|l\u2011a");
-    QTest::newRow("quotes and dashes around a word") << QStringLiteral("'citation' -mot- « guillemets »")
-                                                     << QStringLiteral("citation|mot|guillemets");
-    QTest::newRow("template of rows, letters") << QStringLiteral("A. … – … – Fleuve")
-                                               << QStringLiteral("Fleuve");
-    QTest::newRow("template of rows, Roman numerals") << QStringLiteral("XIV. Durée – IV. …")
-                                                      << QStringLiteral("Durée");
-    QTest::newRow("template of columns and start text") << QStringLiteral("12. … 1- A-")
-                                                        << QString();
+    QTest::newRow("plain words and punctuation")
+        << QStringLiteral("Il court, vite ; très vite !") << QStringLiteral("Il|court|vite|très|vite");
+    QTest::newRow("elisions, both apostrophes")
+        << QStringLiteral("l'arbre d’eau qu\u02BCil") << QStringLiteral("l'arbre|d’eau|qu\u02BCil");
+    QTest::newRow("compounds and inversions")
+        << QStringLiteral("peut-être a-t-il l\u2011a") << QStringLiteral("peut-être|a-t-il|l\u2011a");
+    QTest::newRow("quotes and dashes around a word")
+        << QStringLiteral("'citation' -mot- « guillemets »") << QStringLiteral("citation|mot|guillemets");
+    QTest::newRow("template of rows, letters") << QStringLiteral("A. … – … – Fleuve") << QStringLiteral("Fleuve");
+    QTest::newRow("template of rows, Roman numerals")
+        << QStringLiteral("XIV. Durée – IV. …") << QStringLiteral("Durée");
+    QTest::newRow("template of columns and start text") << QStringLiteral("12. … 1- A-") << QString();
     QTest::newRow("titles") << QStringLiteral("HORIZONTALEMENT:") << QStringLiteral("HORIZONTALEMENT");
-    QTest::newRow("words with digits") << QStringLiteral("1er 2e A4 COVID-19 mot")
-                                       << QStringLiteral("mot");
-    QTest::newRow("Roman numerals only in capitals") << QStringLiteral("MIL mil XIXe Ici")
-                                                     << QStringLiteral("mil|XIXe|Ici");
+    QTest::newRow("words with digits") << QStringLiteral("1er 2e A4 COVID-19 mot") << QStringLiteral("mot");
+    QTest::newRow("Roman numerals only in capitals")
+        << QStringLiteral("MIL mil XIXe Ici") << QStringLiteral("mil|XIXe|Ici");
     QTest::newRow("combining accent") << QStringLiteral("e\u0301te\u0301") << QStringLiteral("e\u0301te\u0301");
     QTest::newRow("empty") << QString() << QString();
 }
@@ -158,7 +155,8 @@ void TestOrthographe::motsPersonnels()
 void TestOrthographe::dictionnaireAbsent()
 {
     QTemporaryDir dossier;
-    Orthographe orthographe(dossier.filePath(QStringLiteral("fr_FR.dic")), dossier.filePath(QStringLiteral("perso.txt")));
+    Orthographe orthographe(dossier.filePath(QStringLiteral("fr_FR.dic")),
+                            dossier.filePath(QStringLiteral("perso.txt")));
     QVERIFY(orthographe.Absence().startsWith(QStringLiteral("Dictionnaire français introuvable")));
     QVERIFY(orthographe.Absence().contains(QStringLiteral("hunspell-fr")));
     // Nothing can be called a fault, and nothing is suggested.

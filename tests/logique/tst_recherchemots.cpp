@@ -278,15 +278,15 @@ void TestRechercheMots::buildsFromListFolder()
 void TestRechercheMots::scoresAndSettersWords_data()
 {
     QTest::addColumn<QByteArray>("mot");
-    QTest::addColumn<int>("note");   // -1: not in the index
+    QTest::addColumn<int>("note"); // -1: not in the index
     QTest::addColumn<int>("source");
     const int P = IndexMots::Principale, N = IndexMots::NomsPropres, A = IndexMots::Abreviations;
     QTest::newRow("main word scored by notes.txt") << QByteArray("MAISON") << 92 << P;
     QTest::newRow("main word without a line: default") << QByteArray("ISBA") << int(IndexMots::NoteParDefaut) << P;
     QTest::newRow("malformed note line: default") << QByteArray("ORLE") << int(IndexMots::NoteParDefaut) << P;
     QTest::newRow("proper noun without a line: default") << QByteArray("ETNA") << int(IndexMots::NoteParDefaut) << N;
-    QTest::newRow("abbreviation without a line: lowest band") << QByteArray("SNCF")
-                                                             << int(DictionnaireRecherche::NoteAbreviation) << A;
+    QTest::newRow("abbreviation without a line: lowest band")
+        << QByteArray("SNCF") << int(DictionnaireRecherche::NoteAbreviation) << A;
     QTest::newRow("setter's score wins over notes.txt") << QByteArray("CHAT") << 12 << P;
     QTest::newRow("setter's score on a proper noun") << QByteArray("PARIS") << 80 << N;
     QTest::newRow("banned main word") << QByteArray("MENSUALISASSE") << -1 << P;
@@ -315,14 +315,15 @@ void TestRechercheMots::scoresAndSettersWords()
     listes[2] = "CHAT\nISBA\nORLE\n";
     listes[4] = "MAISON\n";
     listes[11] = "MENSUALISASSE\n";
-    const QHash<QByteArray, int> mesMots{{"CHAT", 12}, {"PARIS", 80}, {"MENSUALISASSE", 0}, {"ONU", 0},
-                                         {"CARRIX", 75}, {"ZZZ", 0}, {"ETE2", 50}};
+    const QHash<QByteArray, int> mesMots{{"CHAT", 12},   {"PARIS", 80}, {"MENSUALISASSE", 0}, {"ONU", 0},
+                                         {"CARRIX", 75}, {"ZZZ", 0},    {"ETE2", 50}};
     const auto dictionnaire = DictionnaireRecherche::Construire(listes, dossier.path(), nullptr, &mesMots);
     QVERIFY(dictionnaire);
     const IndexMots &index = dictionnaire->Index();
     // Five main words, one banned, one added (ETE2 is no word); two proper nouns, one of two abbreviations.
     QCOMPARE(index.NombreTotal(), 8);
-    const QList<MotTrouve> trouves = RechercheMots::ParMotif(index, Motif::Lire(QString::fromLatin1(mot)), {true, true});
+    const QList<MotTrouve> trouves = RechercheMots::ParMotif(index, Motif::Lire(QString::fromLatin1(mot)),
+                                                             {true, true});
     if (note < 0) {
         QVERIFY(trouves.isEmpty());
         return;

@@ -315,19 +315,17 @@ void TestRemplissage::arretSansChangement()
 void TestRemplissage::plancher_data()
 {
     QTest::addColumn<QString>("grille");
-    QTest::addColumn<QString>("mots");         // MOT:note
+    QTest::addColumn<QString>("mots"); // MOT:note
     QTest::addColumn<int>("noteMin");
     QTest::addColumn<QString>("attendu");
-    QTest::addColumn<QStringList>("sous");     // the words under the floor the report names
+    QTest::addColumn<QStringList>("sous"); // the words under the floor the report names
 
     // 3 × 2: rows over columns; only CAR/ETE (with CE, AT, RE) or COR/OUI (CO, OU, RI) fit.
     const QString deux = QStringLiteral("CE:90 AT:90 RE:90 CO:90 OU:90 RI:90 CAR:90 ETE:10 COR:90 OUI:90");
-    QTest::newRow("floor keeps the weak fill out") << "C../..." << deux << 50
-                                                   << "COR/OUI" << QStringList();
+    QTest::newRow("floor keeps the weak fill out") << "C../..." << deux << 50 << "COR/OUI" << QStringList();
     QTest::newRow("only a word under the floor fits: used and named")
         << "C../E.." << deux << 50 << "CAR/ETE" << QStringList{"ETE"};
-    QTest::newRow("no floor, nothing named") << "C../E.." << deux << 0
-                                             << "CAR/ETE" << QStringList();
+    QTest::newRow("no floor, nothing named") << "C../E.." << deux << 0 << "CAR/ETE" << QStringList();
 }
 
 // With a floor, a word under it only where no fill avoids it, and then named.
@@ -381,8 +379,8 @@ void TestRemplissage::propositions()
     QCOMPARE(seule.size(), 1);
     QCOMPARE(DessinDe(seule.first().grille), QStringLiteral("ABRI/CAPE/ORNE"));
     // None: the failure, as a single fill gives it.
-    const QList<ResultatRemplissage> aucune = Proposer(GrilleDessinee(QStringLiteral("XQ")), IndexDe(QStringLiteral("AB XA")),
-                                                       OptionsRemplissage(), 3);
+    const QList<ResultatRemplissage> aucune = Proposer(GrilleDessinee(QStringLiteral("XQ")),
+                                                       IndexDe(QStringLiteral("AB XA")), OptionsRemplissage(), 3);
     QCOMPARE(aucune.size(), 1);
     QCOMPARE(int(aucune.first().issue), int(ResultatRemplissage::Impossible));
 }

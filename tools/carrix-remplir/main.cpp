@@ -3,8 +3,8 @@
 // of the lists and writes the grid in the same format; with --noircir, fills the whole grid while
 // placing as few black cells as it can.
 #include "assistant/ChargementListes.h"
-#include "assistant/NomEmplacement.h"
 #include "assistant/Noircissement.h"
+#include "assistant/NomEmplacement.h"
 #include "assistant/PlacementThemes.h"
 #include "assistant/Remplissage.h"
 #include "core/CasesGrille.h"
@@ -34,34 +34,37 @@ namespace {
 
 enum Code { Rempli = 0, Mauvais = 2, NonRempli = 4 };
 
-const QString Usage = QStringLiteral("Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
-                                     "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]");
+const QString Usage = QStringLiteral(
+    "Usage : carrix-remplir [--listes DOSSIER] [--graine N] [--temps-max S] [--note-min N] "
+    "[--propositions N] [--rapport] [--mes-mots FICHIER] GRILLE [SORTIE]");
 
 constexpr int PropositionsMax = 100;
 
-const QString Aide = Usage + QStringLiteral(
-    "\n"
-    "Remplit les cases vides (espaces) du fichier de grille GRILLE avec des mots des listes, sans toucher\n"
-    "aux cases noires ni aux lettres déjà là, et sans mettre deux fois le même mot. La grille remplie,\n"
-    "au même format, va dans SORTIE ou, sans lui, sur la sortie standard.\n"
-    "  --listes DOSSIER   le dossier des listes 2.bd … 15.bd (par défaut : Bds dans le dossier courant)\n"
-    "  --graine N         la graine du hasard : une même graine donne le même remplissage\n"
-    "  --temps-max S      abandonne au bout de S secondes\n"
-    "  --note-min N       la note minimale des mots, de 0 à 100 (par défaut : %1) : aucun mot noté\n"
-    "                     moins n'est placé, sauf si la grille ne peut pas être remplie sans ; le rapport\n"
-    "                     les nomme alors\n"
-    "  --propositions N   cherche N remplissages qui diffèrent deux à deux d'au moins 30 %% des mots\n"
-    "                     écrits (N de 1 à %2), classés du meilleur au moins bon, et les écrit dans\n"
-    "                     SORTIE-1, SORTIE-2… (avant l'extension de SORTIE, qui est alors obligatoire)\n"
-    "  --rapport          écrit la qualité de chaque remplissage sur la sortie d'erreur : notes moyenne,\n"
-    "                     médiane et la plus basse, mots sous la note minimale, noms propres,\n"
-    "                     abréviations et les cinq mots les plus faibles\n"
-    "  --mes-mots FICHIER les mots et notes du verbicruciste (« MOT;note » par ligne, UTF-8) par-dessus\n"
-    "                     ceux des listes : la note 0 bannit un mot, un mot absent des listes s'y ajoute\n"
-    "  --help             affiche cette aide\n"
-    "Code de sortie : 0 grille remplie, 4 aucun remplissage possible ou temps maximum écoulé,\n"
-    "2 entrée incorrecte.")
-    .arg(OptionsRemplissage::NoteMinimaleParDefaut).arg(PropositionsMax);
+const QString Aide = Usage
+    + QStringLiteral(
+          "\n"
+          "Remplit les cases vides (espaces) du fichier de grille GRILLE avec des mots des listes, sans toucher\n"
+          "aux cases noires ni aux lettres déjà là, et sans mettre deux fois le même mot. La grille remplie,\n"
+          "au même format, va dans SORTIE ou, sans lui, sur la sortie standard.\n"
+          "  --listes DOSSIER   le dossier des listes 2.bd … 15.bd (par défaut : Bds dans le dossier courant)\n"
+          "  --graine N         la graine du hasard : une même graine donne le même remplissage\n"
+          "  --temps-max S      abandonne au bout de S secondes\n"
+          "  --note-min N       la note minimale des mots, de 0 à 100 (par défaut : %1) : aucun mot noté\n"
+          "                     moins n'est placé, sauf si la grille ne peut pas être remplie sans ; le rapport\n"
+          "                     les nomme alors\n"
+          "  --propositions N   cherche N remplissages qui diffèrent deux à deux d'au moins 30 %% des mots\n"
+          "                     écrits (N de 1 à %2), classés du meilleur au moins bon, et les écrit dans\n"
+          "                     SORTIE-1, SORTIE-2… (avant l'extension de SORTIE, qui est alors obligatoire)\n"
+          "  --rapport          écrit la qualité de chaque remplissage sur la sortie d'erreur : notes moyenne,\n"
+          "                     médiane et la plus basse, mots sous la note minimale, noms propres,\n"
+          "                     abréviations et les cinq mots les plus faibles\n"
+          "  --mes-mots FICHIER les mots et notes du verbicruciste (« MOT;note » par ligne, UTF-8) par-dessus\n"
+          "                     ceux des listes : la note 0 bannit un mot, un mot absent des listes s'y ajoute\n"
+          "  --help             affiche cette aide\n"
+          "Code de sortie : 0 grille remplie, 4 aucun remplissage possible ou temps maximum écoulé,\n"
+          "2 entrée incorrecte.")
+          .arg(OptionsRemplissage::NoteMinimaleParDefaut)
+          .arg(PropositionsMax);
 
 // Messages quote names and lines of the files given: their control characters are shown escaped.
 void Afficher(std::FILE *flux, const QString &ligne)
@@ -118,11 +121,15 @@ bool LireOptionNoircir(const QStringList &arguments, qsizetype &i, ArgumentsNoir
         bool ok = false;
         n.noiresMax = valeur.toInt(&ok);
         if (!ok || n.noiresMax < 0)
-            throw Exception(QStringLiteral("'%1' n'est pas un nombre de cases noires correct : un entier positif ou nul est attendu").arg(valeur));
+            throw Exception(
+                QStringLiteral(
+                    "'%1' n'est pas un nombre de cases noires correct : un entier positif ou nul est attendu")
+                    .arg(valeur));
     } else if (arg == u"--symetrie") {
         n.symetrie = SymetrieNommee(valeur);
         if (!n.symetrie)
-            throw Exception(QStringLiteral("'%1' n'est pas une symétrie : aucune, centrale, horizontale ou verticale").arg(valeur));
+            throw Exception(
+                QStringLiteral("'%1' n'est pas une symétrie : aucune, centrale, horizontale ou verticale").arg(valeur));
     } else {
         n.themes = valeur;
     }
@@ -173,12 +180,17 @@ Arguments Lire(const QStringList &arguments)
             } else if (arg == u"--note-min") {
                 a.noteMin = valeur.toInt(&ok);
                 if (!ok || a.noteMin < 0 || a.noteMin > IndexMots::NoteMaximum)
-                    throw Exception(QStringLiteral("'%1' n'est pas une note minimale correcte : un entier de 0 à 100 est attendu").arg(valeur));
+                    throw Exception(
+                        QStringLiteral("'%1' n'est pas une note minimale correcte : un entier de 0 à 100 est attendu")
+                            .arg(valeur));
             } else if (arg == u"--propositions") {
                 a.propositions = valeur.toInt(&ok);
                 if (!ok || a.propositions < 1 || a.propositions > PropositionsMax)
-                    throw Exception(QStringLiteral("'%1' n'est pas un nombre de propositions correct : un entier de 1 à %2 est attendu")
-                                        .arg(valeur).arg(PropositionsMax));
+                    throw Exception(
+                        QStringLiteral(
+                            "'%1' n'est pas un nombre de propositions correct : un entier de 1 à %2 est attendu")
+                            .arg(valeur)
+                            .arg(PropositionsMax));
             } else if (arg == u"--graine") {
                 a.graine = valeur.toULongLong(&ok);
                 if (!ok)
@@ -200,8 +212,10 @@ Arguments Lire(const QStringList &arguments)
     a.grille = positionnels[0];
     a.sortie = positionnels.value(1);
     if (a.propositions > 1 && a.sortie.isEmpty())
-        throw Exception(QStringLiteral("Avec --propositions %1, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…")
-                            .arg(a.propositions));
+        throw Exception(
+            QStringLiteral(
+                "Avec --propositions %1, indiquez le fichier SORTIE : les grilles vont dans SORTIE-1, SORTIE-2…")
+                .arg(a.propositions));
     if (!a.noircir.actif && (a.noircir.noiresMax >= 0 || a.noircir.symetrie || !a.noircir.themes.isNull()))
         throw Exception(QStringLiteral("--noires-max, --symetrie et --themes vont avec --noircir"));
     return a;
@@ -233,10 +247,12 @@ int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &argumen
 {
     const Symetrie symetrie = arguments.noircir.symetrie.value_or(Symetrie::Aucune);
     if (!arguments.noircir.themes.isNull()) {
-        const QStringList mots = QString::fromUtf8(LireFichier(arguments.noircir.themes)).split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
+        const QStringList mots = QString::fromUtf8(LireFichier(arguments.noircir.themes))
+                                     .split(QRegularExpression(QStringLiteral("\\r\\n|\\r|\\n")));
         const PlacementThemes placement = PlacementThemes::Placer(grille, mots, symetrie);
         if (!placement.nonPlaces.isEmpty())
-            Afficher(stderr, QStringLiteral("Mots non placés : %1").arg(placement.nonPlaces.join(QStringLiteral(", "))));
+            Afficher(stderr,
+                     QStringLiteral("Mots non placés : %1").arg(placement.nonPlaces.join(QStringLiteral(", "))));
         grille = placement.grille;
     }
     OptionsNoircissement options;
@@ -246,10 +262,12 @@ int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &argumen
     options.tempsMaxMs = arguments.tempsMaxMs > 0 ? arguments.tempsMaxMs : 60000;
     const ResultatNoircissement resultat = RemplirEtNoircir(grille, index, options);
     if (!resultat.trouve) {
-        Afficher(stderr, QStringLiteral("Aucune grille remplie dans les limites (au plus %1 cases noires) en %2 s")
-                             .arg(options.noiresMax >= 0 ? options.noiresMax
-                                                         : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
-                             .arg(double(options.tempsMaxMs) / 1000));
+        Afficher(stderr,
+                 QStringLiteral("Aucune grille remplie dans les limites (au plus %1 cases noires) en %2 s")
+                     .arg(options.noiresMax >= 0
+                              ? options.noiresMax
+                              : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
+                     .arg(double(options.tempsMaxMs) / 1000));
         return NonRempli;
     }
     EcrireGrille(arguments.sortie, OctetsGrille(resultat.grille, encodage).octets);
@@ -308,13 +326,18 @@ int main(int argc, char *argv[])
             if (!arguments.rapport)
                 continue;
             if (plusieurs)
-                Afficher(stderr, QStringLiteral("Proposition %1 (%2) :").arg(k + 1).arg(NomProposition(arguments.sortie, int(k + 1))));
+                Afficher(stderr,
+                         QStringLiteral("Proposition %1 (%2) :")
+                             .arg(k + 1)
+                             .arg(NomProposition(arguments.sortie, int(k + 1))));
             for (const QString &ligne : resultats[k].rapport.Texte().split(u'\n'))
                 Afficher(stderr, ligne);
         }
         if (resultats.size() < arguments.propositions)
-            Afficher(stderr, QStringLiteral("%1 remplissages assez différents trouvés sur les %2 demandés")
-                                 .arg(resultats.size()).arg(arguments.propositions));
+            Afficher(stderr,
+                     QStringLiteral("%1 remplissages assez différents trouvés sur les %2 demandés")
+                         .arg(resultats.size())
+                         .arg(arguments.propositions));
         return Rempli;
     } catch (const Exception &erreur) {
         Afficher(stderr, erreur.Message());
