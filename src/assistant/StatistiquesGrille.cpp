@@ -1,11 +1,11 @@
 #include "StatistiquesGrille.h"
 
+#include "assistant/RapportRemplissage.h"
 #include "core/CaseNoire.h"
 #include "dictionary/IndexMots.h"
 
 #include <QHash>
 
-#include <bit>
 #include <vector>
 
 namespace {
@@ -24,26 +24,12 @@ char Lettre(const QString &texte)
 
 StatistiquesGrille::NoteDe StatistiquesGrille::NotesDe(const IndexMots &index)
 {
-    // The word's number: the words of its length with each of its letters in place.
     return [&index](QByteArrayView mot) {
         const int longueur = int(mot.size());
         if (longueur < IndexMots::LongueurMinimum || longueur > IndexMots::LongueurMaximum || !index.Nombre(longueur))
             return -1;
-        std::vector<const quint64 *> ensembles;
-        for (int i = 0; i < longueur; ++i) {
-            const quint64 *e = index.Ensemble(longueur, i, mot[i]);
-            if (!e)
-                return -1;
-            ensembles.push_back(e);
-        }
-        for (int b = 0; b < index.Blocs(longueur); ++b) {
-            quint64 m = ~quint64(0);
-            for (const quint64 *e : ensembles)
-                m &= e[b];
-            if (m)
-                return index.Note(longueur, b * 64 + std::countr_zero(m));
-        }
-        return -1;
+        const int numero = RapportRemplissage::Numero(index, mot);
+        return numero < 0 ? -1 : index.Note(longueur, numero);
     };
 }
 
