@@ -61,17 +61,20 @@ Crochets LireCrochets(const QList<uint> &caracteres, qsizetype ouvrant)
             return Refus(QStringLiteral("Tiret sans intervalle à la position %1 : écrivez par exemple [A-F]").arg(ici));
         const char lettre = LettreSeule(d);
         if (!lettre)
-            return Refus(QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2")
-                             .arg(Montre(d)).arg(ici));
+            return Refus(
+                QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2").arg(Montre(d)).arg(ici));
         vide = false;
         if (j + 2 < caracteres.size() && caracteres[j + 1] == '-' && caracteres[j + 2] != ']') {
             const char fin = LettreSeule(caracteres[j + 2]);
             if (!fin)
                 return Refus(QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2")
-                                 .arg(Montre(caracteres[j + 2])).arg(ici + 2));
+                                 .arg(Montre(caracteres[j + 2]))
+                                 .arg(ici + 2));
             if (fin < lettre)
                 return Refus(QStringLiteral("Intervalle à l'envers « %1-%2 » à la position %3")
-                                 .arg(QChar(lettre)).arg(QChar(fin)).arg(ici));
+                                 .arg(QChar(lettre))
+                                 .arg(QChar(fin))
+                                 .arg(ici));
             for (char l = lettre; l <= fin; ++l)
                 lettres |= Bit(l);
             j += 2;

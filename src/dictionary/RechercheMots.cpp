@@ -58,12 +58,12 @@ bool Garde(const IndexMots &index, int longueur, int numero, SourcesRecherche so
 // A pattern's shape: the letters held at the start and at the end, and the runs between stars.
 struct FormeMotif
 {
-    qsizetype prefixe = 0;        // the elements before the first star
-    qsizetype debutSuffixe = 0;   // the first element after the last star
+    qsizetype prefixe = 0;      // the elements before the first star
+    qsizetype debutSuffixe = 0; // the first element after the last star
     int suffixe = 0;
     // The runs between the stars that hold some letter, as (first element, length).
     QList<std::pair<qsizetype, int>> milieux;
-    int runs = 0;   // all the runs between the stars
+    int runs = 0; // all the runs between the stars
 };
 
 FormeMotif Decomposer(const QList<ElementMotif> &elements)
@@ -141,7 +141,8 @@ void GarderSources(const IndexMots &index, int longueur, SourcesRecherche source
     const quint64 *noms = index.EnsembleSource(longueur, IndexMots::NomsPropres);
     const quint64 *abreviations = index.EnsembleSource(longueur, IndexMots::Abreviations);
     for (size_t b = 0; b < ensemble.size(); ++b)
-        ensemble[b] &= principale[b] | (sources.nomsPropres ? noms[b] : 0) | (sources.abreviations ? abreviations[b] : 0);
+        ensemble[b] &= principale[b] | (sources.nomsPropres ? noms[b] : 0)
+            | (sources.abreviations ? abreviations[b] : 0);
 }
 
 // Appends the words of the set, in list order; those `verifier` does not take are left out.

@@ -233,14 +233,15 @@ DefinitionsLues LireDefinitions(const QString &texte)
             lues.ecart = QStringLiteral("la ligne %1 (« %2 ») précède « %3 »").arg(numero).arg(Extrait(ligne), TitreHorizontalement);
             return lues;
         }
-        const QRegularExpressionMatch etiquetee =
-            (partie == Partie::Horizontal ? EtiquetteLigne : EtiquetteColonne).match(ligne);
+        const QRegularExpressionMatch etiquetee = (partie == Partie::Horizontal ? EtiquetteLigne : EtiquetteColonne)
+                                                      .match(ligne);
         if (!etiquetee.hasMatch()) {
             lues.ecart = QStringLiteral("la ligne %1 (« %2 ») ne commence pas par %3")
                              .arg(numero)
                              .arg(Extrait(ligne),
-                                  partie == Partie::Horizontal ? QStringLiteral("l'étiquette d'une ligne (A., B.… ou I., II.…)")
-                                                               : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
+                                  partie == Partie::Horizontal
+                                      ? QStringLiteral("l'étiquette d'une ligne (A., B.… ou I., II.…)")
+                                      : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
             return lues;
         }
         (partie == Partie::Horizontal ? lues.horizontalement : lues.verticalement)

@@ -311,8 +311,8 @@ bool ConstructeurListes::ClasserMot(Entrees debut, Entrees fin, MotsParListe &mo
         indices.formeRare = indices.flexion && toutesRares;
         indices.abreviation = dictionnaire && toutesAbreviations;
         indices.dictionnaire = m_dictionnaire;
-        notes[debut->longueur - LongueurMin].push_back(static_cast<unsigned char>(
-            NoteMot::Calculer(QByteArrayView(debut->mot, debut->longueur), indices)));
+        notes[debut->longueur - LongueurMin].push_back(
+            static_cast<unsigned char>(NoteMot::Calculer(QByteArrayView(debut->mot, debut->longueur), indices)));
     }
     return true;
 }

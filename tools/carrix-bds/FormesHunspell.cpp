@@ -282,9 +282,8 @@ void LireAffixe(const QStringList &champs, Regles &regles, std::unordered_map<Dr
     if (!QueDesLettres(affixe.ajoute))
         return;
     // A rule that changes nothing gives back the entry itself (maison/S.() when NEEDAFFIX).
-    affixe.nature = affixe.retire.empty() && affixe.ajoute.empty()
-        ? static_cast<unsigned char>(FormesHunspell::Entree)
-        : NatureAffixe(champs.mid(5));
+    affixe.nature = affixe.retire.empty() && affixe.ajoute.empty() ? static_cast<unsigned char>(FormesHunspell::Entree)
+                                                                   : NatureAffixe(champs.mid(5));
     (champs[0] == QLatin1String("SFX") ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
 }
 

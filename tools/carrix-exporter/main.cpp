@@ -64,7 +64,7 @@ struct ErreurLigneCommande
 // What the command line asks for.
 struct Demande
 {
-    QStringList fichiers;   // the grid, the clues if given, the output
+    QStringList fichiers; // the grid, the clues if given, the output
     OptionsPublication options;
     int resolution = 150;
     bool titreDonne = false;
@@ -128,7 +128,8 @@ Demande LireArguments(const QStringList &arguments)
     }
     if (demande.resolution < ResolutionPngMinimum || demande.resolution > ResolutionPngMaximum) {
         throw ErreurLigneCommande{QStringLiteral("la résolution va de %1 à %2 points par pouce.")
-                                      .arg(ResolutionPngMinimum).arg(ResolutionPngMaximum)};
+                                      .arg(ResolutionPngMinimum)
+                                      .arg(ResolutionPngMaximum)};
     }
     return demande;
 }
