@@ -77,68 +77,9 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     auto *corps = new QVBoxLayout(this);
     corps->setContentsMargins(8, HauteurEntete, 8, 8);
     corps->setSpacing(4);
-    const auto etiquette = [this, corps] {
-        auto *label = new TLabel(QString(), this);
-        label->SetFontColor(Couleurs::clWhite);
-        label->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
-        label->setWordWrap(true);
-        corps->addWidget(label);
-        return label;
-    };
-    OrdreListes = new QComboBox(this);
-    OrdreListes->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-    OrdreListes->addItems({QStringLiteral("Les mieux notés d'abord"), QStringLiteral("Ordre alphabétique"),
-                           QStringLiteral("Les meilleurs pour la grille d'abord")});
-    OrdreListes->setToolTip(QStringLiteral("À droite de chaque mot : sa note, et avant elle le nombre de mots que "
-                                           "garde le mot croisé le plus serré une fois ce mot écrit"));
-    OrdreListes->setCurrentIndex(std::clamp(Reglages().value(CleOrdre, int(ParNote)).toInt(), 0, int(PourLaGrille)));
-    corps->addWidget(OrdreListes);
-    connect(OrdreListes, &QComboBox::currentIndexChanged, this, [this](int ordre) {
-        Reglages().setValue(CleOrdre, ordre);
-        AppliquerOrdre();
-        if (m_dernier)
-            Afficher(m_colonne, m_ligne);
-    });
-    const auto liste = [this, corps, etiquette](Sens sens) {
-        Liste &l = m_listes[int(sens)];
-        l.label = etiquette();
-        l.filtre = new QLineEdit(this);
-        l.filtre->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-        l.filtre->setPlaceholderText(QStringLiteral("Filtrer : lettres que le mot contient"));
-        l.filtre->setClearButtonEnabled(true);
-        corps->addWidget(l.filtre);
-        l.vue = new QListView(this);
-        l.vue->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
-        // Every line the same height: the view lays out thousands of them without measuring each.
-        l.vue->setUniformItemSizes(true);
-        l.vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        QPalette pl = l.vue->palette();
-        pl.setColor(QPalette::Base, Couleurs::clAqua);
-        l.vue->setPalette(pl);
-        l.modele = new ModeleCandidats(this);
-        l.vue->setModel(l.modele);
-        l.vue->setItemDelegate(new DelegueNote(l.vue));
-        corps->addWidget(l.vue, 1);
-        connect(l.filtre, &QLineEdit::textChanged, this, [this, sens](const QString &texte) {
-            const Liste &l = m_listes[int(sens)];
-            l.modele->Filtrer(texte);
-            MontrerNombre(l);
-        });
-        l.vue->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(l.vue, &QWidget::customContextMenuRequested, this, [this, sens](const QPoint &position) {
-            const QListView *vue = m_listes[int(sens)].vue;
-            const QModelIndex index = vue->indexAt(position);
-            Q_EMIT MenuMot(vue->viewport()->mapToGlobal(position),
-                           index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
-        });
-        connect(l.vue, &QAbstractItemView::activated, this, [this, sens](const QModelIndex &index) {
-            const Liste &l = m_listes[int(sens)];
-            if (l.place && index.isValid())
-                Q_EMIT MotChoisi(*l.place, index.data(ModeleResultats::RoleMot).toByteArray());
-        });
-    };
-    liste(Sens::Horizontal);
-    liste(Sens::Vertical);
+    CreerOrdre(corps);
+    CreerListe(Sens::Horizontal, corps);
+    CreerListe(Sens::Vertical, corps);
     LabelHorizontal = m_listes[0].label;
     FiltreHorizontal = m_listes[0].filtre;
     ListeHorizontale = m_listes[0].vue;
@@ -147,8 +88,8 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     FiltreVertical = m_listes[1].filtre;
     ListeVerticale = m_listes[1].vue;
     CandidatsVerticaux = m_listes[1].modele;
-    LabelLettres = etiquette();
-    LabelSansMot = etiquette();
+    LabelLettres = Etiquette(corps);
+    LabelSansMot = Etiquette(corps);
     LabelSansMot->SetFontColor(QColor(255, 236, 64));
     AppliquerOrdre();
     Statistiques = new SectionStatistiques(this);
@@ -165,6 +106,75 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
         m_dernier = std::move(resultat);
         Statistiques->Montrer(m_dernier->statistiques, m_dernier->plancher);
         Q_EMIT Analysee();
+    });
+}
+
+TLabel *FenetreAssistant::Etiquette(QVBoxLayout *corps)
+{
+    auto *label = new TLabel(QString(), this);
+    label->SetFontColor(Couleurs::clWhite);
+    label->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
+    label->setWordWrap(true);
+    corps->addWidget(label);
+    return label;
+}
+
+void FenetreAssistant::CreerOrdre(QVBoxLayout *corps)
+{
+    OrdreListes = new QComboBox(this);
+    OrdreListes->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    OrdreListes->addItems({QStringLiteral("Les mieux notés d'abord"), QStringLiteral("Ordre alphabétique"),
+                           QStringLiteral("Les meilleurs pour la grille d'abord")});
+    OrdreListes->setToolTip(QStringLiteral("À droite de chaque mot : sa note, et avant elle le nombre de mots que "
+                                           "garde le mot croisé le plus serré une fois ce mot écrit"));
+    OrdreListes->setCurrentIndex(std::clamp(Reglages().value(CleOrdre, int(ParNote)).toInt(), 0, int(PourLaGrille)));
+    corps->addWidget(OrdreListes);
+    connect(OrdreListes, &QComboBox::currentIndexChanged, this, [this](int ordre) {
+        Reglages().setValue(CleOrdre, ordre);
+        AppliquerOrdre();
+        if (m_dernier)
+            Afficher(m_colonne, m_ligne);
+    });
+}
+
+// One direction's heading, filter and list of candidates, with what they answer to.
+void FenetreAssistant::CreerListe(Sens sens, QVBoxLayout *corps)
+{
+    Liste &l = m_listes[int(sens)];
+    l.label = Etiquette(corps);
+    l.filtre = new QLineEdit(this);
+    l.filtre->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    l.filtre->setPlaceholderText(QStringLiteral("Filtrer : lettres que le mot contient"));
+    l.filtre->setClearButtonEnabled(true);
+    corps->addWidget(l.filtre);
+    l.vue = new QListView(this);
+    l.vue->setFont(Police(QStringLiteral("MS Sans Serif"), 11));
+    // Every line the same height: the view lays out thousands of them without measuring each.
+    l.vue->setUniformItemSizes(true);
+    l.vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QPalette pl = l.vue->palette();
+    pl.setColor(QPalette::Base, Couleurs::clAqua);
+    l.vue->setPalette(pl);
+    l.modele = new ModeleCandidats(this);
+    l.vue->setModel(l.modele);
+    l.vue->setItemDelegate(new DelegueNote(l.vue));
+    corps->addWidget(l.vue, 1);
+    connect(l.filtre, &QLineEdit::textChanged, this, [this, sens](const QString &texte) {
+        const Liste &l = m_listes[int(sens)];
+        l.modele->Filtrer(texte);
+        MontrerNombre(l);
+    });
+    l.vue->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(l.vue, &QWidget::customContextMenuRequested, this, [this, sens](const QPoint &position) {
+        const QListView *vue = m_listes[int(sens)].vue;
+        const QModelIndex index = vue->indexAt(position);
+        Q_EMIT MenuMot(vue->viewport()->mapToGlobal(position),
+                       index.isValid() ? index.data(ModeleResultats::RoleMot).toByteArray() : QByteArray());
+    });
+    connect(l.vue, &QAbstractItemView::activated, this, [this, sens](const QModelIndex &index) {
+        const Liste &l = m_listes[int(sens)];
+        if (l.place && index.isValid())
+            Q_EMIT MotChoisi(*l.place, index.data(ModeleResultats::RoleMot).toByteArray());
     });
 }
 

@@ -17,6 +17,7 @@ class ModeleCandidats;
 class QComboBox;
 class QLineEdit;
 class QListView;
+class QVBoxLayout;
 class SectionStatistiques;
 class TLabel;
 class TPanel;
@@ -104,6 +105,9 @@ private:
         std::optional<Emplacement> place;
     };
 
+    TLabel *Etiquette(QVBoxLayout *corps);
+    void CreerOrdre(QVBoxLayout *corps);
+    void CreerListe(Sens sens, QVBoxLayout *corps);
     void AfficherPlace(int colonne, int ligne, Sens sens);
     void AppliquerOrdre();
     void MemoriserPlace() const;

@@ -20,56 +20,55 @@ char Lettre(const QString &texte)
     return base >= u'A' && base <= u'Z' ? char(base.unicode()) : '?';
 }
 
-} // namespace
-
-StatistiquesGrille::NoteDe StatistiquesGrille::NotesDe(const IndexMots &index)
+// The cells in reading order, row by row.
+struct Plan
 {
-    return [&index](QByteArrayView mot) {
-        const int longueur = int(mot.size());
-        if (longueur < IndexMots::LongueurMinimum || longueur > IndexMots::LongueurMaximum || !index.Nombre(longueur))
-            return -1;
-        const int numero = RapportRemplissage::Numero(index, mot);
-        return numero < 0 ? -1 : index.Note(longueur, numero);
-    };
-}
+    int colonnes = 0;
+    int lignes = 0;
+    std::vector<char> lettres;
+    std::vector<bool> noire;
+};
 
-StatistiquesGrille StatistiquesGrille::Calculer(const CasesGrille &grille, const NoteDe &note, int plancher)
+// Counts black, filled and empty cells.
+Plan CompterCases(const CasesGrille &grille, StatistiquesGrille &s)
 {
-    StatistiquesGrille s;
     s.colonnes = grille.Colonnes();
     s.lignes = grille.Lignes();
     const int n = s.colonnes * s.lignes;
-    std::vector<char> lettres(size_t(n), 0);
-    std::vector<bool> noire(size_t(n), false);
+    Plan plan{s.colonnes, s.lignes, std::vector<char>(size_t(n), 0), std::vector<bool>(size_t(n), false)};
     for (int l = 1; l <= s.lignes; ++l)
         for (int c = 1; c <= s.colonnes; ++c) {
             const int i = (l - 1) * s.colonnes + c - 1;
             if (grille.EstNoire(c, l)) {
-                noire[i] = true;
+                plan.noire[i] = true;
                 ++s.noires;
                 continue;
             }
-            lettres[i] = Lettre(grille.Case(c, l));
-            ++(lettres[i] ? s.lettres : s.vides);
+            plan.lettres[i] = Lettre(grille.Case(c, l));
+            ++(plan.lettres[i] ? s.lettres : s.vides);
         }
+    return plan;
+}
 
-    // Runs of white cells in rows then columns: words from two letters, single cells at one.
-    s.motsParLongueur.fill(0, qMax(s.colonnes, s.lignes) + 1);
-    QHash<QByteArray, int> vus;
+// Runs of white cells in rows then columns: words from two letters, single cells at one. Gives the
+// complete words in that order.
+QList<QByteArray> CompterMots(const Plan &plan, StatistiquesGrille &s)
+{
+    s.motsParLongueur.fill(0, qMax(plan.colonnes, plan.lignes) + 1);
     QList<QByteArray> complets;
-    std::vector<bool> seule(size_t(n), false);
+    std::vector<bool> seule(plan.noire.size(), false);
     const auto parcourir = [&](int longueurLigne, int nombreLignes, auto indice) {
         for (int a = 0; a < nombreLignes; ++a)
             for (int b = 0; b < longueurLigne;) {
-                if (noire[indice(a, b)]) {
+                if (plan.noire[indice(a, b)]) {
                     ++b;
                     continue;
                 }
                 int fin = b;
                 QByteArray mot;
                 bool complet = true;
-                while (fin < longueurLigne && !noire[indice(a, fin)]) {
-                    const char lettre = lettres[indice(a, fin)];
+                while (fin < longueurLigne && !plan.noire[indice(a, fin)]) {
+                    const char lettre = plan.lettres[indice(a, fin)];
                     complet = complet && lettre != 0;
                     mot += lettre;
                     ++fin;
@@ -86,11 +85,18 @@ StatistiquesGrille StatistiquesGrille::Calculer(const CasesGrille &grille, const
                 b = fin;
             }
     };
-    parcourir(s.colonnes, s.lignes, [&](int a, int b) { return a * s.colonnes + b; });
-    parcourir(s.lignes, s.colonnes, [&](int a, int b) { return b * s.colonnes + a; });
+    parcourir(plan.colonnes, plan.lignes, [&](int a, int b) { return a * plan.colonnes + b; });
+    parcourir(plan.lignes, plan.colonnes, [&](int a, int b) { return b * plan.colonnes + a; });
     for (bool b : seule)
         s.casesSeules += b;
+    return complets;
+}
 
+// The words met twice, and the score figures of those that have a score.
+void NoterMots(const QList<QByteArray> &complets, const StatistiquesGrille::NoteDe &note, int plancher,
+               StatistiquesGrille &s)
+{
+    QHash<QByteArray, int> vus;
     long long somme = 0;
     for (const QByteArray &mot : complets) {
         if (++vus[mot] == 2)
@@ -109,28 +115,56 @@ StatistiquesGrille StatistiquesGrille::Calculer(const CasesGrille &grille, const
     }
     if (s.notes)
         s.moyenne = double(somme) / s.notes;
+}
 
-    // Regions: a walk from each white cell not yet reached.
+// Regions: a walk from each white cell not yet reached.
+int CompterRegions(const Plan &plan)
+{
+    const int n = int(plan.noire.size());
+    int regions = 0;
     std::vector<int> pile;
     std::vector<bool> atteinte(size_t(n), false);
     for (int depart = 0; depart < n; ++depart) {
-        if (noire[depart] || atteinte[depart])
+        if (plan.noire[depart] || atteinte[depart])
             continue;
-        ++s.regions;
+        ++regions;
         atteinte[depart] = true;
         pile.push_back(depart);
         while (!pile.empty()) {
             const int i = pile.back();
             pile.pop_back();
-            const int c = i % s.colonnes, l = i / s.colonnes;
-            const int voisins[4] = {c > 0 ? i - 1 : -1, c + 1 < s.colonnes ? i + 1 : -1, l > 0 ? i - s.colonnes : -1,
-                                    l + 1 < s.lignes ? i + s.colonnes : -1};
+            const int c = i % plan.colonnes, l = i / plan.colonnes;
+            const int voisins[4] = {c > 0 ? i - 1 : -1, c + 1 < plan.colonnes ? i + 1 : -1,
+                                    l > 0 ? i - plan.colonnes : -1, l + 1 < plan.lignes ? i + plan.colonnes : -1};
             for (int v : voisins)
-                if (v >= 0 && !noire[v] && !atteinte[v]) {
+                if (v >= 0 && !plan.noire[v] && !atteinte[v]) {
                     atteinte[v] = true;
                     pile.push_back(v);
                 }
         }
     }
+    return regions;
+}
+
+} // namespace
+
+StatistiquesGrille::NoteDe StatistiquesGrille::NotesDe(const IndexMots &index)
+{
+    return [&index](QByteArrayView mot) {
+        const int longueur = int(mot.size());
+        if (longueur < IndexMots::LongueurMinimum || longueur > IndexMots::LongueurMaximum || !index.Nombre(longueur))
+            return -1;
+        const int numero = RapportRemplissage::Numero(index, mot);
+        return numero < 0 ? -1 : index.Note(longueur, numero);
+    };
+}
+
+StatistiquesGrille StatistiquesGrille::Calculer(const CasesGrille &grille, const NoteDe &note, int plancher)
+{
+    StatistiquesGrille s;
+    const Plan plan = CompterCases(grille, s);
+    const QList<QByteArray> complets = CompterMots(plan, s);
+    NoterMots(complets, note, plancher, s);
+    s.regions = CompterRegions(plan);
     return s;
 }

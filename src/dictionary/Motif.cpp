@@ -31,6 +31,68 @@ char LettreSeule(char32_t c)
     return lettres.size() == 1 ? lettres[0] : 0;
 }
 
+// Letters between brackets: the set they allow, and where the closing bracket is; or what is wrong.
+struct Crochets
+{
+    quint32 lettres = 0;
+    qsizetype fin = 0;
+    QString erreur;
+};
+
+Crochets Refus(const QString &erreur)
+{
+    return {0, 0, erreur};
+}
+
+// The brackets that open at `ouvrant`.
+Crochets LireCrochets(const QList<uint> &caracteres, qsizetype ouvrant)
+{
+    const int position = int(ouvrant) + 1;
+    qsizetype j = ouvrant + 1;
+    const bool sauf = j < caracteres.size() && caracteres[j] == '^';
+    if (sauf)
+        ++j;
+    quint32 lettres = 0;
+    bool vide = true;
+    for (; j < caracteres.size() && caracteres[j] != ']'; ++j) {
+        const char32_t d = caracteres[j];
+        const int ici = int(j) + 1;
+        if (d == '-')
+            return Refus(QStringLiteral("Tiret sans intervalle à la position %1 : écrivez par exemple [A-F]").arg(ici));
+        const char lettre = LettreSeule(d);
+        if (!lettre)
+            return Refus(
+                QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2").arg(Montre(d)).arg(ici));
+        vide = false;
+        if (j + 2 < caracteres.size() && caracteres[j + 1] == '-' && caracteres[j + 2] != ']') {
+            const char fin = LettreSeule(caracteres[j + 2]);
+            if (!fin)
+                return Refus(QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2")
+                                 .arg(Montre(caracteres[j + 2]))
+                                 .arg(ici + 2));
+            if (fin < lettre)
+                return Refus(QStringLiteral("Intervalle à l'envers « %1-%2 » à la position %3")
+                                 .arg(QChar(lettre))
+                                 .arg(QChar(fin))
+                                 .arg(ici));
+            for (char l = lettre; l <= fin; ++l)
+                lettres |= Bit(l);
+            j += 2;
+        } else {
+            lettres |= Bit(lettre);
+        }
+    }
+    if (j >= caracteres.size())
+        return Refus(QStringLiteral("Crochet non fermé à la position %1").arg(position));
+    if (vide)
+        return Refus(QStringLiteral("Crochets vides à la position %1").arg(position));
+    if (sauf)
+        lettres = Motif::ToutesLettres & ~lettres;
+    if (!lettres)
+        return Refus(QStringLiteral("Aucune lettre ne convient aux crochets de la position %1").arg(position));
+    return {lettres, j, QString()};
+}
+
 } // namespace
 
 Motif Motif::Lire(QStringView texte)
@@ -72,47 +134,11 @@ Motif Motif::Lire(QStringView texte)
         case ' ':
             return echec(QStringLiteral("Espace à la position %1 : mettez ? pour une lettre inconnue").arg(position));
         case '[': {
-            qsizetype j = i + 1;
-            const bool sauf = j < caracteres.size() && caracteres[j] == '^';
-            if (sauf)
-                ++j;
-            quint32 lettres = 0;
-            bool vide = true;
-            for (; j < caracteres.size() && caracteres[j] != ']'; ++j) {
-                const char32_t d = caracteres[j];
-                const int ici = int(j) + 1;
-                if (d == '-')
-                    return echec(QStringLiteral("Tiret sans intervalle à la position %1 : écrivez par exemple [A-F]").arg(ici));
-                const char lettre = LettreSeule(d);
-                if (!lettre)
-                    return echec(QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2")
-                                     .arg(Montre(d)).arg(ici));
-                vide = false;
-                if (j + 2 < caracteres.size() && caracteres[j + 1] == '-' && caracteres[j + 2] != ']') {
-                    const char fin = LettreSeule(caracteres[j + 2]);
-                    if (!fin)
-                        return echec(QStringLiteral("Caractère « %1 » non permis entre crochets à la position %2")
-                                         .arg(Montre(caracteres[j + 2])).arg(ici + 2));
-                    if (fin < lettre)
-                        return echec(QStringLiteral("Intervalle à l'envers « %1-%2 » à la position %3")
-                                         .arg(QChar(lettre)).arg(QChar(fin)).arg(ici));
-                    for (char l = lettre; l <= fin; ++l)
-                        lettres |= Bit(l);
-                    j += 2;
-                } else {
-                    lettres |= Bit(lettre);
-                }
-            }
-            if (j >= caracteres.size())
-                return echec(QStringLiteral("Crochet non fermé à la position %1").arg(position));
-            if (vide)
-                return echec(QStringLiteral("Crochets vides à la position %1").arg(position));
-            if (sauf)
-                lettres = ToutesLettres & ~lettres;
-            if (!lettres)
-                return echec(QStringLiteral("Aucune lettre ne convient aux crochets de la position %1").arg(position));
-            ajouter(lettres);
-            i = j;
+            const Crochets crochets = LireCrochets(caracteres, i);
+            if (!crochets.erreur.isEmpty())
+                return echec(crochets.erreur);
+            ajouter(crochets.lettres);
+            i = crochets.fin;
             break;
         }
         default: {

@@ -55,6 +55,118 @@ bool Garde(const IndexMots &index, int longueur, int numero, SourcesRecherche so
     return false;
 }
 
+// A pattern's shape: the letters held at the start and at the end, and the runs between stars.
+struct FormeMotif
+{
+    qsizetype prefixe = 0;      // the elements before the first star
+    qsizetype debutSuffixe = 0; // the first element after the last star
+    int suffixe = 0;
+    // The runs between the stars that hold some letter, as (first element, length).
+    QList<std::pair<qsizetype, int>> milieux;
+    int runs = 0; // all the runs between the stars
+};
+
+FormeMotif Decomposer(const QList<ElementMotif> &elements)
+{
+    FormeMotif forme;
+    const qsizetype n = elements.size();
+    while (forme.prefixe < n && !elements[forme.prefixe].etoile)
+        ++forme.prefixe;
+    forme.debutSuffixe = n;
+    while (forme.debutSuffixe > forme.prefixe && !elements[forme.debutSuffixe - 1].etoile)
+        --forme.debutSuffixe;
+    forme.suffixe = int(n - forme.debutSuffixe);
+    for (qsizetype k = forme.prefixe; k < forme.debutSuffixe;) {
+        if (elements[k].etoile) {
+            ++k;
+            continue;
+        }
+        qsizetype fin = k;
+        bool contraint = false;
+        while (fin < forme.debutSuffixe && !elements[fin].etoile)
+            contraint |= elements[fin++].lettres != Motif::ToutesLettres;
+        ++forme.runs;
+        if (contraint)
+            forme.milieux.append({k, int(fin - k)});
+        k = fin;
+    }
+    return forme;
+}
+
+// Sets reused from one length to the next; `ensemble` holds the candidates.
+struct Tampons
+{
+    Ensemble ensemble, classe, place, offsets;
+};
+
+// The words of that length that fit the pattern's two ends and each of its runs between stars
+// somewhere between them: the union over its places. With a single run that is exact.
+void Candidats(const IndexMots &index, int longueur, const QList<ElementMotif> &elements, const FormeMotif &forme,
+               Tampons &t)
+{
+    const int blocs = index.Blocs(longueur);
+    const Ensemble plein = Plein(index.Nombre(longueur), blocs);
+    t.ensemble = plein;
+    t.classe.assign(blocs, 0);
+    const auto contraindre = [&](qsizetype element, int position) {
+        if (elements[element].lettres == Motif::ToutesLettres)
+            return;
+        Classe(index, longueur, position, elements[element].lettres, plein, t.classe);
+        Et(t.ensemble, t.classe);
+    };
+    for (qsizetype k = 0; k < forme.prefixe; ++k)
+        contraindre(k, int(k));
+    for (int k = 0; k < forme.suffixe; ++k)
+        contraindre(forme.debutSuffixe + k, longueur - forme.suffixe + k);
+    for (const auto &[premier, taille] : forme.milieux) {
+        t.offsets.assign(blocs, 0);
+        for (int o = int(forme.prefixe); o + taille <= longueur - forme.suffixe; ++o) {
+            t.place = plein;
+            for (int j = 0; j < taille; ++j)
+                if (elements[premier + j].lettres != Motif::ToutesLettres) {
+                    Classe(index, longueur, o + j, elements[premier + j].lettres, plein, t.classe);
+                    Et(t.place, t.classe);
+                }
+            for (int b = 0; b < blocs; ++b)
+                t.offsets[b] |= t.place[b];
+        }
+        Et(t.ensemble, t.offsets);
+    }
+}
+
+// Only the lists asked for.
+void GarderSources(const IndexMots &index, int longueur, SourcesRecherche sources, Ensemble &ensemble)
+{
+    const quint64 *principale = index.EnsembleSource(longueur, IndexMots::Principale);
+    const quint64 *noms = index.EnsembleSource(longueur, IndexMots::NomsPropres);
+    const quint64 *abreviations = index.EnsembleSource(longueur, IndexMots::Abreviations);
+    for (size_t b = 0; b < ensemble.size(); ++b)
+        ensemble[b] &= principale[b] | (sources.nomsPropres ? noms[b] : 0)
+            | (sources.abreviations ? abreviations[b] : 0);
+}
+
+// Appends the words of the set, in list order; those `verifier` does not take are left out.
+void Recueillir(const IndexMots &index, int longueur, const Ensemble &ensemble, const Motif *verifier,
+                QList<MotTrouve> &trouves)
+{
+    const size_t blocs = ensemble.size();
+    // Sized once: a pattern like "*E*" finds most of the lists.
+    qsizetype nombreTrouves = 0;
+    for (size_t b = 0; b < blocs; ++b)
+        nombreTrouves += std::popcount(ensemble[b]);
+    const qsizetype avant = trouves.size();
+    trouves.resize(avant + nombreTrouves);
+    MotTrouve *sortie = trouves.data() + avant;
+    for (size_t b = 0; b < blocs; ++b)
+        for (quint64 bits = ensemble[b]; bits; bits &= bits - 1) {
+            const int numero = int(b) * 64 + std::countr_zero(bits);
+            if (verifier && !verifier->Correspond(index.Mot(longueur, numero)))
+                continue;
+            *sortie++ = {quint8(longueur), numero};
+        }
+    trouves.resize(sortie - trouves.data());
+}
+
 } // namespace
 
 QList<MotTrouve> RechercheMots::ParMotif(const IndexMots &index, const Motif &motif, SourcesRecherche sources)
@@ -62,95 +174,18 @@ QList<MotTrouve> RechercheMots::ParMotif(const IndexMots &index, const Motif &mo
     QList<MotTrouve> trouves;
     if (!motif.Valide() || motif.Elements().isEmpty())
         return trouves;
-    const QList<ElementMotif> &elements = motif.Elements();
-    const qsizetype n = elements.size();
-    qsizetype prefixe = 0;
-    while (prefixe < n && !elements[prefixe].etoile)
-        ++prefixe;
-    qsizetype debutSuffixe = n;
-    while (debutSuffixe > prefixe && !elements[debutSuffixe - 1].etoile)
-        --debutSuffixe;
-    const int suffixe = int(n - debutSuffixe);
-    // The runs between the stars, as (first element, length).
-    QList<std::pair<qsizetype, int>> milieux;
-    int runs = 0;
-    for (qsizetype k = prefixe; k < debutSuffixe;) {
-        if (elements[k].etoile) {
-            ++k;
-            continue;
-        }
-        qsizetype fin = k;
-        bool contraint = false;
-        while (fin < debutSuffixe && !elements[fin].etoile)
-            contraint |= elements[fin++].lettres != Motif::ToutesLettres;
-        ++runs;
-        if (contraint)
-            milieux.append({k, int(fin - k)});
-        k = fin;
-    }
-
+    const FormeMotif forme = Decomposer(motif.Elements());
     const int plusCourt = qMax(IndexMots::LongueurMinimum, motif.Lettres());
     const int plusLong = motif.Etoile() ? IndexMots::LongueurMaximum : motif.Lettres();
-    Ensemble ensemble, classe, place, offsets;
+    Tampons tampons;
     for (int longueur = plusCourt; longueur <= plusLong; ++longueur) {
-        const int nombre = index.Nombre(longueur);
-        if (nombre == 0)
+        if (index.Nombre(longueur) == 0)
             continue;
-        const int blocs = index.Blocs(longueur);
-        const Ensemble plein = Plein(nombre, blocs);
-        ensemble = plein;
-        classe.assign(blocs, 0);
-        const auto contraindre = [&](qsizetype element, int position) {
-            if (elements[element].lettres == Motif::ToutesLettres)
-                return;
-            Classe(index, longueur, position, elements[element].lettres, plein, classe);
-            Et(ensemble, classe);
-        };
-        for (qsizetype k = 0; k < prefixe; ++k)
-            contraindre(k, int(k));
-        for (int k = 0; k < suffixe; ++k)
-            contraindre(debutSuffixe + k, longueur - suffixe + k);
-        // Each run between stars somewhere between the two ends: the union over its places. With a
-        // single run that is exact; with several, their order is checked word by word afterwards.
-        for (const auto &[premier, taille] : milieux) {
-            offsets.assign(blocs, 0);
-            for (int o = int(prefixe); o + taille <= longueur - suffixe; ++o) {
-                place = plein;
-                for (int j = 0; j < taille; ++j)
-                    if (elements[premier + j].lettres != Motif::ToutesLettres) {
-                        Classe(index, longueur, o + j, elements[premier + j].lettres, plein, classe);
-                        Et(place, classe);
-                    }
-                for (int b = 0; b < blocs; ++b)
-                    offsets[b] |= place[b];
-            }
-            Et(ensemble, offsets);
-        }
-        const bool verifier = runs > 1;
-        if (!sources.nomsPropres || !sources.abreviations) {
-            // Only the lists asked for.
-            const quint64 *principale = index.EnsembleSource(longueur, IndexMots::Principale);
-            const quint64 *noms = index.EnsembleSource(longueur, IndexMots::NomsPropres);
-            const quint64 *abreviations = index.EnsembleSource(longueur, IndexMots::Abreviations);
-            for (int b = 0; b < blocs; ++b)
-                ensemble[b] &= principale[b] | (sources.nomsPropres ? noms[b] : 0)
-                               | (sources.abreviations ? abreviations[b] : 0);
-        }
-        // Sized once: a pattern like "*E*" finds most of the lists.
-        qsizetype nombreTrouves = 0;
-        for (int b = 0; b < blocs; ++b)
-            nombreTrouves += std::popcount(ensemble[b]);
-        const qsizetype avant = trouves.size();
-        trouves.resize(avant + nombreTrouves);
-        MotTrouve *sortie = trouves.data() + avant;
-        for (int b = 0; b < blocs; ++b)
-            for (quint64 bits = ensemble[b]; bits; bits &= bits - 1) {
-                const int numero = b * 64 + std::countr_zero(bits);
-                if (verifier && !motif.Correspond(index.Mot(longueur, numero)))
-                    continue;
-                *sortie++ = {quint8(longueur), numero};
-            }
-        trouves.resize(sortie - trouves.data());
+        Candidats(index, longueur, motif.Elements(), forme, tampons);
+        if (!sources.nomsPropres || !sources.abreviations)
+            GarderSources(index, longueur, sources, tampons.ensemble);
+        // With several runs between stars, their order is checked word by word.
+        Recueillir(index, longueur, tampons.ensemble, forme.runs > 1 ? &motif : nullptr, trouves);
     }
     return trouves;
 }

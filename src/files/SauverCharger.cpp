@@ -19,9 +19,6 @@
 #include <QScopeGuard>
 #include <QUndoStack>
 
-#include <QScopeGuard>
-#include <QUndoStack>
-
 void TForm1::SauverClick(TObject *Sender)
 {
     SaveDialog->FileName = QStringLiteral("Mots1.Txt");

@@ -4,7 +4,6 @@
 
 #include "CommandeEtatTaille.h"
 #include "CommandeGrille.h"
-#include "core/CaseNoire.h"
 #include "core/ModeleGrille.h"
 #include "dictionary/PlacementMot.h"
 #include "platform/Application.h"
@@ -97,17 +96,6 @@ void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
     for (int i = 0; i < emplacement.longueur; ++i)
         changements.append({emplacement.Colonne(i), emplacement.Ligne(i), textes[i]});
     AppliquerCases(changements, QStringLiteral("Mot placé"));
-}
-
-// What the cell's editor types: one step per character, joined with the key-release rule that follows.
-void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
-{
-    if (Grille->Cell(colonne, ligne) == CaseNoire && texte != CaseNoire)
-        m_noireRemplacee = QPoint(colonne, ligne);
-    auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(),
-                                      Curseur());
-    saisie->FixerSaisie(true);
-    Annulations->push(saisie);
 }
 
 void TForm1::RemplacerGrille(const QString &libelle, const std::function<RemplacementGrille(QUndoCommand &)> &preparer)

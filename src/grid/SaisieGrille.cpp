@@ -1,5 +1,5 @@
-// Typing into the grid: the current cell, the key-release rules and their options, Delete on a
-// selection, double clicks, the writing direction.
+// Typing into the grid: the current cell, what its editor types, the key-release rules and their
+// options, Delete on a selection, double clicks, the writing direction.
 #include "app/Unit1.h"
 
 #include "CommandeGrille.h"
@@ -31,6 +31,17 @@ void TForm1::GrilleSelectCell(TObject *, int ACol, int ARow, bool &)
 {
     ColCourante = ACol;
     LigneCourante = ARow;
+}
+
+// What the cell's editor types: one step per character, joined with the key-release rule that follows.
+void TForm1::SaisirCase(int colonne, int ligne, const QString &texte)
+{
+    if (Grille->Cell(colonne, ligne) == CaseNoire && texte != CaseNoire)
+        m_noireRemplacee = QPoint(colonne, ligne);
+    auto *saisie = new CommandeGrille(*Modele, *Grille, QStringLiteral("Saisie"), {{colonne, ligne, texte}}, Curseur(),
+                                      Curseur());
+    saisie->FixerSaisie(true);
+    Annulations->push(saisie);
 }
 
 void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)

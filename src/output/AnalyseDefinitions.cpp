@@ -154,6 +154,54 @@ Analyse Analyser(const CasesGrille &grille, const QString &texte)
     return analyse;
 }
 
+// Where the reading of a clue text stands: before the first heading, or under one of them.
+enum class Partie { Avant, Horizontal, Vertical };
+
+// What is wrong with a heading met at that point of the text, or nothing.
+QString EcartTitre(bool horizontal, Partie partie, int numero)
+{
+    if (horizontal && partie != Partie::Avant)
+        return QStringLiteral("« %1 » en double ou après « %2 » (ligne %3)")
+            .arg(TitreHorizontalement, TitreVerticalement)
+            .arg(numero);
+    if (!horizontal && partie != Partie::Horizontal)
+        return partie == Partie::Avant
+            ? QStringLiteral("« %1 » avant « %2 » (ligne %3)").arg(TitreVerticalement, TitreHorizontalement).arg(numero)
+            : QStringLiteral("« %1 » en double (ligne %2)").arg(TitreVerticalement).arg(numero);
+    return QString();
+}
+
+// A labelled line split into its clues, each with where it starts in the line as written.
+LigneDefinitions LigneEtiquetee(const QString &brute, const QRegularExpressionMatch &etiquetee, int numero)
+{
+    static const QRegularExpression Separateur(QStringLiteral("\\s+[–—-]\\s+"));
+
+    LigneDefinitions lue{etiquetee.captured(1), {}, numero, {}};
+    const QString suite = etiquetee.captured(2);
+    if (suite.isEmpty())
+        return lue;
+    // The line was trimmed of its leading blanks, and the label's pattern takes those before the clue.
+    qsizetype blancs = 0;
+    while (brute.at(blancs).isSpace())
+        ++blancs;
+    const int debutSuite = int(blancs + etiquetee.capturedStart(2));
+    qsizetype debut = 0;
+    const auto ajouter = [&](qsizetype fin) {
+        qsizetype premier = debut;
+        while (premier < fin && suite.at(premier).isSpace())
+            ++premier;
+        lue.definitions << suite.mid(debut, fin - debut).trimmed();
+        lue.debuts << debutSuite + int(premier);
+    };
+    for (QRegularExpressionMatchIterator it = Separateur.globalMatch(suite); it.hasNext();) {
+        const QRegularExpressionMatch separateur = it.next();
+        ajouter(separateur.capturedStart());
+        debut = separateur.capturedEnd();
+    }
+    ajouter(suite.size());
+    return lue;
+}
+
 } // namespace
 
 DefinitionsLues LireDefinitions(const QString &texte)
@@ -162,10 +210,9 @@ DefinitionsLues LireDefinitions(const QString &texte)
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression EtiquetteLigne(QStringLiteral("^([A-Z]{1,9})\\s*[.-]\\s*(.*)$"));
     static const QRegularExpression EtiquetteColonne(QStringLiteral("^([0-9]{1,4})\\s*[.-]\\s*(.*)$"));
-    static const QRegularExpression Separateur(QStringLiteral("\\s+[–—-]\\s+"));
 
     DefinitionsLues lues;
-    enum { Avant, Horizontal, Vertical } partie = Avant;
+    Partie partie = Partie::Avant;
     const QStringList lignes = texte.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (qsizetype i = 0; i < lignes.size(); ++i) {
         const QString ligne = lignes[i].trimmed();
@@ -176,64 +223,36 @@ DefinitionsLues LireDefinitions(const QString &texte)
         const QRegularExpressionMatch titre = Titre.match(ligne);
         if (titre.hasMatch()) {
             const bool horizontal = titre.captured(1).compare(QStringLiteral("HORIZONTALEMENT"), Qt::CaseInsensitive) == 0;
-            if (horizontal && partie != Avant) {
-                lues.ecart = QStringLiteral("« %1 » en double ou après « %2 » (ligne %3)")
-                                 .arg(TitreHorizontalement, TitreVerticalement).arg(numero);
+            lues.ecart = EcartTitre(horizontal, partie, numero);
+            if (!lues.ecart.isEmpty())
                 return lues;
-            }
-            if (!horizontal && partie != Horizontal) {
-                lues.ecart = partie == Avant
-                    ? QStringLiteral("« %1 » avant « %2 » (ligne %3)").arg(TitreVerticalement, TitreHorizontalement).arg(numero)
-                    : QStringLiteral("« %1 » en double (ligne %2)").arg(TitreVerticalement).arg(numero);
-                return lues;
-            }
-            partie = horizontal ? Horizontal : Vertical;
+            partie = horizontal ? Partie::Horizontal : Partie::Vertical;
             continue;
         }
-        if (partie == Avant) {
+        if (partie == Partie::Avant) {
             lues.ecart = QStringLiteral("la ligne %1 (« %2 ») précède « %3 »").arg(numero).arg(Extrait(ligne), TitreHorizontalement);
             return lues;
         }
-        const QRegularExpressionMatch etiquetee = (partie == Horizontal ? EtiquetteLigne : EtiquetteColonne).match(ligne);
+        const QRegularExpressionMatch etiquetee = (partie == Partie::Horizontal ? EtiquetteLigne : EtiquetteColonne)
+                                                      .match(ligne);
         if (!etiquetee.hasMatch()) {
             lues.ecart = QStringLiteral("la ligne %1 (« %2 ») ne commence pas par %3")
                              .arg(numero)
                              .arg(Extrait(ligne),
-                                  partie == Horizontal ? QStringLiteral("l'étiquette d'une ligne (A., B.… ou I., II.…)")
-                                                       : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
+                                  partie == Partie::Horizontal
+                                      ? QStringLiteral("l'étiquette d'une ligne (A., B.… ou I., II.…)")
+                                      : QStringLiteral("le numéro d'une colonne (1., 2.…)"));
             return lues;
         }
-        LigneDefinitions lue{etiquetee.captured(1), {}, numero, {}};
-        const QString suite = etiquetee.captured(2);
-        if (!suite.isEmpty()) {
-            // The line was trimmed of its leading blanks, and the label's pattern takes those before the clue.
-            qsizetype blancs = 0;
-            while (lignes[i].at(blancs).isSpace())
-                ++blancs;
-            const int debutSuite = int(blancs + etiquetee.capturedStart(2));
-            qsizetype debut = 0;
-            const auto ajouter = [&](qsizetype fin) {
-                qsizetype premier = debut;
-                while (premier < fin && suite.at(premier).isSpace())
-                    ++premier;
-                lue.definitions << suite.mid(debut, fin - debut).trimmed();
-                lue.debuts << debutSuite + int(premier);
-            };
-            for (QRegularExpressionMatchIterator it = Separateur.globalMatch(suite); it.hasNext();) {
-                const QRegularExpressionMatch separateur = it.next();
-                ajouter(separateur.capturedStart());
-                debut = separateur.capturedEnd();
-            }
-            ajouter(suite.size());
-        }
-        (partie == Horizontal ? lues.horizontalement : lues.verticalement).append(lue);
+        (partie == Partie::Horizontal ? lues.horizontalement : lues.verticalement)
+            .append(LigneEtiquetee(lignes[i], etiquetee, numero));
     }
     lues.ligneEcart = 0;
-    if (partie == Avant) {
+    if (partie == Partie::Avant) {
         lues.ecart = QStringLiteral("« %1 » manque").arg(TitreHorizontalement);
         return lues;
     }
-    if (partie == Horizontal) {
+    if (partie == Partie::Horizontal) {
         lues.ecart = QStringLiteral("« %1 » manque").arg(TitreVerticalement);
         return lues;
     }

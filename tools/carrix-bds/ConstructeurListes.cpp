@@ -242,6 +242,32 @@ void ConstructeurListes::AjouterFrequences(const QString &chemin)
 
 void ConstructeurListes::Terminer()
 {
+    TrierEntrees();
+    MotsParListe mots;
+    NotesParLongueur notes;
+    m_formes.clear();
+    for (auto debut = m_entrees.cbegin(); debut != m_entrees.cend();) {
+        auto fin = debut;
+        while (fin != m_entrees.cend() && fin->longueur == debut->longueur
+               && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0)
+            ++fin;
+        if (ClasserMot(debut, fin, mots, notes))
+            AjouterFormes(debut, fin);
+        debut = fin;
+    }
+    RemplirListes(mots, notes);
+    m_entrees = {};
+
+    // Lists of names alone would empty the lists the word check reads: no better than none.
+    if (m_nombres[Principale] == 0)
+        throw Exception(QStringLiteral("Aucun mot de %1 à %2 lettres dans les sources (noms propres et "
+                                       "abréviations mis à part) : les listes existantes sont laissées telles quelles.")
+                            .arg(LongueurMin)
+                            .arg(LongueurMax));
+}
+
+void ConstructeurListes::TrierEntrees()
+{
     std::sort(m_entrees.begin(), m_entrees.end(), [](const Entree &a, const Entree &b) {
         const int ordre = std::memcmp(a.mot, b.mot, std::min(a.longueur, b.longueur));
         if (ordre != 0)
@@ -250,83 +276,83 @@ void ConstructeurListes::Terminer()
             return a.longueur < b.longueur;
         return a.ordre < b.ordre;
     });
+}
 
-    std::array<std::array<std::vector<const Entree *>, LongueurMax - LongueurMin + 1>, 3> mots;
-    std::array<std::vector<unsigned char>, LongueurMax - LongueurMin + 1> notes;
-    m_formes.clear();
+bool ConstructeurListes::ClasserMot(Entrees debut, Entrees fin, MotsParListe &mots, NotesParLongueur &notes) const
+{
+    unsigned char liste = Abreviations;
+    NoteMot::Indices indices;
+    bool dictionnaire = false;
+    bool toutesRares = true;
+    bool toutesAbreviations = true;
+    bool toutesAnglaises = true;
+    for (auto entree = debut; entree != fin; ++entree) {
+        liste = std::min(liste, entree->liste);
+        if (entree->nature == 0) {
+            indices.liste = true;
+        } else {
+            dictionnaire = true;
+            indices.entree = indices.entree || (entree->nature & FormesHunspell::Entree);
+            indices.flexion = indices.flexion || (entree->nature & FormesHunspell::Flexion);
+            toutesRares = toutesRares && (entree->nature & FormesHunspell::Rare);
+            toutesAbreviations = toutesAbreviations
+                && (entree->nature & (FormesHunspell::Symbole | FormesHunspell::Abregee));
+            toutesAnglaises = toutesAnglaises && (entree->nature & FormesHunspell::Anglaise);
+        }
+    }
+    // A word the dictionary knows only as an English plural is none of the language's, whatever
+    // a word list says: the lists take such plurals from the same dictionaries.
+    if (dictionnaire && toutesAnglaises)
+        return false;
+    mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
+    if (liste == Principale) {
+        const auto frequence = m_frequences.find(std::string(debut->mot, debut->longueur));
+        indices.occurrences = frequence == m_frequences.end() ? 0 : frequence->second;
+        indices.formeRare = indices.flexion && toutesRares;
+        indices.abreviation = dictionnaire && toutesAbreviations;
+        indices.dictionnaire = m_dictionnaire;
+        notes[debut->longueur - LongueurMin].push_back(
+            static_cast<unsigned char>(NoteMot::Calculer(QByteArrayView(debut->mot, debut->longueur), indices)));
+    }
+    return true;
+}
+
+void ConstructeurListes::AjouterFormes(Entrees debut, Entrees fin)
+{
     std::vector<std::string> formes;
     // The forms made to be followed by -je (chimè): shown only when the word has no other.
     std::vector<char> enclitiques;
-    for (auto debut = m_entrees.cbegin(); debut != m_entrees.cend();) {
-        auto fin = debut;
-        unsigned char liste = Abreviations;
-        formes.clear();
-        enclitiques.clear();
-        NoteMot::Indices indices;
-        bool dictionnaire = false;
-        bool toutesRares = true;
-        bool toutesAbreviations = true;
-        bool toutesAnglaises = true;
-        for (; fin != m_entrees.cend() && fin->longueur == debut->longueur
-               && std::memcmp(fin->mot, debut->mot, debut->longueur) == 0;
-             ++fin) {
-            liste = std::min(liste, fin->liste);
-            if (fin->nature == 0) {
-                indices.liste = true;
-            } else {
-                dictionnaire = true;
-                indices.entree = indices.entree || (fin->nature & FormesHunspell::Entree);
-                indices.flexion = indices.flexion || (fin->nature & FormesHunspell::Flexion);
-                toutesRares = toutesRares && (fin->nature & FormesHunspell::Rare);
-                toutesAbreviations = toutesAbreviations
-                    && (fin->nature & (FormesHunspell::Symbole | FormesHunspell::Abregee));
-                toutesAnglaises = toutesAnglaises && (fin->nature & FormesHunspell::Anglaise);
-            }
-            const std::string forme = fin->forme.empty() ? Minuscules(fin->mot, fin->longueur) : fin->forme;
-            const bool enclitique = (fin->nature & FormesHunspell::Enclitique) != 0;
-            const auto vue = std::find(formes.begin(), formes.end(), forme);
-            if (vue == formes.end()) {
-                formes.push_back(forme);
-                enclitiques.push_back(enclitique);
-            } else if (!enclitique) {
-                enclitiques[size_t(vue - formes.begin())] = 0;
-            }
+    for (auto entree = debut; entree != fin; ++entree) {
+        const std::string forme = entree->forme.empty() ? Minuscules(entree->mot, entree->longueur) : entree->forme;
+        const bool enclitique = (entree->nature & FormesHunspell::Enclitique) != 0;
+        const auto vue = std::find(formes.begin(), formes.end(), forme);
+        if (vue == formes.end()) {
+            formes.push_back(forme);
+            enclitiques.push_back(enclitique);
+        } else if (!enclitique) {
+            enclitiques[size_t(vue - formes.begin())] = 0;
         }
-        // A word the dictionary knows only as an English plural is none of the language's, whatever
-        // a word list says: the lists take such plurals from the same dictionaries.
-        if (dictionnaire && toutesAnglaises) {
-            debut = fin;
-            continue;
-        }
-        mots[liste][debut->longueur - LongueurMin].push_back(&*debut);
-        if (liste == Principale) {
-            const auto frequence = m_frequences.find(std::string(debut->mot, debut->longueur));
-            indices.occurrences = frequence == m_frequences.end() ? 0 : frequence->second;
-            indices.formeRare = indices.flexion && toutesRares;
-            indices.abreviation = dictionnaire && toutesAbreviations;
-            indices.dictionnaire = m_dictionnaire;
-            notes[debut->longueur - LongueurMin].push_back(static_cast<unsigned char>(
-                NoteMot::Calculer(QByteArrayView(debut->mot, debut->longueur), indices)));
-        }
-        if (std::find(enclitiques.begin(), enclitiques.end(), 0) != enclitiques.end()) {
-            for (size_t i = formes.size(); i-- > 0;) {
-                if (enclitiques[i])
-                    formes.erase(formes.begin() + qsizetype(i));
-            }
-        }
-        if (formes.size() > 1 || formes.front() != Minuscules(debut->mot, debut->longueur)) {
-            m_formes.append(debut->mot, debut->longueur);
-            char separateur = '\t';
-            for (const std::string &forme : formes) {
-                m_formes.append(separateur);
-                m_formes.append(forme.data(), qsizetype(forme.size()));
-                separateur = ' ';
-            }
-            m_formes.append('\n');
-        }
-        debut = fin;
     }
+    if (std::find(enclitiques.begin(), enclitiques.end(), 0) != enclitiques.end()) {
+        for (size_t i = formes.size(); i-- > 0;) {
+            if (enclitiques[i])
+                formes.erase(formes.begin() + qsizetype(i));
+        }
+    }
+    if (formes.size() > 1 || formes.front() != Minuscules(debut->mot, debut->longueur)) {
+        m_formes.append(debut->mot, debut->longueur);
+        char separateur = '\t';
+        for (const std::string &forme : formes) {
+            m_formes.append(separateur);
+            m_formes.append(forme.data(), qsizetype(forme.size()));
+            separateur = ' ';
+        }
+        m_formes.append('\n');
+    }
+}
 
+void ConstructeurListes::RemplirListes(const MotsParListe &mots, const NotesParLongueur &notes)
+{
     m_nombres = {};
     m_notes.clear();
     for (int longueur = LongueurMin; longueur <= LongueurMax; ++longueur) {
@@ -354,14 +380,6 @@ void ConstructeurListes::Terminer()
             m_nombres[liste] += qsizetype(parLongueur.size());
         }
     }
-    m_entrees = {};
-
-    // Lists of names alone would empty the lists the word check reads: no better than none.
-    if (m_nombres[Principale] == 0)
-        throw Exception(QStringLiteral("Aucun mot de %1 à %2 lettres dans les sources (noms propres et "
-                                       "abréviations mis à part) : les listes existantes sont laissées telles quelles.")
-                            .arg(LongueurMin)
-                            .arg(LongueurMax));
 }
 
 const QByteArray &ConstructeurListes::Contenu(int longueur) const

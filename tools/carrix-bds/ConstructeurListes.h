@@ -82,6 +82,20 @@ private:
         std::string forme;
     };
 
+    using Entrees = std::vector<Entree>::const_iterator;
+    // The kept words by list and length, and the scores of the main lists' words in the same order.
+    using MotsParListe = std::array<std::array<std::vector<const Entree *>, LongueurMax - LongueurMin + 1>, 3>;
+    using NotesParLongueur = std::array<std::vector<unsigned char>, LongueurMax - LongueurMin + 1>;
+
+    // The entries in word order, a word's entries in the order they were met.
+    void TrierEntrees();
+    // Files the word whose entries run from debut to fin under its list, with its score for the main
+    // lists; false for a word kept in no list.
+    bool ClasserMot(Entrees debut, Entrees fin, MotsParListe &mots, NotesParLongueur &notes) const;
+    // Its line of formes.txt, unless its only form is its own lower case.
+    void AjouterFormes(Entrees debut, Entrees fin);
+    void RemplirListes(const MotsParListe &mots, const NotesParLongueur &notes);
+
     std::vector<Entree> m_entrees;
     std::array<QByteArray, LongueurMax - LongueurMin + 1> m_contenus;
     QByteArray m_formes;

@@ -197,12 +197,12 @@ void MarquerPlurielsAnglais(Regles &regles)
     }
 }
 
-Regles LireRegles(const QString &chemin)
+// The lines of the .aff file that make rules, split into fields; the encoding and the flag coding
+// are taken as they are met, since the rules are decoded only once FLAG is known.
+std::vector<QStringList> LireLignesRegles(const QString &chemin, Regles &regles)
 {
-    Regles regles;
     LecteurLignes lecteur(chemin, LigneMaxDictionnaire);
     QByteArrayView ligne;
-    std::unordered_map<Drapeau, bool> croises;
     std::vector<QStringList> affixes;
     bool enTeteAlias = false;
     while (lecteur.suivante(ligne)) {
@@ -222,7 +222,7 @@ Regles LireRegles(const QString &chemin)
             else if (champs[1].compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) == 0)
                 regles.codage = Codage::Utf8;
         } else if (cle == QLatin1String("AF")) {
-            // The first AF line gives their number; the rules are decoded once FLAG is known.
+            // The first AF line gives their number.
             if (enTeteAlias)
                 affixes.push_back(champs);
             enTeteAlias = true;
@@ -235,56 +235,69 @@ Regles LireRegles(const QString &chemin)
             affixes.push_back(champs);
         }
     }
+    return affixes;
+}
 
-    for (const QStringList &champs : affixes) {
-        const QString &cle = champs[0];
-        if (cle == QLatin1String("AF")) {
+// A line that names the one flag of a property: "NEEDAFFIX flag".
+void LireDrapeauSeul(const QStringList &champs, Regles &regles)
+{
+    const QString &cle = champs[0];
+    const Drapeau drapeau = regles.drapeau(champs[1]);
+    if (cle == QLatin1String("NEEDAFFIX") || cle == QLatin1String("PSEUDOROOT"))
+        regles.besoinAffixe = drapeau;
+    else if (cle == QLatin1String("FORBIDDENWORD"))
+        regles.interdit = drapeau;
+    else if (cle == QLatin1String("ONLYINCOMPOUND"))
+        regles.seulementCompose = drapeau;
+    else if (cle == QLatin1String("CIRCUMFIX"))
+        regles.circonfixe = drapeau;
+    else if (cle == QLatin1String("KEEPCASE"))
+        regles.casseGardee = drapeau;
+}
+
+// A PFX or SFX line: the header of a flag's rules ("SFX flag Y|N count"), which says whether they
+// combine with the other kind, or one of its rules.
+void LireAffixe(const QStringList &champs, Regles &regles, std::unordered_map<Drapeau, bool> &croises)
+{
+    if (champs.size() < 4)
+        return;
+    const Drapeau drapeau = regles.drapeau(champs[1]);
+    bool nombre = false;
+    champs[3].toInt(&nombre);
+    if (nombre && !croises.contains(drapeau)) {
+        croises[drapeau] = champs[2] == QLatin1String("Y");
+        return;
+    }
+    Affixe affixe;
+    affixe.croise = croises[drapeau];
+    if (champs[2] != QLatin1String("0"))
+        affixe.retire = VersTexte(champs[2]);
+    const qsizetype barre = champs[3].indexOf(u'/');
+    const QString ajoute = champs[3].left(barre);
+    if (ajoute != QLatin1String("0"))
+        affixe.ajoute = VersTexte(ajoute);
+    if (barre >= 0)
+        affixe.suite = regles.drapeaux(QStringView(champs[3]).mid(barre + 1));
+    affixe.condition = LireCondition(VersTexte(champs.size() > 4 ? champs[4] : QStringLiteral(".")));
+    if (!QueDesLettres(affixe.ajoute))
+        return;
+    // A rule that changes nothing gives back the entry itself (maison/S.() when NEEDAFFIX).
+    affixe.nature = affixe.retire.empty() && affixe.ajoute.empty() ? static_cast<unsigned char>(FormesHunspell::Entree)
+                                                                   : NatureAffixe(champs.mid(5));
+    (champs[0] == QLatin1String("SFX") ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
+}
+
+Regles LireRegles(const QString &chemin)
+{
+    Regles regles;
+    std::unordered_map<Drapeau, bool> croises;
+    for (const QStringList &champs : LireLignesRegles(chemin, regles)) {
+        if (champs[0] == QLatin1String("AF"))
             regles.alias.push_back(Decoder(regles.codage, champs[1]));
-            continue;
-        }
-        if (champs.size() == 2) {
-            const Drapeau drapeau = regles.drapeau(champs[1]);
-            if (cle == QLatin1String("NEEDAFFIX") || cle == QLatin1String("PSEUDOROOT"))
-                regles.besoinAffixe = drapeau;
-            else if (cle == QLatin1String("FORBIDDENWORD"))
-                regles.interdit = drapeau;
-            else if (cle == QLatin1String("ONLYINCOMPOUND"))
-                regles.seulementCompose = drapeau;
-            else if (cle == QLatin1String("CIRCUMFIX"))
-                regles.circonfixe = drapeau;
-            else if (cle == QLatin1String("KEEPCASE"))
-                regles.casseGardee = drapeau;
-            continue;
-        }
-        const bool suffixe = cle == QLatin1String("SFX");
-        if (champs.size() < 4)
-            continue;
-        const Drapeau drapeau = regles.drapeau(champs[1]);
-        bool nombre = false;
-        champs[3].toInt(&nombre);
-        if (nombre && !croises.contains(drapeau)) {
-            // The header line: "SFX flag Y|N count".
-            croises[drapeau] = champs[2] == QLatin1String("Y");
-            continue;
-        }
-        Affixe affixe;
-        affixe.croise = croises[drapeau];
-        if (champs[2] != QLatin1String("0"))
-            affixe.retire = VersTexte(champs[2]);
-        const qsizetype barre = champs[3].indexOf(u'/');
-        const QString ajoute = champs[3].left(barre);
-        if (ajoute != QLatin1String("0"))
-            affixe.ajoute = VersTexte(ajoute);
-        if (barre >= 0)
-            affixe.suite = regles.drapeaux(QStringView(champs[3]).mid(barre + 1));
-        affixe.condition = LireCondition(VersTexte(champs.size() > 4 ? champs[4] : QStringLiteral(".")));
-        if (!QueDesLettres(affixe.ajoute))
-            continue;
-        // A rule that changes nothing gives back the entry itself (maison/S.() when NEEDAFFIX).
-        affixe.nature = affixe.retire.empty() && affixe.ajoute.empty()
-            ? static_cast<unsigned char>(FormesHunspell::Entree)
-            : NatureAffixe(champs.mid(5));
-        (suffixe ? regles.suffixes : regles.prefixes)[drapeau].push_back(std::move(affixe));
+        else if (champs.size() == 2)
+            LireDrapeauSeul(champs, regles);
+        else
+            LireAffixe(champs, regles, croises);
     }
     MarquerPlurielsAnglais(regles);
     return regles;

@@ -61,6 +61,99 @@ struct ErreurLigneCommande
     QString message;
 };
 
+// What the command line asks for.
+struct Demande
+{
+    QStringList fichiers; // the grid, the clues if given, the output
+    OptionsPublication options;
+    int resolution = 150;
+    bool titreDonne = false;
+};
+
+// Raises ErreurLigneCommande for an unknown option, a missing value, too few or too many files,
+// an output format it does not know or a resolution out of bounds.
+Demande LireArguments(const QStringList &arguments)
+{
+    Demande demande;
+    OptionsPublication &options = demande.options;
+    bool contenuDonne = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        const auto contenu = [&](ContenuPublication c) {
+            if (contenuDonne)
+                throw ErreurLigneCommande{QStringLiteral("--vide, --solution et --les-deux s'excluent.")};
+            contenuDonne = true;
+            options.contenu = c;
+        };
+        const auto valeur = [&]() {
+            if (i + 1 >= arguments.size())
+                throw ErreurLigneCommande{QStringLiteral("%1 attend une valeur.").arg(argument)};
+            return arguments[++i];
+        };
+        if (argument == QStringLiteral("--vide"))
+            contenu(ContenuPublication::Vide);
+        else if (argument == QStringLiteral("--solution"))
+            contenu(ContenuPublication::Solution);
+        else if (argument == QStringLiteral("--les-deux"))
+            contenu(ContenuPublication::LesDeux);
+        else if (argument == QStringLiteral("--titre")) {
+            options.titre = valeur();
+            demande.titreDonne = true;
+        } else if (argument == QStringLiteral("--lettre"))
+            options.taille = QPageSize::Letter;
+        else if (argument == QStringLiteral("--paysage"))
+            options.orientation = QPageLayout::Landscape;
+        else if (argument == QStringLiteral("--sans-definitions"))
+            options.definitions = false;
+        else if (argument == QStringLiteral("--grille-seule"))
+            options.grilleSeule = true;
+        else if (argument == QStringLiteral("--resolution")) {
+            const QString texte = valeur();
+            try {
+                demande.resolution = StrToInt(texte);
+            } catch (const Exception &e) {
+                throw ErreurLigneCommande{e.Message()};
+            }
+        } else if (argument.startsWith(QStringLiteral("--")))
+            throw ErreurLigneCommande{QStringLiteral("option inconnue : %1").arg(argument)};
+        else
+            demande.fichiers << argument;
+    }
+    if (demande.fichiers.size() < 2 || demande.fichiers.size() > 3)
+        throw ErreurLigneCommande{QString()};
+    try {
+        FormatDuChemin(demande.fichiers.last());
+    } catch (const Exception &e) {
+        throw ErreurLigneCommande{e.Message()};
+    }
+    if (demande.resolution < ResolutionPngMinimum || demande.resolution > ResolutionPngMaximum) {
+        throw ErreurLigneCommande{QStringLiteral("la résolution va de %1 à %2 points par pouce.")
+                                      .arg(ResolutionPngMinimum)
+                                      .arg(ResolutionPngMaximum)};
+    }
+    return demande;
+}
+
+// Reads the grid and its clues, and writes the output; raises the files' errors.
+void Exporter(Demande demande)
+{
+    const QString &sortie = demande.fichiers.last();
+    OptionsPublication &options = demande.options;
+    const FormatGrille grille = LireFichierGrille(demande.fichiers[0]).grille;
+    QString definitions;
+    if (demande.fichiers.size() == 3)
+        definitions = DecoderTexte(LireFichier(demande.fichiers[1], TailleMaximaleDefinitions)).texte;
+    else
+        options.definitions = false;
+    if (!demande.titreDonne)
+        options.titre = NomAffichable(QFileInfo(demande.fichiers[0]).completeBaseName());
+    // Written all the same: a script goes on, its log keeps the warnings.
+    for (const QString &avertissement :
+         AvertissementsPublication(FormatDuChemin(sortie), grille.Cellules(), definitions, options))
+        Afficher(stderr, QStringLiteral("carrix-exporter : attention : ") + avertissement);
+    ExporterPublication(sortie, grille.Cellules(), definitions, options, demande.resolution);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -71,84 +164,12 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
 
     try {
-        QStringList fichiers;
-        OptionsPublication options;
-        int resolution = 150;
-        bool titreDonne = false;
-        bool contenuDonne = false;
         const QStringList arguments = ArgumentsNomsFichiers(argc, argv).mid(1);
         if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
             AfficherTexte(stdout, Aide);
             return Reussite;
         }
-        for (qsizetype i = 0; i < arguments.size(); ++i) {
-            const QString &argument = arguments[i];
-            const auto contenu = [&](ContenuPublication c) {
-                if (contenuDonne)
-                    throw ErreurLigneCommande{QStringLiteral("--vide, --solution et --les-deux s'excluent.")};
-                contenuDonne = true;
-                options.contenu = c;
-            };
-            const auto valeur = [&]() {
-                if (i + 1 >= arguments.size())
-                    throw ErreurLigneCommande{QStringLiteral("%1 attend une valeur.").arg(argument)};
-                return arguments[++i];
-            };
-            if (argument == QStringLiteral("--vide"))
-                contenu(ContenuPublication::Vide);
-            else if (argument == QStringLiteral("--solution"))
-                contenu(ContenuPublication::Solution);
-            else if (argument == QStringLiteral("--les-deux"))
-                contenu(ContenuPublication::LesDeux);
-            else if (argument == QStringLiteral("--titre")) {
-                options.titre = valeur();
-                titreDonne = true;
-            } else if (argument == QStringLiteral("--lettre"))
-                options.taille = QPageSize::Letter;
-            else if (argument == QStringLiteral("--paysage"))
-                options.orientation = QPageLayout::Landscape;
-            else if (argument == QStringLiteral("--sans-definitions"))
-                options.definitions = false;
-            else if (argument == QStringLiteral("--grille-seule"))
-                options.grilleSeule = true;
-            else if (argument == QStringLiteral("--resolution")) {
-                const QString texte = valeur();
-                try {
-                    resolution = StrToInt(texte);
-                } catch (const Exception &e) {
-                    throw ErreurLigneCommande{e.Message()};
-                }
-            } else if (argument.startsWith(QStringLiteral("--")))
-                throw ErreurLigneCommande{QStringLiteral("option inconnue : %1").arg(argument)};
-            else
-                fichiers << argument;
-        }
-        if (fichiers.size() < 2 || fichiers.size() > 3)
-            throw ErreurLigneCommande{QString()};
-        const QString sortie = fichiers.last();
-        try {
-            FormatDuChemin(sortie);
-        } catch (const Exception &e) {
-            throw ErreurLigneCommande{e.Message()};
-        }
-        if (resolution < ResolutionPngMinimum || resolution > ResolutionPngMaximum) {
-            throw ErreurLigneCommande{QStringLiteral("la résolution va de %1 à %2 points par pouce.")
-                                          .arg(ResolutionPngMinimum).arg(ResolutionPngMaximum)};
-        }
-
-        const FormatGrille grille = LireFichierGrille(fichiers[0]).grille;
-        QString definitions;
-        if (fichiers.size() == 3)
-            definitions = DecoderTexte(LireFichier(fichiers[1], TailleMaximaleDefinitions)).texte;
-        else
-            options.definitions = false;
-        if (!titreDonne)
-            options.titre = NomAffichable(QFileInfo(fichiers[0]).completeBaseName());
-        // Written all the same: a script goes on, its log keeps the warnings.
-        for (const QString &avertissement :
-             AvertissementsPublication(FormatDuChemin(sortie), grille.Cellules(), definitions, options))
-            Afficher(stderr, QStringLiteral("carrix-exporter : attention : ") + avertissement);
-        ExporterPublication(sortie, grille.Cellules(), definitions, options, resolution);
+        Exporter(LireArguments(arguments));
     } catch (const ErreurLigneCommande &erreur) {
         if (!erreur.message.isEmpty())
             Afficher(stderr, QStringLiteral("carrix-exporter : ") + erreur.message);
