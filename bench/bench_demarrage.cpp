@@ -4,7 +4,9 @@
 // `dbus-run-session --` to measure as in a desktop session: without a session bus, Qt's
 // accessibility bridge waits for a bus launch that fails, which no desktop pays.
 // An optional argument names another build's program (a reference), launched in turn with the two
-// others, so that both builds are measured against the same baseline under the same load.
+// others, so that both builds are measured against the same baseline under the same load; their
+// ratio is also taken round by round, launches a few milliseconds apart, which a loaded machine
+// disturbs less than the medians taken apart.
 #include "ListesFrancaises.h"
 #include "Mesures.h"
 
@@ -181,6 +183,10 @@ int main(int argc, char *argv[])
     Afficher("carrix", carrixs, medianeNue);
     if (!reference.isEmpty()) {
         Afficher("reference carrix", references, medianeNue);
+        std::vector<double> rapports;
+        for (int i = 0; i < Tours; ++i)
+            rapports.push_back(double(carrixs[size_t(i)]) / double(references[size_t(i)]));
+        std::printf("  carrix / reference, median of the rounds' ratios %5.2f\n", bench::Mediane(rapports));
         std::printf("  reference: %s\n", reference.constData());
     }
     return 0;
