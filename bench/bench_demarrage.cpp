@@ -3,10 +3,15 @@
 // launched the same way in the same run. Needs an X display: run it under `xvfb-run -a`, inside
 // `dbus-run-session --` to measure as in a desktop session: without a session bus, Qt's
 // accessibility bridge waits for a bus launch that fails, which no desktop pays.
+// An optional argument names another build's program (a reference), launched in turn with the two
+// others, so that both builds are measured against the same baseline under the same load; their
+// ratio is also taken round by round, launches a few milliseconds apart, which a loaded machine
+// disturbs less than the medians taken apart.
 #include "ListesFrancaises.h"
 #include "Mesures.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -120,14 +125,34 @@ private:
     xcb_atom_t m_atomePid = XCB_NONE;
 };
 
+void Afficher(const char *nom, const std::vector<qint64> &temps, qint64 reference)
+{
+    const qint64 mediane = bench::Mediane(temps);
+    std::printf("  %-26s %7.1f ms  (min %.1f, max %.1f)", nom, bench::Ms(mediane),
+                bench::Ms(*std::min_element(temps.begin(), temps.end())), bench::Ms(bench::Max(temps)));
+    if (reference > 0)
+        std::printf("  ratio %5.2f", double(mediane) / double(reference));
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 2 || arguments.contains(QStringLiteral("--help"))) {
+        std::fprintf(stderr, "usage: bench_demarrage [REFERENCE_CARRIX]\n");
+        return 2;
+    }
     const QString ici = QCoreApplication::applicationDirPath();
     const QByteArray carrix = QString(ici + QStringLiteral("/../carrix")).toLocal8Bit();
     const QByteArray nue = QString(ici + QStringLiteral("/bench_fenetre_nue")).toLocal8Bit();
+    const QByteArray reference = arguments.size() == 2 ? arguments[1].toLocal8Bit() : QByteArray();
+    if (!reference.isEmpty() && access(reference.constData(), X_OK) != 0) {
+        std::fprintf(stderr, "%s: not an executable program\n", reference.constData());
+        return 2;
+    }
 
     QTemporaryDir dossier;
     const bench::Listes listes = bench::ListesFrancaises();
@@ -142,20 +167,27 @@ int main(int argc, char *argv[])
     for (int i = 0; i < Echauffements; ++i) {
         serveur.Demarrage(nue, travail);
         serveur.Demarrage(carrix, travail);
+        if (!reference.isEmpty())
+            serveur.Demarrage(reference, travail);
     }
-    std::vector<qint64> nues, carrixs;
+    std::vector<qint64> nues, carrixs, references;
     for (int i = 0; i < Tours; ++i) {
         nues.push_back(serveur.Demarrage(nue, travail));
         carrixs.push_back(serveur.Demarrage(carrix, travail));
+        if (!reference.isEmpty())
+            references.push_back(serveur.Demarrage(reference, travail));
     }
     const qint64 medianeNue = bench::Mediane(nues);
-    const qint64 medianeCarrix = bench::Mediane(carrixs);
-    std::printf("Launch to window mapped, median of %d:\n", Tours);
-    std::printf("  bare frameless Qt window  %7.1f ms  (min %.1f, max %.1f)\n", bench::Ms(medianeNue),
-                bench::Ms(*std::min_element(nues.begin(), nues.end())), bench::Ms(bench::Max(nues)));
-    std::printf("  carrix                    %7.1f ms  (min %.1f, max %.1f)\n", bench::Ms(medianeCarrix),
-                bench::Ms(*std::min_element(carrixs.begin(), carrixs.end())),
-                bench::Ms(bench::Max(carrixs)));
-    std::printf("  ratio                     %7.2f\n", double(medianeCarrix) / double(medianeNue));
+    std::printf("Launch to window mapped, median of %d, ratio to the bare window:\n", Tours);
+    Afficher("bare frameless Qt window", nues, 0);
+    Afficher("carrix", carrixs, medianeNue);
+    if (!reference.isEmpty()) {
+        Afficher("reference carrix", references, medianeNue);
+        std::vector<double> rapports;
+        for (int i = 0; i < Tours; ++i)
+            rapports.push_back(double(carrixs[size_t(i)]) / double(references[size_t(i)]));
+        std::printf("  carrix / reference, median of the rounds' ratios %5.2f\n", bench::Mediane(rapports));
+        std::printf("  reference: %s\n", reference.constData());
+    }
     return 0;
 }
