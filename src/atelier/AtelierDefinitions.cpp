@@ -181,9 +181,12 @@ QPoint AtelierDefinitions::PlaceOuverture() const
         cases.setRight(std::min(cases.right(), derniere.right()));
     if (const QRect derniere = grille->CellRect(0, grille->RowCount() - 1); derniere.isValid())
         cases.setBottom(std::min(cases.bottom(), derniere.bottom()));
+    // The page tabs, between the toolbar and the page, stay in reach.
+    const QRect onglets(QPoint(barre.left(), barre.bottom() + 1),
+                        QPoint(barre.right(), m_form.Mot->mapToGlobal(QPoint(0, 0)).y() - 1));
     // Both tool windows can be open together: the workbench keeps off the assistant's place.
     return PlaceFenetreOutil(ecrans, m_form.frameGeometry(), barre, m_fenetre->frameGeometry().size(),
-                             FenetreAtelier::PlaceMemorisee(), {m_form.Construction->PlacePrevue()},
+                             FenetreAtelier::PlaceMemorisee(), {m_form.Construction->PlacePrevue(), onglets},
                              QRect(grille->mapToGlobal(cases.topLeft()), cases.size()));
 }
 
