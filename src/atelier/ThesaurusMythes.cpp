@@ -1,6 +1,8 @@
 #include "ThesaurusMythes.h"
 
+#include "atelier/DictionnaireStarDict.h"
 #include "core/Exception.h"
+#include "core/Fichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,11 @@
 #include <cstdio>
 
 #include <mythes.hxx>
+
+namespace {
+// The French thesaurus's index is some 650 KB.
+constexpr qint64 TailleMaximaleIndex = 64 * 1024 * 1024;
+} // namespace
 
 ThesaurusMythes::ThesaurusMythes(const QString &idx)
 {
@@ -20,6 +27,17 @@ ThesaurusMythes::ThesaurusMythes(const QString &idx)
     if (!encodage || QByteArray(encodage).toUpper() != "UTF-8")
         throw Exception(
             QStringLiteral("Le dictionnaire des synonymes « %1 » est illisible : il n'est pas en UTF-8.").arg(idx));
+    // "mot|position" a line, after the encoding and the count.
+    const QList<QByteArray> lignes = LireFichier(idx, TailleMaximaleIndex).split('\n');
+    for (qsizetype i = 2; i < lignes.size(); ++i) {
+        const qsizetype barre = lignes[i].lastIndexOf('|');
+        if (barre <= 0)
+            continue;
+        const QString mot = QString::fromUtf8(lignes[i].left(barre));
+        const QByteArray cle = DictionnaireStarDict::Cle(mot);
+        if (!cle.isEmpty())
+            m_entrees[cle] << mot;
+    }
 }
 
 ThesaurusMythes::~ThesaurusMythes() = default;
@@ -54,4 +72,9 @@ QList<ThesaurusMythes::Groupe> ThesaurusMythes::Synonymes(const QString &mot) co
         m_thesaurus->CleanUpAfterLookup(&sens, nombre);
     groupes.removeIf([](const Groupe &g) { return g.synonymes.isEmpty(); });
     return groupes;
+}
+
+QStringList ThesaurusMythes::Entrees(const QByteArray &mot) const
+{
+    return m_entrees.value(mot);
 }

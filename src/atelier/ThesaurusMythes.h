@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,11 @@ public:
     // are merged, in the thesaurus's order, each synonym once.
     QList<Groupe> Synonymes(const QString &mot) const;
 
+    // The thesaurus's words written as a grid holds them (capitals without accents, letters only):
+    // "de côté" and "décote" for DECOTE. A word or phrase the grid's own forms do not spell.
+    QStringList Entrees(const QByteArray &mot) const;
+
 private:
     std::unique_ptr<MyThes> m_thesaurus;
+    QHash<QByteArray, QStringList> m_entrees;
 };

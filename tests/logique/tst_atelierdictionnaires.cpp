@@ -363,6 +363,9 @@ void TestAtelierDictionnaires::thesaurusGroupsSynonymsByPartOfSpeech()
     QCOMPARE(groupes[1].nature, QStringLiteral("Adjectif"));
     QCOMPARE(groupes[1].synonymes, QStringList{"riverain"});
     QVERIFY(thesaurus.Synonymes(QStringLiteral("océan")).isEmpty());
+    // Found as the grid writes them.
+    QCOMPARE(thesaurus.Entrees("RIVIERE"), QStringList{"rivière"});
+    QCOMPARE(thesaurus.Entrees("OCEAN"), QStringList{});
 
     const QString idx = Installe(ConsultationAtelier::Sources::Systeme().thesaurus);
     if (idx.isEmpty())
@@ -371,6 +374,7 @@ void TestAtelierDictionnaires::thesaurusGroupsSynonymsByPartOfSpeech()
     QVERIFY(!installe.isEmpty());
     QCOMPARE(installe[0].nature, QStringLiteral("Nom"));
     QVERIFY(installe[0].synonymes.contains(QStringLiteral("fleuve")));
+    QVERIFY(ThesaurusMythes(idx).Entrees("DECOTE").contains(QStringLiteral("de côté")));
 }
 
 void TestAtelierDictionnaires::lookupJoinsFormsLemmasAndSourcesAndNamesMissingPackages()
