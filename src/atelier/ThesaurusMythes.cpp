@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <mythes.hxx>
@@ -28,16 +29,29 @@ ThesaurusMythes::ThesaurusMythes(const QString &idx)
         throw Exception(
             QStringLiteral("Le dictionnaire des synonymes « %1 » est illisible : il n'est pas en UTF-8.").arg(idx));
     // "mot|position" a line, after the encoding and the count.
-    const QList<QByteArray> lignes = LireFichier(idx, TailleMaximaleIndex).split('\n');
-    for (qsizetype i = 2; i < lignes.size(); ++i) {
-        const qsizetype barre = lignes[i].lastIndexOf('|');
-        if (barre <= 0)
-            continue;
-        const QString mot = QString::fromUtf8(lignes[i].left(barre));
-        const QByteArray cle = DictionnaireStarDict::Cle(mot);
-        if (!cle.isEmpty())
-            m_entrees[cle] << mot;
+    m_index = LireFichier(idx, TailleMaximaleIndex);
+    for (qsizetype debut = 0, ligne = 0; debut < m_index.size(); ++ligne) {
+        qsizetype fin = m_index.indexOf('\n', debut);
+        if (fin < 0)
+            fin = m_index.size();
+        const qsizetype barre = QByteArrayView(m_index).sliced(debut, fin - debut).lastIndexOf('|');
+        if (ligne >= 2 && barre > 0 && barre <= 0xFFFF) {
+            const QByteArray cle = DictionnaireStarDict::Cle(QString::fromUtf8(m_index.constData() + debut, barre))
+                                       .left(255);
+            if (!cle.isEmpty()) {
+                m_entrees.push_back({quint32(m_cles.size()), quint32(debut), quint16(barre), quint8(cle.size())});
+                m_cles += cle;
+            }
+        }
+        debut = fin + 1;
     }
+    std::stable_sort(m_entrees.begin(), m_entrees.end(),
+                     [this](const Entree &a, const Entree &b) { return CleDe(a) < CleDe(b); });
+}
+
+QByteArrayView ThesaurusMythes::CleDe(const Entree &entree) const
+{
+    return QByteArrayView(m_cles.constData() + entree.cle, entree.longueurCle);
 }
 
 ThesaurusMythes::~ThesaurusMythes() = default;
@@ -76,5 +90,10 @@ QList<ThesaurusMythes::Groupe> ThesaurusMythes::Synonymes(const QString &mot) co
 
 QStringList ThesaurusMythes::Entrees(const QByteArray &mot) const
 {
-    return m_entrees.value(mot);
+    QStringList entrees;
+    const auto debut = std::lower_bound(m_entrees.begin(), m_entrees.end(), mot,
+                                        [this](const Entree &e, const QByteArray &m) { return CleDe(e) < m; });
+    for (auto it = debut; it != m_entrees.end() && CleDe(*it) == mot; ++it)
+        entrees << QString::fromUtf8(m_index.constData() + it->mot, it->longueurMot);
+    return entrees;
 }

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class MyThes;
 
@@ -34,6 +35,18 @@ public:
     QStringList Entrees(const QByteArray &mot) const;
 
 private:
+    struct Entree
+    {
+        quint32 cle; // in m_cles
+        quint32 mot; // in m_index
+        quint16 longueurMot;
+        quint8 longueurCle;
+    };
+    QByteArrayView CleDe(const Entree &entree) const;
+
     std::unique_ptr<MyThes> m_thesaurus;
-    QHash<QByteArray, QStringList> m_entrees;
+    // The index's text as read, and its words' keys one after another: a few bytes a word.
+    QByteArray m_index;
+    QByteArray m_cles;
+    std::vector<Entree> m_entrees;
 };
