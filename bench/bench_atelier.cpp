@@ -6,9 +6,10 @@
 // grids filled by carrix-remplir: the share with at least one Littré article or synonym (goal
 // 90 %), the misses by kind.
 //
-//   bench_atelier DOSSIER_LISTES CARRIX_REMPLIR GRILLE_VIDE…
+//   bench_atelier [--note-min N] DOSSIER_LISTES CARRIX_REMPLIR GRILLE_VIDE…
 // DOSSIER_LISTES holds Bds/ (as carrix-bds writes it); the empty grids are filled in turn with
-// seeds 1, 2… until 20 are filled.
+// seeds 1, 2… until 20 are filled, with carrix-remplir's floor N when given (a higher floor keeps
+// to better-scored, more common words, as fills made with stricter lists would).
 #include "ApplicationFenetres.h"
 #include "Mesures.h"
 
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -59,9 +61,14 @@ double JusquAuxSections(AtelierDefinitions *atelier, const std::function<void()>
 int main(int argc, char *argv[])
 {
     bench::ApplicationFenetres application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    QStringList arguments = QCoreApplication::arguments();
+    QStringList plancher;
+    if (arguments.size() > 2 && arguments[1] == u"--note-min") {
+        plancher = {arguments[1], arguments[2]};
+        arguments.remove(1, 2);
+    }
     if (arguments.size() < 4) {
-        std::fprintf(stderr, "Usage : bench_atelier DOSSIER_LISTES CARRIX_REMPLIR GRILLE_VIDE…\n");
+        std::fprintf(stderr, "Usage : bench_atelier [--note-min N] DOSSIER_LISTES CARRIX_REMPLIR GRILLE_VIDE…\n");
         return 1;
     }
     const QString dossier = QDir(arguments[1]).absolutePath();
@@ -73,15 +80,16 @@ int main(int argc, char *argv[])
     for (int graine = 1; grilles.size() < 20 && graine <= 200; ++graine) {
         const QString vide = arguments[3 + (graine - 1) % (arguments.size() - 3)];
         QProcess remplir;
-        remplir.start(arguments[2],
-                      {QStringLiteral("--listes"), QDir(dossier).filePath(DossierListes::Nom()),
-                       QStringLiteral("--graine"), QString::number(graine), QStringLiteral("--temps-max"),
-                       QStringLiteral("20"), vide});
+        const QStringList options{QStringLiteral("--listes"),    QDir(dossier).filePath(DossierListes::Nom()),
+                                  QStringLiteral("--graine"),    QString::number(graine),
+                                  QStringLiteral("--temps-max"), QStringLiteral("20")};
+        remplir.start(arguments[2], options + plancher + QStringList{vide});
         remplir.waitForFinished(60000);
         if (remplir.exitCode() == 0)
             grilles << LireOctetsGrille(remplir.readAllStandardOutput()).grille.Cellules();
     }
-    std::printf("%lld grilles remplies\n", qlonglong(grilles.size()));
+    std::printf("%lld grilles remplies%s\n", qlonglong(grilles.size()),
+                plancher.isEmpty() ? "" : qPrintable(QStringLiteral(" (note minimale %1)").arg(plancher[1])));
     if (grilles.isEmpty())
         return 1;
 
@@ -151,7 +159,10 @@ int main(int argc, char *argv[])
                 ++couvertes;
                 continue;
             }
+            const bool abreviation = std::any_of(r.formes.cbegin(), r.formes.cend(),
+                                                 [](const QString &f) { return f.endsWith(u'.'); });
             const QString genre = place.longueur == 2 ? QStringLiteral("mot de deux lettres")
+                : abreviation                         ? QStringLiteral("abréviation (« oct. »)")
                 : !r.lemmes.isEmpty()
                 ? QStringLiteral("forme fléchie dont le lemme manque au Littré et aux synonymes")
                 : QStringLiteral("mot sans forme fléchie connue, absent du Littré et des synonymes");

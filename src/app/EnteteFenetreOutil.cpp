@@ -2,10 +2,12 @@
 
 #include "app/Couleurs.h"
 #include "platform/Apparence.h"
+#include "platform/Bureau.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
+#include <QMouseEvent>
 #include <QWidget>
 
 EnteteFenetreOutil EnteteFenetreOutil::Construire(QWidget *fenetre, const QString &titre, QPoint positionTitre,
@@ -33,4 +35,10 @@ EnteteFenetreOutil EnteteFenetreOutil::Construire(QWidget *fenetre, const QStrin
                                      entete.panneauFermer);
     entete.fermer->setGeometry(0, 0, 45, 25);
     return entete;
+}
+
+void EnteteFenetreOutil::DeplacerParSurface(QWidget *fenetre, const QMouseEvent &event)
+{
+    if (!fenetre->childAt(event.position().toPoint()))
+        DeplacerFenetre(fenetre, event.button());
 }

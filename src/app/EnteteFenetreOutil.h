@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QString>
 
+class QMouseEvent;
 class QWidget;
 class TLabel;
 class TPanel;
@@ -22,4 +23,6 @@ struct EnteteFenetreOutil
     // Gives the window that look and makes the pieces, in that order, on it: the title's text and
     // top-left corner, and the left edge of the close panel.
     static EnteteFenetreOutil Construire(QWidget *fenetre, const QString &titre, QPoint positionTitre, int xFermer);
+    // A press on the window's own surface, off its controls, drags it as its move button does.
+    static void DeplacerParSurface(QWidget *fenetre, const QMouseEvent &event);
 };

@@ -12,6 +12,7 @@
 #include "platform/StringGrid.h"
 
 #include <QFontInfo>
+#include <QRect>
 
 namespace {
 const QColor FondEchec(196, 160, 255);
@@ -46,6 +47,14 @@ void AssistantGrille::AssistantClick()
     Assistant->show();
     MettreAJourFond();
     Analyser();
+}
+
+QRect AssistantGrille::PlacePrevue()
+{
+    Creer();
+    if (Visible())
+        return Assistant->frameGeometry();
+    return QRect(m_form.PlaceACote(Assistant, FenetreAssistant::PlaceMemorisee()), Assistant->frameGeometry().size());
 }
 
 void AssistantGrille::Creer()

@@ -10,6 +10,7 @@ class ChargementRecherche;
 class FenetreAssistant;
 class ModeleGrille;
 class QColor;
+class QRect;
 class RemplissageGrille;
 class TForm1;
 class TStringGrid;
@@ -31,6 +32,9 @@ public:
     void SuivreListes(const RemplissageGrille &remplissage);
 
     void AssistantClick();
+    // Where the assistant stands, or would open now, in desktop coordinates: other tool windows
+    // keep clear of it.
+    QRect PlacePrevue();
     // While shown, a new analysis of the grid as it is.
     void Analyser();
     // The grid changed: a failed fill's place no longer holds, and a new analysis starts.

@@ -4,6 +4,7 @@
 
 #include "app/Couleurs.h"
 #include "app/EnteteFenetreOutil.h"
+#include "app/PlaceFenetreOutil.h"
 #include "assistant/ModeleCandidats.h"
 #include "assistant/NomEmplacement.h"
 #include "assistant/SectionStatistiques.h"
@@ -182,7 +183,7 @@ FenetreAssistant::~FenetreAssistant()
 {
     // Closing the program with the window open.
     if (isVisible())
-        MemoriserPlace();
+        ::MemoriserPlace(ClePlace, pos());
     if (m_arret)
         *m_arret = true;
     m_veilleur.waitForFinished();
@@ -243,10 +244,7 @@ void FenetreAssistant::AgrandirTexte(int pixels)
 
 std::optional<QPoint> FenetreAssistant::PlaceMemorisee()
 {
-    const QVariant place = Reglages().value(ClePlace);
-    if (!place.canConvert<QPoint>())
-        return std::nullopt;
-    return place.toPoint();
+    return ::PlaceMemorisee(ClePlace);
 }
 
 void FenetreAssistant::Afficher(int colonne, int ligne)
@@ -336,19 +334,12 @@ void FenetreAssistant::MontrerNombre(const Liste &liste)
 
 void FenetreAssistant::mousePressEvent(QMouseEvent *event)
 {
-    // Dragging the window by its own surface, as by its move button.
-    if (!childAt(event->position().toPoint()))
-        DeplacerFenetre(this, event->button());
+    EnteteFenetreOutil::DeplacerParSurface(this, *event);
 }
 
 void FenetreAssistant::hideEvent(QHideEvent *event)
 {
-    MemoriserPlace();
+    // Kept as the window leaves the screen rather than at every step of a drag: each write reaches the disk.
+    ::MemoriserPlace(ClePlace, pos());
     QWidget::hideEvent(event);
-}
-
-// Kept as the window leaves the screen rather than at every step of a drag: each write reaches the disk.
-void FenetreAssistant::MemoriserPlace() const
-{
-    Reglages().setValue(ClePlace, pos());
 }

@@ -110,7 +110,6 @@ private:
     void CreerListe(Sens sens, QVBoxLayout *corps);
     void AfficherPlace(int colonne, int ligne, Sens sens);
     void AppliquerOrdre();
-    void MemoriserPlace() const;
     void MontrerNombre(const Liste &liste);
 
     QFutureWatcher<std::shared_ptr<Resultat>> m_veilleur;

@@ -1,6 +1,8 @@
 #include "AtelierDefinitions.h"
 
+#include "app/PlaceFenetreOutil.h"
 #include "app/Unit1.h"
+#include "assistant/AssistantGrille.h"
 #include "assistant/NomEmplacement.h"
 #include "atelier/BaseDefinitions.h"
 #include "atelier/ConsultationAtelier.h"
@@ -22,13 +24,17 @@
 #include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
+#include "platform/ToolBar.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -155,11 +161,33 @@ void AtelierDefinitions::Basculer()
         return;
     }
     CreerFenetre();
-    m_fenetre->move(m_form.PlaceACote(m_fenetre, FenetreAtelier::PlaceMemorisee()));
+    m_fenetre->move(PlaceOuverture());
     m_fenetre->show();
     m_colonne = m_form.Grille->Col();
     m_ligne = m_form.Grille->Row();
     Consulter();
+}
+
+QPoint AtelierDefinitions::PlaceOuverture() const
+{
+    QList<QRect> ecrans;
+    for (const QScreen *ecran : QGuiApplication::screens())
+        ecrans << ecran->availableGeometry();
+    const QRect barre(m_form.ToolBar1->mapToGlobal(QPoint(0, 0)), m_form.ToolBar1->size());
+    // The cells in view, not the whole control: a small grid leaves the rest of its page free.
+    const TStringGrid *grille = m_form.Grille;
+    QRect cases = grille->rect();
+    if (const QRect derniere = grille->CellRect(grille->ColCount() - 1, 0); derniere.isValid())
+        cases.setRight(std::min(cases.right(), derniere.right()));
+    if (const QRect derniere = grille->CellRect(0, grille->RowCount() - 1); derniere.isValid())
+        cases.setBottom(std::min(cases.bottom(), derniere.bottom()));
+    // The page tabs, between the toolbar and the page, stay in reach.
+    const QRect onglets(QPoint(barre.left(), barre.bottom() + 1),
+                        QPoint(barre.right(), m_form.Mot->mapToGlobal(QPoint(0, 0)).y() - 1));
+    // Both tool windows can be open together: the workbench keeps off the assistant's place.
+    return PlaceFenetreOutil(ecrans, m_form.frameGeometry(), barre, m_fenetre->frameGeometry().size(),
+                             FenetreAtelier::PlaceMemorisee(), {m_form.Construction->PlacePrevue(), onglets},
+                             QRect(grille->mapToGlobal(cases.topLeft()), cases.size()));
 }
 
 void AtelierDefinitions::InverserSens()

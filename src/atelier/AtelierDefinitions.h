@@ -49,6 +49,9 @@ Q_SIGNALS:
 
 private:
     void CreerFenetre();
+    // Where the window opens: where it was left, else a place of its own beside the main window,
+    // clear of the assistant's and then of the grid's.
+    QPoint PlaceOuverture() const;
     void Consulter();
     void Chercher();
     void IndexerDossier();

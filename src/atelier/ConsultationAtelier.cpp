@@ -114,6 +114,10 @@ ConsultationAtelier::Resultat ConsultationAtelier::Consulter(const QByteArray &m
             ajouter(forme);
         for (const QString &lemme : std::as_const(resultat.lemmes))
             ajouter(lemme);
+        // A phrase written solid in the grid ("de côté" for DECOTE), or a spelling the forms lack.
+        for (const QString &entree : thesaurus->Entrees(mot))
+            if (!resultat.formes.contains(entree) && !resultat.lemmes.contains(entree))
+                ajouter(entree);
     } else {
         resultat.absents << Absent(QStringLiteral("Le dictionnaire des synonymes"), QStringLiteral("mythes-fr"),
                                    m_erreurThesaurus);

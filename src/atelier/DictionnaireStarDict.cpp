@@ -117,6 +117,10 @@ QByteArray CleDeTitre(const QString &titre, QHash<char32_t, QByteArray> &connues
     const qsizetype virgule = mot.indexOf(u',');
     if (virgule > 0)
         mot.truncate(virgule);
+    // "ABSTENIR (S')", "ABORDÉE (D')": the pronoun or word the headword goes with is no part of it.
+    const qsizetype parenthese = mot.indexOf(u'(');
+    if (parenthese > 0)
+        mot.truncate(parenthese);
     // "ALLER.2": the homonym's number.
     const qsizetype point = mot.lastIndexOf(u'.');
     if (point > 0 && point + 1 < mot.size()

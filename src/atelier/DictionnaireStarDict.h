@@ -11,9 +11,9 @@
 
 // A StarDict dictionary (its .ifo, .idx and .dict.dz or .dict files) read by random access: the
 // index is kept in memory, sorted by the key a grid word has (capitals without accents, letters
-// only: "RIVIÈRE" and "Rivière, ère" are both RIVIERE; a homonym's ".2" left out), and an article
-// is read from the dictzip file through its chunk table, one 58 KB chunk or so at a time, never
-// by inflating the whole file. Safe to read from several threads.
+// only: "RIVIÈRE" and "Rivière, ère" are both RIVIERE; a homonym's ".2" and a pronominal verb's
+// "(S')" left out), and an article is read from the dictzip file through its chunk table, one
+// 58 KB chunk or so at a time, never by inflating the whole file. Safe to read from several threads.
 class DictionnaireStarDict
 {
 public:

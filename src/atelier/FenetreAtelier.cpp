@@ -2,6 +2,7 @@
 
 #include "app/Couleurs.h"
 #include "app/EnteteFenetreOutil.h"
+#include "app/PlaceFenetreOutil.h"
 #include "atelier/RenduLittre.h"
 #include "platform/Apparence.h"
 #include "platform/Bureau.h"
@@ -14,10 +15,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextBrowser>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -30,11 +29,6 @@ constexpr int HauteurEntete = 31;
 constexpr int SensMontres = 3;
 const QString ClePlace = QStringLiteral("Atelier/Place");
 const QString LienSuite = QStringLiteral("suite:");
-
-QSettings Reglages()
-{
-    return QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix"));
-}
 
 QString Date(const QDateTime &date)
 {
@@ -168,7 +162,7 @@ FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt:
 FenetreAtelier::~FenetreAtelier()
 {
     if (isVisible())
-        MemoriserPlace();
+        ::MemoriserPlace(ClePlace, pos());
 }
 
 void FenetreAtelier::Attendre(const QString &titre)
@@ -315,25 +309,17 @@ void FenetreAtelier::FinIndexation(const QString &bilan)
 
 std::optional<QPoint> FenetreAtelier::PlaceMemorisee()
 {
-    const QVariant place = Reglages().value(ClePlace);
-    if (!place.canConvert<QPoint>())
-        return std::nullopt;
-    return place.toPoint();
+    return ::PlaceMemorisee(ClePlace);
 }
 
 void FenetreAtelier::mousePressEvent(QMouseEvent *event)
 {
-    if (!childAt(event->position().toPoint()))
-        DeplacerFenetre(this, event->button());
+    EnteteFenetreOutil::DeplacerParSurface(this, *event);
 }
 
 void FenetreAtelier::hideEvent(QHideEvent *event)
 {
-    MemoriserPlace();
+    // Kept as the window leaves the screen rather than at every step of a drag: each write reaches the disk.
+    ::MemoriserPlace(ClePlace, pos());
     QWidget::hideEvent(event);
-}
-
-void FenetreAtelier::MemoriserPlace() const
-{
-    Reglages().setValue(ClePlace, pos());
 }

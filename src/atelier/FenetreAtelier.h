@@ -83,7 +83,6 @@ protected:
 private:
     void MontrerArticles();
     void MontrerDefinitions(const QList<BaseDefinitions::Definition> &definitions, bool avecMot);
-    void MemoriserPlace() const;
 
     Fiche m_fiche;
     // The articles unfolded by the user.

@@ -65,7 +65,7 @@ void Orthographe::Ouvrir()
         return;
     }
     m_hunspell = std::move(hunspell);
-    // A list that cannot be read adds nothing; its words come back once it can.
+    // A list that cannot be read adds nothing and is reported; its words come back once it can.
     if (!QFileInfo::exists(m_personnel))
         return;
     try {
@@ -77,7 +77,9 @@ void Orthographe::Ouvrir()
                 m_hunspell->add(mot.toStdString());
             }
         }
-    } catch (const Exception &) {
+    } catch (const Exception &e) {
+        m_listeIllisible = QStringLiteral("Dictionnaire personnel illisible, ses mots ne sont pas reconnus : %1")
+                               .arg(e.Message());
     }
 }
 
@@ -86,6 +88,13 @@ QString Orthographe::Absence()
     const std::lock_guard verrou(m_verrou);
     Ouvrir();
     return m_absence;
+}
+
+QString Orthographe::ListeIllisible()
+{
+    const std::lock_guard verrou(m_verrou);
+    Ouvrir();
+    return m_listeIllisible;
 }
 
 bool Orthographe::Correct(const QString &mot)

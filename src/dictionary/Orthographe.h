@@ -29,6 +29,9 @@ public:
     // Why words cannot be checked, in French (the dictionary missing, unreadable or not in
     // UTF-8), or an empty text. Opens the dictionary if need be.
     QString Absence();
+    // Why the user's list, present, adds none of its words (it cannot be read), in French, or an
+    // empty text. The words are still checked against the dictionary. Opens it if need be.
+    QString ListeIllisible();
     // Whether the dictionary or the user's list knows the word; true when there is no dictionary,
     // since then nothing can be called a fault.
     bool Correct(const QString &mot);
@@ -47,6 +50,7 @@ private:
     QString m_personnel;
     bool m_ouvert = false;
     QString m_absence;
+    QString m_listeIllisible;
     std::unique_ptr<Hunspell> m_hunspell;
     QSet<QString> m_personnels;
 };

@@ -67,6 +67,11 @@ QString CorrecteurOrthographe::Absence()
     return m_orthographe->Absence();
 }
 
+QString CorrecteurOrthographe::ListeIllisible()
+{
+    return m_orthographe->ListeIllisible();
+}
+
 CorrecteurOrthographe::Etat CorrecteurOrthographe::EtatMot(const QString &mot)
 {
     const auto reponse = m_reponses.constFind(mot);

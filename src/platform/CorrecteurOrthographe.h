@@ -28,6 +28,8 @@ public:
     void FixerActif(bool actif);
     // Why nothing can be checked (no dictionary), in French, or an empty text.
     QString Absence();
+    // Why the user's word list adds nothing (it cannot be read), in French, or an empty text.
+    QString ListeIllisible();
 
     // Whether words wait for their answer.
     bool EnAttente() const { return !m_file.isEmpty() || !m_lot.isEmpty(); }

@@ -78,6 +78,8 @@ QMenu *TRichEdit::MenuContextuel(const QPoint &position)
     if (const QString absence = correcteur.Absence(); !absence.isEmpty()) {
         verifier->setEnabled(false);
         menu->addAction(absence)->setEnabled(false);
+    } else if (const QString illisible = correcteur.ListeIllisible(); !illisible.isEmpty()) {
+        menu->addAction(illisible)->setEnabled(false);
     }
     return menu;
 }

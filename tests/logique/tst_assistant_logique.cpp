@@ -54,6 +54,8 @@ class TestAssistantLogique : public QObject
 private Q_SLOTS:
     void place_data();
     void place();
+    void placeClearOfAnotherToolWindow_data();
+    void placeClearOfAnotherToolWindow();
     void candidatesComeInBatches();
     void filter_data();
     void filter();
@@ -98,6 +100,54 @@ void TestAssistantLogique::place()
     QFETCH(QPoint, attendue);
     const QRect barre(principale.left() + 4, principale.top() + 30, principale.width() - 8, 40);
     QCOMPARE(PlaceFenetreOutil(ecrans, principale, barre, QSize(400, 660), memorisee), attendue);
+}
+
+// The workbench (460 × 720) opening while the assistant (400 × 780) is open or due to open in
+// `autres`; the main window at the top left as the program starts, its 13 × 13 grid at its left.
+void TestAssistantLogique::placeClearOfAnotherToolWindow_data()
+{
+    QTest::addColumn<QRect>("ecran");
+    QTest::addColumn<QList<QRect>>("autres");
+    QTest::addColumn<QRect>("grille");
+    QTest::addColumn<std::optional<QPoint>>("memorisee");
+    QTest::addColumn<QPoint>("attendue");
+    const QRect petite(5, 90, 364, 364);
+    const QRect pleine(5, 90, 1246, 723);
+    const QRect onglets(5, 71, 1248, 19);
+    const std::optional<QPoint> aucune;
+    // 1920 × 1080 and 1400 × 900: no room beside the window for both, so over its clue side.
+    QTest::newRow("1920 x 1080, assistant at the right: left of it, below the toolbar")
+        << QRect(0, 0, 1920, 1080) << QList<QRect>{QRect(1265, 1, 400, 780)} << petite << aucune << QPoint(797, 79);
+    QTest::newRow("1400 x 900, assistant over the window: left of it, below the toolbar")
+        << QRect(0, 0, 1400, 900) << QList<QRect>{QRect(1000, 79, 400, 780)} << petite << aucune << QPoint(532, 79);
+    QTest::newRow("1400 x 900, page tabs kept clear too: below them")
+        << QRect(0, 0, 1400, 900) << QList<QRect>{QRect(1000, 79, 400, 780), onglets} << petite << aucune
+        << QPoint(532, 98);
+    QTest::newRow("wide screen: next to the assistant")
+        << QRect(0, 0, 2560, 1600) << QList<QRect>{QRect(1265, 1, 400, 780)} << petite << aucune << QPoint(1673, 1);
+    QTest::newRow("tall screen: below the assistant")
+        << QRect(0, 0, 1800, 1600) << QList<QRect>{QRect(1265, 1, 400, 780)} << petite << aucune << QPoint(1265, 789);
+    QTest::newRow("assistant left of the window: right of the window")
+        << QRect(0, 0, 2200, 1080) << QList<QRect>{QRect(10, 300, 400, 780)} << petite << aucune << QPoint(1265, 1);
+    QTest::newRow("grid over the whole window: over its far side, still clear of the assistant")
+        << QRect(0, 0, 1400, 900) << QList<QRect>{QRect(1000, 79, 400, 780)} << pleine << aucune << QPoint(532, 79);
+    QTest::newRow("no room clear of the assistant: as alone, against the screen's edge")
+        << QRect(0, 0, 1400, 900) << QList<QRect>{QRect(0, 79, 1400, 780)} << petite << aucune << QPoint(940, 79);
+    QTest::newRow("remembered, even over the assistant")
+        << QRect(0, 0, 1920, 1080) << QList<QRect>{QRect(1265, 1, 400, 780)} << petite
+        << std::optional<QPoint>(QPoint(1300, 100)) << QPoint(1300, 100);
+}
+
+void TestAssistantLogique::placeClearOfAnotherToolWindow()
+{
+    QFETCH(QRect, ecran);
+    QFETCH(QList<QRect>, autres);
+    QFETCH(QRect, grille);
+    QFETCH(std::optional<QPoint>, memorisee);
+    QFETCH(QPoint, attendue);
+    const QRect principale(1, 1, 1256, 833);
+    const QRect barre(principale.left() + 4, principale.top() + 30, principale.width() - 8, 40);
+    QCOMPARE(PlaceFenetreOutil({ecran}, principale, barre, QSize(460, 720), memorisee, autres, grille), attendue);
 }
 
 void TestAssistantLogique::candidatesComeInBatches()

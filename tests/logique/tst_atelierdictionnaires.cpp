@@ -98,6 +98,7 @@ const QList<std::pair<QByteArray, QByteArray>> ArticlesEssai = {
     {"RIVIERE", "<b>1\xc2\xb0</b> Cours d'eau qui se jette dans un autre."},
     {"RIVI\xc3\x88RE", "<b>1\xc2\xb0</b> Cours d'eau qui se jette dans un autre."},
     {"ACI\xc3\x89REUX, EUSE", "Qui a la nature de l'acier."},
+    {"ABSTENIR (S')", "Se retenir de faire."},
     {"-ET", "Suffixe diminutif."},
     {"ET", "Conjonction."},
 };
@@ -147,6 +148,8 @@ void TestAtelierDictionnaires::stardictFindsArticlesByGridWord_data()
             << compresse << bloc << "RIVIERE" << QStringList{"RIVIERE"} << "<b>1°</b> Cours d'eau";
         QTest::newRow(n + ": feminine ending after the comma")
             << compresse << bloc << "aciéreux" << QStringList{"ACIÉREUX, EUSE"} << "Qui a la nature";
+        QTest::newRow(n + ": pronominal verb, its pronoun in brackets")
+            << compresse << bloc << "ABSTENIR" << QStringList{"ABSTENIR (S')"} << "Se retenir";
         QTest::newRow(n + ": a suffix is no word") << compresse << bloc << "ET" << QStringList{"ET"} << "Conjonction.";
         QTest::newRow(n + ": unknown") << compresse << bloc << "RUISSEAU" << QStringList{} << "";
     }
@@ -251,7 +254,8 @@ void TestAtelierDictionnaires::installedLittreHasKnownHeadwords()
     QVERIFY(littre.Nombre() > 100000);
     for (const auto &[mot, attendu] :
          {std::pair{"RIVIERE", "Cours d'eau"}, std::pair{"MAISON", "Bâtiment"},
-          std::pair{"ETE", "La saison qui suit le printemps"}, std::pair{"ZEBRE", "robe dont le fond jaune"}}) {
+          std::pair{"ETE", "La saison qui suit le printemps"}, std::pair{"ZEBRE", "robe dont le fond jaune"},
+          std::pair{"ACCROUPIR", "S'asseoir sur les talons"}}) {
         const QList<DictionnaireStarDict::Article> articles = littre.Articles(QString::fromUtf8(mot));
         QVERIFY2(!articles.isEmpty(), mot);
         QVERIFY2(
@@ -359,6 +363,9 @@ void TestAtelierDictionnaires::thesaurusGroupsSynonymsByPartOfSpeech()
     QCOMPARE(groupes[1].nature, QStringLiteral("Adjectif"));
     QCOMPARE(groupes[1].synonymes, QStringList{"riverain"});
     QVERIFY(thesaurus.Synonymes(QStringLiteral("océan")).isEmpty());
+    // Found as the grid writes them.
+    QCOMPARE(thesaurus.Entrees("RIVIERE"), QStringList{"rivière"});
+    QCOMPARE(thesaurus.Entrees("OCEAN"), QStringList{});
 
     const QString idx = Installe(ConsultationAtelier::Sources::Systeme().thesaurus);
     if (idx.isEmpty())
@@ -367,6 +374,7 @@ void TestAtelierDictionnaires::thesaurusGroupsSynonymsByPartOfSpeech()
     QVERIFY(!installe.isEmpty());
     QCOMPARE(installe[0].nature, QStringLiteral("Nom"));
     QVERIFY(installe[0].synonymes.contains(QStringLiteral("fleuve")));
+    QVERIFY(ThesaurusMythes(idx).Entrees("DECOTE").contains(QStringLiteral("de côté")));
 }
 
 void TestAtelierDictionnaires::lookupJoinsFormsLemmasAndSourcesAndNamesMissingPackages()

@@ -4,6 +4,7 @@
 #include "dictionary/DecoupageMots.h"
 #include "dictionary/Orthographe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void dictionnaire();
     void suggestions();
     void motsPersonnels();
+    void unreadablePersonalListIsReported();
     void dictionnaireAbsent();
 
 private:
@@ -150,6 +152,25 @@ void TestOrthographe::motsPersonnels()
     QVERIFY(apres.Correct(QStringLiteral("Zorglub")));
     QVERIFY(apres.Correct(QStringLiteral("aréopagiste")));
     QVERIFY(!apres.Correct(QStringLiteral("Zorglubb")));
+    QCOMPARE(apres.ListeIllisible(), QString());
+}
+
+void TestOrthographe::unreadablePersonalListIsReported()
+{
+    if (!DictionnairePresent())
+        QSKIP("no French Hunspell dictionary installed");
+    // A folder where the list should be: unreadable even for root.
+    QTemporaryDir dossier;
+    const QString liste = dossier.filePath(QStringLiteral("dictionnaire-personnel.txt"));
+    QVERIFY(QDir().mkdir(liste));
+    Orthographe orthographe(Orthographe::DictionnaireSysteme(), liste);
+    const QString avis = orthographe.ListeIllisible();
+    QVERIFY2(avis.startsWith(QStringLiteral("Dictionnaire personnel illisible")), qPrintable(avis));
+    QVERIFY2(avis.contains(QStringLiteral("dictionnaire-personnel.txt")), qPrintable(avis));
+    // The check goes on with the dictionary alone.
+    QCOMPARE(orthographe.Absence(), QString());
+    QVERIFY(orthographe.Correct(QStringLiteral("rivière")));
+    QVERIFY(!orthographe.Correct(QStringLiteral("rivierre")));
 }
 
 void TestOrthographe::dictionnaireAbsent()
