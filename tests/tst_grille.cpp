@@ -135,9 +135,9 @@ void TestGrille::gridPage()
     QCOMPARE(form->Hor->Text(), QStringLiteral("45"));
     QCOMPARE(form->Ver->Text(), QStringLiteral("26"));
     QCOMPARE(form->Hor->geometry(), QRect(188, 240, 33, 28));
-    QCOMPARE(form->UpDown2->geometry(), QRect(221, 272, 16, 28));
-    QCOMPARE(form->UpDown1->toolTip(), QStringLiteral("Cases horizontales"));
-    QCOMPARE(form->UpDown2->toolTip(), QStringLiteral("Cases verticales"));
+    QCOMPARE(Controle<TUpDown>(form, "UpDown2")->geometry(), QRect(221, 272, 16, 28));
+    QCOMPARE(Controle<TUpDown>(form, "UpDown1")->toolTip(), QStringLiteral("Cases horizontales"));
+    QCOMPARE(Controle<TUpDown>(form, "UpDown2")->toolTip(), QStringLiteral("Cases verticales"));
     QCOMPARE(form->TailleGrille1->text(), QStringLiteral("Validation de la nouvelle Taille"));
     QCOMPARE(form->TailleGrille1->geometry(), QRect(8, 320, 229, 25));
     QCOMPARE(Controle<TLabel>(form, "Label5")->text(), QStringLiteral("Changer la taille du Mots-croisés"));
@@ -267,13 +267,13 @@ void TestGrille::upDownLimits()
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
-    form->UpDown1->Step(1);
+    Controle<TUpDown>(form, "UpDown1")->Step(1);
     QCOMPARE(form->Hor->Text(), QStringLiteral("45"));
-    form->UpDown2->Step(1);
+    Controle<TUpDown>(form, "UpDown2")->Step(1);
     QCOMPARE(form->Ver->Text(), QStringLiteral("26"));
     for (int i = 0; i < 50; ++i) {
-        form->UpDown1->Step(-1);
-        form->UpDown2->Step(-1);
+        Controle<TUpDown>(form, "UpDown1")->Step(-1);
+        Controle<TUpDown>(form, "UpDown2")->Step(-1);
     }
     QCOMPARE(form->Hor->Text(), QStringLiteral("3"));
     QCOMPARE(form->Ver->Text(), QStringLiteral("3"));

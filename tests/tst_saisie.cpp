@@ -2,6 +2,7 @@
 // logique/tst_reglesgrille.cpp).
 #include "CarrixFixture.h"
 #include "Clavier.h"
+#include "Controle.h"
 #include "ScriptedDriver.h"
 
 #include "app/Unit1.h"
@@ -179,8 +180,8 @@ void TestSaisie::typingOptions()
     CarrixFixture f;
     f.Start();
     TForm1 *form = f.Form1();
-    form->SauterCasesNoires->setChecked(sauter);
-    form->SansAccents->setChecked(sansAccents);
+    Controle<QCheckBox>(form, "SauterCasesNoires")->setChecked(sauter);
+    Controle<QCheckBox>(form, "SansAccents")->setChecked(sansAccents);
     TStringGrid *grille = form->Grille;
     grille->SetCell(5, 2, CaseNoire);
     grille->setFocus();
@@ -201,16 +202,16 @@ void TestSaisie::optionsKeptBetweenRuns()
     {
         CarrixFixture f;
         f.Start();
-        QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
-        QVERIFY(!f.Form1()->SansAccents->isChecked());
+        QVERIFY(!Controle<QCheckBox>(f.Form1(), "SauterCasesNoires")->isChecked());
+        QVERIFY(!Controle<QCheckBox>(f.Form1(), "SansAccents")->isChecked());
         QCOMPARE(f.Form1()->SymetrieSaisie->currentIndex(), 0);
-        f.Form1()->SansAccents->setChecked(true);
+        Controle<QCheckBox>(f.Form1(), "SansAccents")->setChecked(true);
         f.Form1()->SymetrieSaisie->setCurrentIndex(2);
     }
     CarrixFixture f;
     f.Start();
-    QVERIFY(!f.Form1()->SauterCasesNoires->isChecked());
-    QVERIFY(f.Form1()->SansAccents->isChecked());
+    QVERIFY(!Controle<QCheckBox>(f.Form1(), "SauterCasesNoires")->isChecked());
+    QVERIFY(Controle<QCheckBox>(f.Form1(), "SansAccents")->isChecked());
     QCOMPARE(f.Form1()->SymetrieSaisie->currentText(), QStringLiteral("miroir horizontal"));
 }
 

@@ -28,6 +28,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 #include "platform/ToolBar.h"
+#include "platform/UpDown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -251,7 +252,9 @@ void TForm1::NommerControles()
         {QLatin1StringView("Label5"), Label5},          {QLatin1StringView("Label6"), Label6},
         {QLatin1StringView("Label7"), Label7},          {QLatin1StringView("PanQ"), PanQ},
         {QLatin1StringView("Panel1"), Panel1},          {QLatin1StringView("PanelSaisie"), PanelSaisie},
-        {QLatin1StringView("LabelSaisie"), LabelSaisie}};
+        {QLatin1StringView("LabelSaisie"), LabelSaisie},    {QLatin1StringView("UpDown1"), UpDown1},
+        {QLatin1StringView("UpDown2"), UpDown2},            {QLatin1StringView("SauterCasesNoires"), SauterCasesNoires},
+        {QLatin1StringView("SansAccents"), SansAccents},    {QLatin1StringView("LabelSymetrie"), LabelSymetrie}};
     for (const auto &[nom, controle] : noms)
         controle->setObjectName(nom);
 }

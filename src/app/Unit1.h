@@ -125,9 +125,7 @@ public:
     TPanel *Panel4 = nullptr;
     TPanel *Panel3 = nullptr;
     TEdit *Hor = nullptr;
-    TUpDown *UpDown1 = nullptr;
     TEdit *Ver = nullptr;
-    TUpDown *UpDown2 = nullptr;
     QPushButton *TailleGrille1 = nullptr;
     TEdit *Edit3 = nullptr;
     QPushButton *Verif = nullptr;
@@ -138,9 +136,6 @@ public:
     QPushButton *Routine = nullptr;
 
     // Typing options, under the size controls; kept between runs
-    QCheckBox *SauterCasesNoires = nullptr;
-    QCheckBox *SansAccents = nullptr;
-    TLabel *LabelSymetrie = nullptr;
     QComboBox *SymetrieSaisie = nullptr;
 
     // Word finder, in the free area of the same page
@@ -226,6 +221,11 @@ private:
     TLabel *Label6 = nullptr;
     TPanel *PanelSaisie = nullptr;
     TLabel *LabelSaisie = nullptr;
+    TUpDown *UpDown1 = nullptr;
+    TUpDown *UpDown2 = nullptr;
+    QCheckBox *SauterCasesNoires = nullptr;
+    QCheckBox *SansAccents = nullptr;
+    TLabel *LabelSymetrie = nullptr;
     std::unique_ptr<TOpenDialog> OpenDialog1;
     std::unique_ptr<TSaveDialog> SaveDialog;
     std::unique_ptr<TPrintDialog> PrintDialog1;
