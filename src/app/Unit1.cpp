@@ -247,14 +247,14 @@ void TForm1::CreerDialogues()
 void TForm1::NommerControles()
 {
     const std::pair<QLatin1StringView, QWidget *> noms[] = {
-        {QLatin1StringView("Label1"), Label1},          {QLatin1StringView("Label2"), Label2},
-        {QLatin1StringView("Label3"), Label3},          {QLatin1StringView("Label4"), Label4},
-        {QLatin1StringView("Label5"), Label5},          {QLatin1StringView("Label6"), Label6},
-        {QLatin1StringView("Label7"), Label7},          {QLatin1StringView("PanQ"), PanQ},
-        {QLatin1StringView("Panel1"), Panel1},          {QLatin1StringView("PanelSaisie"), PanelSaisie},
-        {QLatin1StringView("LabelSaisie"), LabelSaisie},    {QLatin1StringView("UpDown1"), UpDown1},
-        {QLatin1StringView("UpDown2"), UpDown2},            {QLatin1StringView("SauterCasesNoires"), SauterCasesNoires},
-        {QLatin1StringView("SansAccents"), SansAccents},    {QLatin1StringView("LabelSymetrie"), LabelSymetrie}};
+        {QLatin1StringView("Label1"), Label1},           {QLatin1StringView("Label2"), Label2},
+        {QLatin1StringView("Label3"), Label3},           {QLatin1StringView("Label4"), Label4},
+        {QLatin1StringView("Label5"), Label5},           {QLatin1StringView("Label6"), Label6},
+        {QLatin1StringView("Label7"), Label7},           {QLatin1StringView("PanQ"), PanQ},
+        {QLatin1StringView("Panel1"), Panel1},           {QLatin1StringView("PanelSaisie"), PanelSaisie},
+        {QLatin1StringView("LabelSaisie"), LabelSaisie}, {QLatin1StringView("UpDown1"), UpDown1},
+        {QLatin1StringView("UpDown2"), UpDown2},         {QLatin1StringView("SauterCasesNoires"), SauterCasesNoires},
+        {QLatin1StringView("SansAccents"), SansAccents}, {QLatin1StringView("LabelSymetrie"), LabelSymetrie}};
     for (const auto &[nom, controle] : noms)
         controle->setObjectName(nom);
 }
