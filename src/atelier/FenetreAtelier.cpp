@@ -35,6 +35,11 @@ QString Date(const QDateTime &date)
     return QLocale(QLocale::French).toString(date.date(), QStringLiteral("d MMMM yyyy"));
 }
 
+QFont PoliceCorps()
+{
+    return Police(QStringLiteral("MS Sans Serif"), 11);
+}
+
 bool MemeDefinition(const QString &a, const QString &b)
 {
     return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
@@ -55,52 +60,73 @@ FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt:
     Lier(BDE1, &TSpeedButton::MouseDown, this,
          [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { DeplacerFenetre(this, b); });
 
-    const QFont police = Police(QStringLiteral("MS Sans Serif"), 11);
     auto *corps = new QVBoxLayout(this);
     corps->setContentsMargins(8, HauteurEntete, 8, 8);
     corps->setSpacing(4);
-    const auto etiquette = [this](const QString &texte, const QColor &couleur = Couleurs::clWhite) {
-        auto *label = new TLabel(texte, this);
-        label->SetFontColor(couleur);
-        label->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
-        label->setWordWrap(true);
-        return label;
-    };
-    const auto liste = [this, &police](int colonnes) {
-        auto *vue = new QTreeWidget(this);
-        vue->setFont(police);
-        vue->setColumnCount(colonnes);
-        vue->setHeaderHidden(true);
-        vue->setRootIsDecorated(false);
-        vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        vue->setToolTip(QStringLiteral("Double-cliquez pour mettre le texte dans la définition du mot"));
-        QPalette p = vue->palette();
-        p.setColor(QPalette::Base, Couleurs::clAqua);
-        vue->setPalette(p);
-        return vue;
-    };
+    CreerLignesMot(corps);
+    CreerLittre(corps);
+    CreerSynonymes(corps);
+    CreerMesDefinitions(corps);
+    CreerAvancement(corps);
+}
 
+TLabel *FenetreAtelier::Etiquette(const QString &texte, const QColor &couleur)
+{
+    auto *label = new TLabel(texte, this);
+    label->SetFontColor(couleur);
+    label->setFont(Police(QStringLiteral("MS Sans Serif"), 11, Graisse::Grasse));
+    label->setWordWrap(true);
+    return label;
+}
+
+QTreeWidget *FenetreAtelier::Liste(int colonnes)
+{
+    auto *vue = new QTreeWidget(this);
+    vue->setFont(PoliceCorps());
+    vue->setColumnCount(colonnes);
+    vue->setHeaderHidden(true);
+    vue->setRootIsDecorated(false);
+    vue->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vue->setToolTip(QStringLiteral("Double-cliquez pour mettre le texte dans la définition du mot"));
+    QPalette p = vue->palette();
+    p.setColor(QPalette::Base, Couleurs::clAqua);
+    vue->setPalette(p);
+    return vue;
+}
+
+QPushButton *FenetreAtelier::Bouton(const QString &texte, const QString &bulle)
+{
+    auto *bouton = new QPushButton(texte, this);
+    bouton->setFont(PoliceCorps());
+    bouton->setToolTip(bulle);
+    return bouton;
+}
+
+void FenetreAtelier::CreerLignesMot(QVBoxLayout *corps)
+{
     auto *ligneMot = new QHBoxLayout;
-    LabelMot = etiquette(QString());
+    LabelMot = Etiquette(QString(), Couleurs::clWhite);
     ligneMot->addWidget(LabelMot, 1);
-    AutreSens = new QPushButton(QStringLiteral("Autre sens"), this);
-    AutreSens->setFont(police);
-    AutreSens->setToolTip(QStringLiteral("Le mot de l'autre sens par la case courante (Maj+F3)"));
+    AutreSens = Bouton(QStringLiteral("Autre sens"),
+                       QStringLiteral("Le mot de l'autre sens par la case courante (Maj+F3)"));
     ligneMot->addWidget(AutreSens);
     corps->addLayout(ligneMot);
 
     auto *ligneEtat = new QHBoxLayout;
-    LabelEtat = etiquette(QString(), QColor(255, 236, 64));
+    LabelEtat = Etiquette(QString(), QColor(255, 236, 64));
     ligneEtat->addWidget(LabelEtat, 1);
-    ChercherMotif = new QPushButton(QStringLiteral("Chercher le motif"), this);
-    ChercherMotif->setFont(police);
-    ChercherMotif->setToolTip(QStringLiteral("Les mots des listes qui vont à cet emplacement (page « Recherche »)"));
+    ChercherMotif = Bouton(QStringLiteral("Chercher le motif"),
+                           QStringLiteral("Les mots des listes qui vont à cet emplacement (page « Recherche »)"));
     ligneEtat->addWidget(ChercherMotif);
     corps->addLayout(ligneEtat);
+    ChercherMotif->hide();
+}
 
-    corps->addWidget(etiquette(QStringLiteral("Littré")));
+void FenetreAtelier::CreerLittre(QVBoxLayout *corps)
+{
+    corps->addWidget(Etiquette(QStringLiteral("Littré"), Couleurs::clWhite));
     Littre = new QTextBrowser(this);
-    Littre->setFont(police);
+    Littre->setFont(PoliceCorps());
     Littre->setOpenLinks(false);
     corps->addWidget(Littre, 5);
     connect(Littre, &QTextBrowser::anchorClicked, this, [this](const QUrl &lien) {
@@ -112,32 +138,37 @@ FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt:
         MontrerArticles();
         Littre->verticalScrollBar()->setValue(defilement);
     });
+}
 
-    corps->addWidget(etiquette(QStringLiteral("Synonymes")));
-    Synonymes = liste(1);
+void FenetreAtelier::CreerSynonymes(QVBoxLayout *corps)
+{
+    corps->addWidget(Etiquette(QStringLiteral("Synonymes"), Couleurs::clWhite));
+    Synonymes = Liste(1);
     Synonymes->setRootIsDecorated(true);
     corps->addWidget(Synonymes, 2);
     connect(Synonymes, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
         if (item->parent())
             Q_EMIT TexteChoisi(item->text(0));
     });
+}
 
-    corps->addWidget(etiquette(QStringLiteral("Mes définitions")));
+void FenetreAtelier::CreerMesDefinitions(QVBoxLayout *corps)
+{
+    corps->addWidget(Etiquette(QStringLiteral("Mes définitions"), Couleurs::clWhite));
     auto *ligneRecherche = new QHBoxLayout;
     RechercheDefinitions = new QLineEdit(this);
-    RechercheDefinitions->setFont(police);
+    RechercheDefinitions->setFont(PoliceCorps());
     RechercheDefinitions->setPlaceholderText(QStringLiteral("Chercher dans mes définitions"));
     RechercheDefinitions->setClearButtonEnabled(true);
     ligneRecherche->addWidget(RechercheDefinitions, 1);
-    IndexerDossier = new QPushButton(QStringLiteral("Indexer un dossier…"), this);
-    IndexerDossier->setFont(police);
-    IndexerDossier->setToolTip(QStringLiteral("Ajouter à mes définitions celles des grilles d'un dossier"));
+    IndexerDossier = Bouton(QStringLiteral("Indexer un dossier…"),
+                            QStringLiteral("Ajouter à mes définitions celles des grilles d'un dossier"));
     ligneRecherche->addWidget(IndexerDossier);
     corps->addLayout(ligneRecherche);
-    LabelDejaUtilisee = etiquette(QString(), QColor(255, 190, 92));
+    LabelDejaUtilisee = Etiquette(QString(), QColor(255, 190, 92));
     LabelDejaUtilisee->hide();
     corps->addWidget(LabelDejaUtilisee);
-    MesDefinitions = liste(3);
+    MesDefinitions = Liste(3);
     MesDefinitions->header()->setStretchLastSection(false);
     MesDefinitions->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     MesDefinitions->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
@@ -145,18 +176,19 @@ FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt:
     corps->addWidget(MesDefinitions, 2);
     connect(MesDefinitions, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem *item) { Q_EMIT TexteChoisi(item->data(0, Qt::UserRole).toString()); });
+}
 
+void FenetreAtelier::CreerAvancement(QVBoxLayout *corps)
+{
     auto *ligneAvancement = new QHBoxLayout;
     Avancement = new QProgressBar(this);
-    Avancement->setFont(police);
+    Avancement->setFont(PoliceCorps());
     ligneAvancement->addWidget(Avancement, 1);
-    Arreter = new QPushButton(QStringLiteral("Arrêter"), this);
-    Arreter->setFont(police);
+    Arreter = Bouton(QStringLiteral("Arrêter"), QString());
     ligneAvancement->addWidget(Arreter);
     corps->addLayout(ligneAvancement);
     Avancement->hide();
     Arreter->hide();
-    ChercherMotif->hide();
 }
 
 FenetreAtelier::~FenetreAtelier()

@@ -8,11 +8,13 @@
 
 #include <optional>
 
+class QColor;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTextBrowser;
 class QTreeWidget;
+class QVBoxLayout;
 class TLabel;
 class TPanel;
 class TSpeedButton;
@@ -81,6 +83,16 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The window's parts, top to bottom.
+    void CreerLignesMot(QVBoxLayout *corps);
+    void CreerLittre(QVBoxLayout *corps);
+    void CreerSynonymes(QVBoxLayout *corps);
+    void CreerMesDefinitions(QVBoxLayout *corps);
+    void CreerAvancement(QVBoxLayout *corps);
+    TLabel *Etiquette(const QString &texte, const QColor &couleur);
+    QTreeWidget *Liste(int colonnes);
+    QPushButton *Bouton(const QString &texte, const QString &bulle);
+
     void MontrerArticles();
     void MontrerDefinitions(const QList<BaseDefinitions::Definition> &definitions, bool avecMot);
 
