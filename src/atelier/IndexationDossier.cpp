@@ -61,12 +61,16 @@ struct TexteDefinitions
     QString texte;
     QDateTime date;
 };
-} // namespace
 
-IndexationDossier::Bilan IndexationDossier::Indexer(const QString &dossier, BaseDefinitions &base,
-                                                    const std::atomic<bool> &arret, const Progression &progression)
+// What the folder's files turned out to be: grids, and clue texts by their template's shape.
+struct FichiersLus
 {
-    Bilan bilan;
+    QList<std::pair<QString, CasesGrille>> grilles;
+    QHash<QString, QList<TexteDefinitions>> textesParForme;
+};
+
+QStringList Chemins(const QString &dossier)
+{
     QStringList chemins;
     for (QDirIterator it(dossier, QDir::Files | QDir::Readable, QDirIterator::Subdirectories); it.hasNext();) {
         const QFileInfo info = it.nextFileInfo();
@@ -74,10 +78,61 @@ IndexationDossier::Bilan IndexationDossier::Indexer(const QString &dossier, Base
             chemins << info.absoluteFilePath();
     }
     chemins.sort();
+    return chemins;
+}
 
-    QList<std::pair<QString, CasesGrille>> grilles;
-    QHash<QString, QList<TexteDefinitions>> textesParForme;
-    for (const QString &chemin : std::as_const(chemins)) {
+// A grid, a clue text that follows a template, or neither (passed over).
+void Classer(const QString &chemin, FichiersLus &lus)
+{
+    try {
+        const QByteArray octets = LireFichier(chemin, TailleMaximale);
+        try {
+            lus.grilles.append({chemin, LireOctetsGrille(octets).grille.Cellules()});
+            return;
+        } catch (const Exception &) {
+        }
+        TexteLu lu = DocumentDefinitions::Decoder(octets, chemin);
+        const DefinitionsLues lues = LireDefinitions(lu.texte);
+        if (lues.conformes)
+            lus.textesParForme[Forme(lues.horizontalement, lues.verticalement)].append(
+                {chemin, std::move(lu.texte), QFileInfo(chemin).lastModified()});
+    } catch (const Exception &) {
+    } catch (const std::bad_alloc &) {
+    }
+}
+
+// Of the clue texts that follow the grid's template, the one in its folder whose name shares the
+// longest start with the grid's; none when no text follows it.
+const TexteDefinitions *TexteDeGrille(const QString &chemin, const CasesGrille &cases, const FichiersLus &lus)
+{
+    const QString nom = QFileInfo(chemin).completeBaseName();
+    const TexteDefinitions *meilleur = nullptr;
+    qsizetype commun = -1;
+    for (const bool romains : {false, true}) {
+        const auto textes = lus.textesParForme.constFind(Forme(LignesModele(cases, romains)));
+        if (textes == lus.textesParForme.constEnd())
+            continue;
+        for (const TexteDefinitions &t : *textes) {
+            const QFileInfo info(t.chemin);
+            const qsizetype n = DebutCommun(nom, info.completeBaseName())
+                + (info.path() == QFileInfo(chemin).path() ? 1000 : 0);
+            if (n > commun) {
+                commun = n;
+                meilleur = &t;
+            }
+        }
+    }
+    return meilleur;
+}
+} // namespace
+
+IndexationDossier::Bilan IndexationDossier::Indexer(const QString &dossier, BaseDefinitions &base,
+                                                    const std::atomic<bool> &arret, const Progression &progression)
+{
+    Bilan bilan;
+    const QStringList chemins = Chemins(dossier);
+    FichiersLus lus;
+    for (const QString &chemin : chemins) {
         if (arret) {
             bilan.arrete = true;
             return bilan;
@@ -85,65 +140,33 @@ IndexationDossier::Bilan IndexationDossier::Indexer(const QString &dossier, Base
         if (progression)
             progression(bilan.fichiers, int(chemins.size()));
         ++bilan.fichiers;
-        try {
-            const QByteArray octets = LireFichier(chemin, TailleMaximale);
-            try {
-                grilles.append({chemin, LireOctetsGrille(octets).grille.Cellules()});
-                continue;
-            } catch (const Exception &) {
-            }
-            TexteLu lu = DocumentDefinitions::Decoder(octets, chemin);
-            const DefinitionsLues lues = LireDefinitions(lu.texte);
-            if (lues.conformes)
-                textesParForme[Forme(lues.horizontalement, lues.verticalement)].append(
-                    {chemin, std::move(lu.texte), QFileInfo(chemin).lastModified()});
-        } catch (const Exception &) {
-        } catch (const std::bad_alloc &) {
-        }
+        Classer(chemin, lus);
     }
     if (progression)
         progression(bilan.fichiers, int(chemins.size()));
 
     QList<std::pair<QString, QList<BaseDefinitions::Definition>>> lot;
-    const auto ecrire = [&] {
-        base.RetenirPlusieurs(lot);
-        lot.clear();
-    };
-    for (const auto &[chemin, cases] : std::as_const(grilles)) {
+    for (const auto &[chemin, cases] : std::as_const(lus.grilles)) {
         if (arret) {
             bilan.arrete = true;
             break;
         }
-        const QString nom = QFileInfo(chemin).completeBaseName();
-        const TexteDefinitions *meilleur = nullptr;
-        qsizetype commun = -1;
-        for (const bool romains : {false, true}) {
-            const auto textes = textesParForme.constFind(Forme(LignesModele(cases, romains)));
-            if (textes == textesParForme.constEnd())
-                continue;
-            for (const TexteDefinitions &t : *textes) {
-                const QFileInfo info(t.chemin);
-                const qsizetype n = DebutCommun(nom, info.completeBaseName())
-                    + (info.path() == QFileInfo(chemin).path() ? 1000 : 0);
-                if (n > commun) {
-                    commun = n;
-                    meilleur = &t;
-                }
-            }
-        }
-        if (!meilleur)
+        const TexteDefinitions *texte = TexteDeGrille(chemin, cases, lus);
+        if (!texte)
             continue;
-        const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(cases, meilleur->texte, chemin,
-                                                                                 meilleur->date);
+        const QList<BaseDefinitions::Definition> definitions = DefinitionsGrille(cases, texte->texte, chemin,
+                                                                                 texte->date);
         if (definitions.isEmpty())
             continue;
         ++bilan.grilles;
         bilan.definitions += int(definitions.size());
         lot.append({chemin, definitions});
-        if (lot.size() >= GrillesParTransaction)
-            ecrire();
+        if (lot.size() >= GrillesParTransaction) {
+            base.RetenirPlusieurs(lot);
+            lot.clear();
+        }
     }
     if (!lot.isEmpty())
-        ecrire();
+        base.RetenirPlusieurs(lot);
     return bilan;
 }
