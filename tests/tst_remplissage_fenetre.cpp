@@ -334,8 +334,8 @@ void TestRemplissageFenetre::blackenProposalsInTheList()
     QTRY_COMPARE_WITH_TIMEOUT(d->ListePropositions->count(), 3, 20000);
     QCOMPARE(g->LabelProgres->text(),
              QStringLiteral("3 grilles, de la meilleure à la moins bonne : choisissez-en une, ou aucune"));
-    QVERIFY(d->ListePropositions->item(0)->text().startsWith(QStringLiteral("1. 0 noires — moyenne 80 —")));
-    QVERIFY(d->ListePropositions->item(2)->text().startsWith(QStringLiteral("3. 0 noires — moyenne 60 —")));
+    QCOMPARE(d->ListePropositions->item(0)->text(), QStringLiteral("1. 0 noires — moyenne 80,0 — plus basse 80"));
+    QCOMPARE(d->ListePropositions->item(2)->text(), QStringLiteral("3. 0 noires — moyenne 60,0 — plus basse 60"));
     const QList<QStringList> carres80{{"ABC", "DEF", "GHI"}, {"ADG", "BEH", "CFI"}};
     QVERIFY(carres80.contains(Rangees(form, 3, 3)));
     QVERIFY(!g->isEnabled());

@@ -18,6 +18,7 @@
 #include "platform/StringGrid.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QUndoStack>
 
@@ -243,7 +244,15 @@ void RemplissageGrille::ProposerNoircissements()
         r.issue = ResultatRemplissage::Rempli;
         r.grille = g.grille;
         r.rapport = RapportRemplissage::Evaluer(g.grille, m_chargement.Dictionnaire()->Index(), plancher);
-        libelles << QStringLiteral("%1. %2 noires — %3").arg(propositions.size() + 1).arg(g.noires).arg(r.rapport.Resume());
+        // Shorter than the fill's line, which the black cells would push out of the list's width.
+        QString libelle = QStringLiteral("%1. %2 noires — moyenne %3 — plus basse %4")
+                              .arg(propositions.size() + 1)
+                              .arg(g.noires)
+                              .arg(QLocale(QLocale::French).toString(r.rapport.moyenne, 'f', 1))
+                              .arg(r.rapport.plusBasse);
+        if (!r.rapport.sousPlancher.isEmpty())
+            libelle += QStringLiteral(" — %1 sous %2").arg(r.rapport.sousPlancher.size()).arg(plancher);
+        libelles << libelle;
         propositions << r;
     }
     m_etapeProposee = QStringLiteral("Remplir et noircir");
