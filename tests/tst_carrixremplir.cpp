@@ -116,8 +116,9 @@ void TestCarrixRemplir::initTestCase()
     QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("carres")));
     for (int longueur = 2; longueur <= 15; ++longueur)
         QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("carres/%1.bd").arg(longueur)),
-                       longueur == 3 ? "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"
-                                     : ""));
+                       longueur == 3
+                           ? "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"
+                           : ""));
     QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("carres/notes.txt")),
                    "ABC;80\nDEF;80\nGHI;80\nADG;80\nBEH;80\nCFI;80\nJKL;60\nMNO;60\nPQR;60\nJMP;60\nKNQ;60\nLOR;60\n"));
 }

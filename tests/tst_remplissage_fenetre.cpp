@@ -316,8 +316,8 @@ void TestRemplissageFenetre::blackenProposalsInTheList()
 {
     CarrixFixture f;
     // Two word squares, each also read down: four grids with no black cell, two scored 80, two 60.
-    TForm1 *form = Ouvrir(f, {{3, "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"}}, 3,
-                          3);
+    TForm1 *form = Ouvrir(
+        f, {{3, "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"}}, 3, 3);
     QVERIFY(form);
     f.WriteFile(QStringLiteral("Bds/notes.txt"),
                 "ABC;80\nDEF;80\nGHI;80\nADG;80\nBEH;80\nCFI;80\nJKL;60\nMNO;60\nPQR;60\nJMP;60\nKNQ;60\nLOR;60\n");

@@ -211,10 +211,11 @@ void GroupeNoircissement::MontrerProgres()
                                          : QStringLiteral("meilleure grille : %1 cases noires, note moyenne %2")
                                                .arg(noires)
                                                .arg(Moyenne(p.moyenne10.load() / 10.0));
-    const QString propositions = m_propositionsDemandees > 1 ? QStringLiteral(" — grilles assez différentes : %1 sur %2")
-                                                                   .arg(p.propositions.load())
-                                                                   .arg(m_propositionsDemandees)
-                                                             : QString();
+    const QString propositions = m_propositionsDemandees > 1
+        ? QStringLiteral(" — grilles assez différentes : %1 sur %2")
+              .arg(p.propositions.load())
+              .arg(m_propositionsDemandees)
+        : QString();
     Annoncer(QStringLiteral("Recherche… %1%2 — %3 essais — %4 s")
                  .arg(meilleure, propositions)
                  .arg(p.essais.load())

@@ -550,7 +550,7 @@ ResultatNoircissement Noircisseur::Chercher()
                 std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - m_debut).count(), m_essaiMs,
                 m_essaiMs * 25));
         Affiner(m_finRecherche && Horloge::now() >= *m_finRecherche ? m_echeance
-                : m_echeance                                        ? std::min(*m_echeance, court)
+                    : m_echeance                                    ? std::min(*m_echeance, court)
                                                                     : court);
     }
     if (!m_resultat.grilles.isEmpty()) {
@@ -587,8 +587,9 @@ void Noircisseur::Affiner(std::optional<Horloge::time_point> fin)
         o.tempsMaxMs = 2 * m_essaiMs;
         if (fin)
             o.tempsMaxMs = std::max<qint64>(
-                1, std::min(o.tempsMaxMs,
-                            qint64(std::chrono::duration_cast<std::chrono::milliseconds>(*fin - Horloge::now()).count())));
+                1,
+                std::min(o.tempsMaxMs,
+                         qint64(std::chrono::duration_cast<std::chrono::milliseconds>(*fin - Horloge::now()).count())));
         ++m_resultat.essais;
         const ResultatRemplissage r = Remplir(motif, *m_index, o);
         if (r.issue != ResultatRemplissage::Rempli) {
@@ -597,7 +598,7 @@ void Noircisseur::Affiner(std::optional<Horloge::time_point> fin)
         }
         // Words under the asked floor: it was too high for this pattern.
         planchers[k] = r.rapport.sousPlancher.isEmpty() ? planchers[k] + 3
-                                                         : std::max(m_options.plancher, planchers[k] - 5);
+                                                        : std::max(m_options.plancher, planchers[k] - 5);
         const GrilleNoircie refaite{r.grille, grille.noires, Moyenne(r.grille)};
         if (refaite.moyenne <= grille.moyenne)
             continue;

@@ -164,7 +164,8 @@ QStringList StatistiquesGrille::Lignes(int plancher) const
     QStringList mots;
     for (const QByteArray &mot : repetes)
         mots << QString::fromLatin1(mot);
-    texte << QStringLiteral("Mots répétés : %1").arg(mots.isEmpty() ? QStringLiteral("aucun") : mots.join(QStringLiteral(", ")));
+    texte << QStringLiteral("Mots répétés : %1")
+                 .arg(mots.isEmpty() ? QStringLiteral("aucun") : mots.join(QStringLiteral(", ")));
     if (notes > 0)
         texte << QStringLiteral("Notes : %1 mot%2 noté%2, moyenne %3, la plus basse %4, %5 sous la note minimale (%6)")
                      .arg(notes)

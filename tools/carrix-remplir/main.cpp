@@ -271,8 +271,9 @@ void EcrireResultats(const QList<ResultatRemplissage> &resultats, const Argument
         if (!arguments.rapport)
             continue;
         if (plusieurs)
-            Afficher(stderr,
-                     QStringLiteral("Proposition %1 (%2) :").arg(k + 1).arg(NomProposition(arguments.sortie, int(k + 1))));
+            Afficher(
+                stderr,
+                QStringLiteral("Proposition %1 (%2) :").arg(k + 1).arg(NomProposition(arguments.sortie, int(k + 1))));
         AfficherRapport(resultats[k], index, arguments.noteMin);
     }
     if (resultats.size() < arguments.propositions)
