@@ -235,7 +235,7 @@ public:
             m_finRecherche = debut + std::chrono::milliseconds(options.tempsMaxMs * 4 / 5);
         }
         m_finPlancher = debut
-            + std::chrono::milliseconds(options.tempsMaxMs > 0 ? options.tempsMaxMs / 2
+            + std::chrono::milliseconds(options.tempsMaxMs > 0 ? options.tempsMaxMs / 4
                                                                : OptionsNoircissement::PlancherSeulMs);
         // Longer grids need longer tries before a pattern is judged too hard.
         m_essaiMs = std::clamp<qint64>(qint64(grille.Colonnes()) * grille.Lignes() * 2, 100, 1500);

@@ -27,7 +27,8 @@ struct OptionsNoircissement
     int casesSeulesMax = 2;
     Symetrie symetrie = Symetrie::Aucune;
     // Words the index scores under the floor are used only when no grid without them is found in
-    // the first half of the time (PlancherSeulMs when there is no time limit).
+    // the first quarter of the time (PlancherSeulMs when there is no time limit): large grids need
+    // the rest to find one with every word.
     int plancher = 0;
     static constexpr qint64 PlancherSeulMs = 30000;
     // Grids to keep: any two differ in at least DifferenceMinimale of the words the search wrote.
