@@ -95,6 +95,7 @@ int main(int argc, char *argv[])
             o.graine = quint64(graine);
             o.tempsMaxMs = tempsMax;
             o.objectif = s.objectif;
+            o.plancher = OptionsRemplissage::NoteMinimaleParDefaut;
             QElapsedTimer chrono;
             chrono.start();
             const ResultatNoircissement r = RemplirEtNoircir(grille, index, o);
@@ -118,6 +119,7 @@ int main(int argc, char *argv[])
         for (int graine = 1; graine <= semences; ++graine) {
             OptionsRemplissage o;
             o.graine = quint64(graine);
+            o.noteMin = OptionsRemplissage::NoteMinimaleParDefaut;
             const ResultatRemplissage r = Remplir(g10, index, o);
             if (r.issue == ResultatRemplissage::Rempli)
                 reference10.push_back(StatistiquesGrille::Calculer(r.grille, note).moyenne);

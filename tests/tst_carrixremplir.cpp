@@ -30,6 +30,7 @@ private slots:
     void pasUneGrille();
     void noircir_data();
     void noircir();
+    void noircirPropositions();
 
 private:
     struct Resultat
@@ -111,6 +112,15 @@ void TestCarrixRemplir::initTestCase()
     // Three words of three letters, scored well over the default floor, at it and under it.
     QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("notes/notes.txt")), "RAT;60\nZUT;20\nBON;80\n"));
     QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("mes-mots-faux.txt")), "BON;10\nRAT;cent\n"));
+    // Two 3 × 3 word squares, each also read down, and no shorter word: four grids with no black cell.
+    QVERIFY(QDir(m_dossier.path()).mkpath(QStringLiteral("carres")));
+    for (int longueur = 2; longueur <= 15; ++longueur)
+        QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("carres/%1.bd").arg(longueur)),
+                       longueur == 3
+                           ? "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"
+                           : ""));
+    QVERIFY(Ecrire(m_dossier.filePath(QStringLiteral("carres/notes.txt")),
+                   "ABC;80\nDEF;80\nGHI;80\nADG;80\nBEH;80\nCFI;80\nJKL;60\nMNO;60\nPQR;60\nJMP;60\nKNQ;60\nLOR;60\n"));
 }
 
 void TestCarrixRemplir::remplit_data()
@@ -167,14 +177,27 @@ void TestCarrixRemplir::notes_data()
                              << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
                                                "Sous la note minimale (50) : aucun\n"
                                                "Noms propres : 0 ; abréviations : 0\n"
-                                               "Les plus faibles : BON 80 (A 1-3)\n");
+                                               "Les plus faibles : BON 80 (A 1-3)\n"
+                                               "Grille : 3 × 1, 0 case noire (0,0 %), 1 mot\n"
+                                               "Mots par longueur : 1 de 3\n"
+                                               "Lettres : 3 placées, 0 à placer\n"
+                                               "Cases seules : 3 ; régions blanches : 1\n"
+                                               "Mots répétés : aucun\n"
+                                               "Notes : 1 mot noté, moyenne 80,0, la plus basse 80, 0 sous la note "
+                                               "minimale (50)\n");
     QTest::newRow("aucun mot au plancher : le mot placé est nommé")
         << QStringList{QStringLiteral("--note-min"), QStringLiteral("90"), QStringLiteral("--rapport")} << QByteArray()
         << QByteArray("BON")
         << QStringLiteral("Qualité : 1 mot, note moyenne 80, médiane 80, la plus basse 80\n"
                           "Sous la note minimale (90) : 1 — BON 80 (A 1-3)\n"
                           "Noms propres : 0 ; abréviations : 0\n"
-                          "Les plus faibles : BON 80 (A 1-3)\n");
+                          "Les plus faibles : BON 80 (A 1-3)\n"
+                          "Grille : 3 × 1, 0 case noire (0,0 %), 1 mot\n"
+                          "Mots par longueur : 1 de 3\n"
+                          "Lettres : 3 placées, 0 à placer\n"
+                          "Cases seules : 3 ; régions blanches : 1\n"
+                          "Mots répétés : aucun\n"
+                          "Notes : 1 mot noté, moyenne 80,0, la plus basse 80, 1 sous la note minimale (90)\n");
 }
 
 // The words' scores from the lists folder, the setter's own file over them, and the report.
@@ -390,6 +413,33 @@ void TestCarrixRemplir::noircir()
     QFETCH(QString, erreurs);
     QVERIFY2(r.erreurs.startsWith(erreurs) && (!erreurs.isEmpty() || r.erreurs.isEmpty()), qPrintable(r.erreurs));
     QCOMPARE(r.code, code);
+}
+
+// "Remplir et noircir" with proposals: distinct grids ranked by black cells then mean score, to
+// SORTIE-1, SORTIE-2…, each with its report and statistics.
+void TestCarrixRemplir::noircirPropositions()
+{
+    const QString sortie = m_dossier.filePath(QStringLiteral("noircies.txt"));
+    const Resultat r = Lancer({QStringLiteral("--noircir"), QStringLiteral("--listes"), QStringLiteral("carres"),
+                               QStringLiteral("--temps-max"), QStringLiteral("1"), QStringLiteral("--propositions"),
+                               QStringLiteral("3"), QStringLiteral("--rapport"), Grille(Fichier("         ", 3, 3)),
+                               sortie});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.sortie, QByteArray());
+    const auto lire = [&](int numero) {
+        QFile fichier(m_dossier.filePath(QStringLiteral("noircies-%1.txt").arg(numero)));
+        return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray("absent");
+    };
+    const QList<QByteArray> carre80{Fichier("ABCDEFGHI", 3, 3), Fichier("ADGBEHCFI", 3, 3)};
+    QVERIFY(carre80.contains(lire(1)));
+    QVERIFY(carre80.contains(lire(2)));
+    QVERIFY(lire(1) != lire(2));
+    QVERIFY(QList<QByteArray>({Fichier("JKLMNOPQR", 3, 3), Fichier("JMPKNQLOR", 3, 3)}).contains(lire(3)));
+    QCOMPARE(lire(4), QByteArray("absent"));
+    QCOMPARE(r.erreurs.count(QStringLiteral("Grille : 3 × 3, 0 case noire (0,0 %), 6 mots\n")), 3);
+    QVERIFY2(r.erreurs.contains(QStringLiteral("Proposition 3 (%1) :\nQualité : 6 mots, note moyenne 60,")
+                                    .arg(m_dossier.filePath(QStringLiteral("noircies-3.txt")))),
+             qPrintable(r.erreurs));
 }
 
 QTEST_GUILESS_MAIN(TestCarrixRemplir)

@@ -82,6 +82,7 @@ private Q_SLOTS:
     void proposalsChosenOrNone_data();
     void proposalsChosenOrNone();
     void blackenProposesUntilKept();
+    void blackenProposalsInTheList();
 
 private:
     QTemporaryDir m_reglages;
@@ -307,6 +308,51 @@ void TestRemplissageFenetre::blackenProposesUntilKept()
     form->Annulations->undo();
     QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "...", "..."}));
     QVERIFY(f.Driver().Log().isEmpty());
+}
+
+// Several grids asked of "Remplir et noircir": the fill's proposals list, best first with its black
+// cells, the grid showing the one selected, kept as one step; nothing else starts meanwhile.
+void TestRemplissageFenetre::blackenProposalsInTheList()
+{
+    CarrixFixture f;
+    // Two word squares, each also read down: four grids with no black cell, two scored 80, two 60.
+    TForm1 *form = Ouvrir(
+        f, {{3, "ABC\r\nDEF\r\nGHI\r\nADG\r\nBEH\r\nCFI\r\nJKL\r\nMNO\r\nPQR\r\nJMP\r\nKNQ\r\nLOR\r\n"}}, 3, 3);
+    QVERIFY(form);
+    f.WriteFile(QStringLiteral("Bds/notes.txt"),
+                "ABC;80\nDEF;80\nGHI;80\nADG;80\nBEH;80\nCFI;80\nJKL;60\nMNO;60\nPQR;60\nJMP;60\nKNQ;60\nLOR;60\n");
+    const int etapes = form->Annulations->index();
+    QTest::mouseClick(form->BoutonRemplir, Qt::LeftButton);
+    DialogueRemplir *d = form->Remplisseur->DialogueRemplissage;
+    d->NoteMinimale->setValue(50);
+    d->Propositions->setValue(3);
+    GroupeNoircissement *g = d->Noircissement;
+    g->NoiresMax->setValue(9);
+    g->CasesSeulesMax->setValue(0);
+    g->TempsMax->setValue(1);
+    QTest::mouseClick(g->BoutonNoircir, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(d->ListePropositions->count(), 3, 20000);
+    QCOMPARE(g->LabelProgres->text(),
+             QStringLiteral("3 grilles, de la meilleure à la moins bonne : choisissez-en une, ou aucune"));
+    QCOMPARE(d->ListePropositions->item(0)->text(), QStringLiteral("1. 0 noires — moyenne 80,0 — plus basse 80"));
+    QCOMPARE(d->ListePropositions->item(2)->text(), QStringLiteral("3. 0 noires — moyenne 60,0 — plus basse 60"));
+    const QList<QStringList> carres80{{"ABC", "DEF", "GHI"}, {"ADG", "BEH", "CFI"}};
+    QVERIFY(carres80.contains(Rangees(form, 3, 3)));
+    QVERIFY(!g->isEnabled());
+    QVERIFY(!d->BoutonRemplir->isEnabled());
+
+    d->ListePropositions->setCurrentRow(2);
+    const QStringList choisie = Rangees(form, 3, 3);
+    QVERIFY(choisie == (QStringList{"JKL", "MNO", "PQR"}) || choisie == (QStringList{"JMP", "KNQ", "LOR"}));
+    QTest::mouseClick(d->BoutonGarder, Qt::LeftButton);
+    QCOMPARE(Rangees(form, 3, 3), choisie);
+    QCOMPARE(form->Annulations->index(), etapes + 1);
+    QCOMPARE(form->Annulations->undoText(), QStringLiteral("Remplir et noircir"));
+    QVERIFY(g->isEnabled());
+    form->Annulations->undo();
+    QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "...", "..."}));
+    QVERIFY(f.Driver().Log().isEmpty());
+    QSettings(QStringLiteral("Carrix"), QStringLiteral("Carrix")).clear();
 }
 
 QTEST_MAIN(TestRemplissageFenetre)

@@ -233,6 +233,12 @@ void TestSaisie::symmetricBlackCells_data()
     QTest::newRow("Delete on a black cell empties its mirror")
         << 1 << QPoint(2, 3) << "$[Left][Delete]" << QStringList{"2,3= ", "8,5= "};
     QTest::newRow("a letter leaves the mirror alone") << 1 << QPoint(2, 3) << "x" << QStringList{"2,3=X", "8,5="};
+    QTest::newRow("a double click on a black cell empties its mirror")
+        << 3 << QPoint(2, 3) << "$[Left][dblclic]" << QStringList{"2,3= ", "2,5= ", "8,5="};
+    QTest::newRow("aucune: a double click leaves the other black cell")
+        << 0 << QPoint(8, 5) << "$[clic 2 3]$[Left][dblclic]" << QStringList{"2,3= ", "8,5=" + N};
+    QTest::newRow("a double click on a letter leaves the mirror black")
+        << 0 << QPoint(8, 5) << "$[clic 2 3]x[sym 1][Left][dblclic]" << QStringList{"2,3= ", "8,5=" + N};
 }
 
 void TestSaisie::symmetricBlackCells()
@@ -252,15 +258,23 @@ void TestSaisie::symmetricBlackCells()
     grille->setFocus();
     // The last key's step alone, whatever came before it.
     const QString dernier = script.endsWith(u']') ? script.mid(script.lastIndexOf(u'[')) : script.right(1);
+    const auto etape = [form, grille](const QStringList &mots) {
+        if (mots[0] == u"clic")
+            Cliquer(grille, mots[1].toInt(), mots[2].toInt());
+        else if (mots[0] == u"sym")
+            form->SymetrieSaisie->setCurrentIndex(mots[1].toInt());
+        else
+            QTest::mouseDClick(grille, Qt::LeftButton, {}, grille->CellRect(grille->Col(), grille->Row()).center());
+    };
     Cliquer(grille, depart.x(), depart.y());
-    JouerScript(grille, script.chopped(dernier.size()));
+    JouerScript(grille, script.chopped(dernier.size()), etape);
     QStringList avant;
     for (const QString &cellule : cellules) {
         const int col = cellule.section(u',', 0, 0).toInt();
         const int row = cellule.section(u',', 1).section(u'=', 0, 0).toInt();
         avant << grille->Cell(col, row);
     }
-    JouerScript(grille, dernier);
+    JouerScript(grille, dernier, etape);
 
     for (const QString &cellule : cellules) {
         const int col = cellule.section(u',', 0, 0).toInt();

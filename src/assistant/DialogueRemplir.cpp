@@ -131,6 +131,7 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     });
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         m_minuterie.stop();
+        m_liste = m_veilleur.result();
         Activer(false);
         Q_EMIT Termine();
     });
@@ -240,7 +241,7 @@ QWidget *DialogueRemplir::CreerPropositions()
     connect(ListePropositions, &QListWidget::currentRowChanged, this, [this](int ligne) {
         if (!m_propositionsOuvertes || ligne < 0)
             return;
-        MontrerRapport(m_veilleur.result().value(ligne));
+        MontrerRapport(m_liste.value(ligne));
         Q_EMIT PropositionChoisie(ligne);
     });
     connect(BoutonGarder, &QPushButton::clicked, this, [this] {
@@ -260,11 +261,20 @@ QWidget *DialogueRemplir::CreerPropositions()
 
 void DialogueRemplir::MontrerPropositions()
 {
-    const QList<ResultatRemplissage> resultats = m_veilleur.result();
+    QStringList libelles;
+    for (qsizetype k = 0; k < m_liste.size(); ++k)
+        libelles << QStringLiteral("%1. %2").arg(k + 1).arg(m_liste[k].rapport.Resume());
+    MontrerPropositions(m_avant, m_liste, libelles);
+}
+
+void DialogueRemplir::MontrerPropositions(const CasesGrille &avant, const QList<ResultatRemplissage> &propositions,
+                                          const QStringList &libelles)
+{
+    m_avant = avant;
+    m_liste = propositions;
     ListePropositions->clear();
     m_propositionsOuvertes = true;
-    for (qsizetype k = 0; k < resultats.size(); ++k)
-        ListePropositions->addItem(QStringLiteral("%1. %2").arg(k + 1).arg(resultats[k].rapport.Resume()));
+    ListePropositions->addItems(libelles);
     ListePropositions->parentWidget()->show();
     m_resultats->show();
     adjustSize();
@@ -346,4 +356,5 @@ void DialogueRemplir::Activer(bool enCours)
     for (QWidget *w : std::initializer_list<QWidget *>{ZoneGrille, ZoneMot, ZoneSelection, UnMotUneFois, Varier,
                                                        NomsPropres, Abreviations, NoteMinimale, Propositions})
         w->setEnabled(libre);
+    Noircissement->setEnabled(!m_propositionsOuvertes);
 }

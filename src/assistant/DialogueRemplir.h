@@ -68,15 +68,18 @@ public:
     void Arreter();
     void Annoncer(const QString &texte);
     // The last fill's outcome (the best one of several), and the grid it started from.
-    ResultatRemplissage Resultat() const { return m_veilleur.result().first(); }
+    ResultatRemplissage Resultat() const { return m_liste.first(); }
     // Every fill of the last run, best first: one, or the proposals found.
-    QList<ResultatRemplissage> Resultats() const { return m_veilleur.result(); }
+    const QList<ResultatRemplissage> &Resultats() const { return m_liste; }
     const CasesGrille &Avant() const { return m_avant; }
 
     // Shows the quality of a fill.
     void MontrerRapport(const ResultatRemplissage &resultat);
     // Lists the proposals of the last run, the first selected, until one is kept or none.
     void MontrerPropositions();
+    // Lists grids found from `avant` by another search ("Remplir et noircir"), each with its line.
+    void MontrerPropositions(const CasesGrille &avant, const QList<ResultatRemplissage> &propositions,
+                             const QStringList &libelles);
     bool PropositionsOuvertes() const { return m_propositionsOuvertes; }
     // The step the grid shows the selected proposal with, as the caller numbers it; -1: none.
     int Apercu() const { return m_apercu; }
@@ -107,6 +110,7 @@ private:
     void FermerPropositions();
 
     QFutureWatcher<QList<ResultatRemplissage>> m_veilleur;
+    QList<ResultatRemplissage> m_liste;
     QWidget *m_resultats = nullptr; // the report and the proposals
     bool m_propositionsOuvertes = false;
     int m_apercu = -1;

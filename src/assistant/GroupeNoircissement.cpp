@@ -106,7 +106,13 @@ GroupeNoircissement::GroupeNoircissement(QWidget *parent) : QGroupBox(QStringLit
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         m_minuterie.stop();
         const ResultatNoircissement r = m_veilleur.result();
-        if (r.trouve) {
+        m_grilles = r.grilles;
+        if (r.grilles.size() > 1) {
+            // The fill's proposals list shows them; the caller puts them there.
+            Annoncer(QStringLiteral("%1%2 grilles, de la meilleure à la moins bonne : choisissez-en une, ou aucune")
+                         .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté : ") : QString())
+                         .arg(r.grilles.size()));
+        } else if (r.trouve) {
             m_proposition = r.grille;
             Apercu->setText(Dessin(r.grille));
             Annoncer(QStringLiteral(
@@ -162,6 +168,8 @@ void GroupeNoircissement::Lancer(const CasesGrille &cases, std::shared_ptr<const
                                  OptionsNoircissement options)
 {
     OublierProposition();
+    m_grilles.clear();
+    m_propositionsDemandees = options.propositions;
     m_travail = std::make_shared<Travail>();
     options.arret = &m_travail->arret;
     options.progres = &m_travail->progres;
@@ -203,8 +211,13 @@ void GroupeNoircissement::MontrerProgres()
                                          : QStringLiteral("meilleure grille : %1 cases noires, note moyenne %2")
                                                .arg(noires)
                                                .arg(Moyenne(p.moyenne10.load() / 10.0));
-    Annoncer(QStringLiteral("Recherche… %1 — %2 essais — %3 s")
-                 .arg(meilleure)
+    const QString propositions = m_propositionsDemandees > 1
+        ? QStringLiteral(" — grilles assez différentes : %1 sur %2")
+              .arg(p.propositions.load())
+              .arg(m_propositionsDemandees)
+        : QString();
+    Annoncer(QStringLiteral("Recherche… %1%2 — %3 essais — %4 s")
+                 .arg(meilleure, propositions)
                  .arg(p.essais.load())
                  .arg(double(m_chrono.elapsed()) / 1000, 0, 'f', 1));
 }

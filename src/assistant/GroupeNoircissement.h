@@ -52,6 +52,8 @@ public:
     // The grid found by the last search, if any, and the grid it started from.
     const std::optional<CasesGrille> &Proposition() const { return m_proposition; }
     const CasesGrille &Avant() const { return m_avant; }
+    // Every grid the last search kept, best first: more than one when several were asked.
+    const QList<GrilleNoircie> &Grilles() const { return m_grilles; }
     // The proposal was kept or is no longer current.
     void OublierProposition();
 
@@ -72,6 +74,8 @@ private:
     std::shared_ptr<Travail> m_travail;
     CasesGrille m_avant;
     std::optional<CasesGrille> m_proposition;
+    QList<GrilleNoircie> m_grilles;
+    int m_propositionsDemandees = 1;
     QTimer m_minuterie;
     QElapsedTimer m_chrono;
 };

@@ -4,6 +4,8 @@
 #include "core/CaseNoire.h"
 #include "dictionary/IndexMots.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -160,7 +162,7 @@ private:
 
 // The fill's index: the lists' words at or above the floor, and the setter's complete words, which
 // must be there for their places to count as filled.
-std::optional<IndexMots> IndexPermis(const CasesGrille &grille, const IndexMots &index, const OptionsNoircissement &o)
+std::optional<IndexMots> IndexPermis(const CasesGrille &grille, const IndexMots &index, int plancher)
 {
     QList<QByteArray> ajouts;
     for (const Emplacement &e : grille.Emplacements()) {
@@ -174,13 +176,13 @@ std::optional<IndexMots> IndexPermis(const CasesGrille &grille, const IndexMots 
         if (mot.size() == e.longueur)
             ajouts.append(mot);
     }
-    const bool filtre = o.plancher > 0;
+    const bool filtre = plancher > 0;
     if (!filtre && ajouts.isEmpty())
         return std::nullopt;
     IndexMots permis;
     for (int l = IndexMots::LongueurMinimum; l <= IndexMots::LongueurMaximum; ++l)
         for (int n = 0; n < index.Nombre(l); ++n)
-            if (!filtre || index.Note(l, n) >= o.plancher)
+            if (!filtre || index.Note(l, n) >= plancher)
                 permis.Ajouter(index.Mot(l, n), index.SourceDe(l, n), index.Note(l, n));
     for (const QByteArray &mot : ajouts)
         permis.Ajouter(mot, IndexMots::Principale);
@@ -188,17 +190,53 @@ std::optional<IndexMots> IndexPermis(const CasesGrille &grille, const IndexMots 
     return permis;
 }
 
+// The words of a grid with a cell that was free in `depart`, each with its place.
+QSet<QString> MotsEcrits(const CasesGrille &depart, const CasesGrille &grille)
+{
+    QSet<QString> mots;
+    for (const Emplacement &e : grille.Emplacements()) {
+        QString mot = QStringLiteral("%1 %2 %3 ").arg(int(e.sens)).arg(e.colonne).arg(e.ligne);
+        bool ecrit = false;
+        for (int i = 0; i < e.longueur; ++i) {
+            mot += grille.Case(e.Colonne(i), e.Ligne(i));
+            ecrit = ecrit || depart.Case(e.Colonne(i), e.Ligne(i)).trimmed().isEmpty();
+        }
+        if (ecrit)
+            mots.insert(mot);
+    }
+    return mots;
+}
+
+// The share of the words written that two grids do not have in common, the larger count taken.
+double Difference(const QSet<QString> &a, const QSet<QString> &b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    return n ? 1.0 - double(QSet<QString>(a).intersect(b).size()) / double(n) : 0;
+}
+
+bool MeilleureQue(const GrilleNoircie &a, const GrilleNoircie &b)
+{
+    return a.noires < b.noires || (a.noires == b.noires && a.moyenne > b.moyenne);
+}
+
 class Noircisseur
 {
 public:
     Noircisseur(const CasesGrille &grille, const IndexMots &index, const OptionsNoircissement &options)
-        : m_grille(grille), m_index(index), m_options(options), m_hasard(options.graine),
+        : m_grille(grille), m_liste(index), m_options(options), m_hasard(options.graine),
           m_noiresMax(options.noiresMax >= 0
                           ? options.noiresMax
-                          : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes()))
+                          : OptionsNoircissement::NoiresParDefaut(grille.Colonnes(), grille.Lignes())),
+          m_propositions(std::max(1, options.propositions))
     {
-        if (options.tempsMaxMs > 0)
-            m_echeance = Horloge::now() + std::chrono::milliseconds(options.tempsMaxMs);
+        const auto debut = m_debut;
+        if (options.tempsMaxMs > 0) {
+            m_echeance = debut + std::chrono::milliseconds(options.tempsMaxMs);
+            m_finRecherche = debut + std::chrono::milliseconds(options.tempsMaxMs * 4 / 5);
+        }
+        m_finPlancher = debut
+            + std::chrono::milliseconds(options.tempsMaxMs > 0 ? options.tempsMaxMs / 4
+                                                               : OptionsNoircissement::PlancherSeulMs);
         // Longer grids need longer tries before a pattern is judged too hard.
         m_essaiMs = std::clamp<qint64>(qint64(grille.Colonnes()) * grille.Lignes() * 2, 100, 1500);
     }
@@ -206,7 +244,18 @@ public:
     ResultatNoircissement Chercher();
 
 private:
+    // "Arrêter" or the time limit; says which in the result.
+    bool Interrompu();
+    // Whether the search for patterns ends: interrupted, the goal reached, the time left kept for
+    // refilling, or the floor given up.
     bool Fini();
+    void Rechercher();
+    // Refills the patterns kept, floors rising while they succeed, until `fin`.
+    void Affiner(std::optional<Horloge::time_point> fin);
+    double Moyenne(const CasesGrille &grille) const;
+    // Keeps the grid among the best distinct ones, where it returns, or −1; `remplacee`: the one it
+    // is a refill of.
+    int Garder(const GrilleNoircie &grille, int remplacee = -1);
     // One fill of the pattern within the try's time; the grid when filled.
     ResultatRemplissage Essayer(const Motif &motif);
     void Retenir(const CasesGrille &grille, int noires);
@@ -224,18 +273,28 @@ private:
     void Alleger(Motif motif);
 
     const CasesGrille &m_grille;
-    const IndexMots &m_index;
+    const IndexMots &m_liste;
+    // The words the search uses: those at or over the floor, then, when none gave a grid, all.
+    std::optional<IndexMots> m_permis;
+    const IndexMots *m_index = nullptr;
+    bool m_plancherSeul = false;
     const OptionsNoircissement &m_options;
     std::mt19937_64 m_hasard;
     int m_noiresMax;
-    std::optional<Horloge::time_point> m_echeance;
+    int m_propositions;
+    std::optional<Horloge::time_point> m_echeance, m_finRecherche;
+    Horloge::time_point m_debut = Horloge::now();
+    Horloge::time_point m_finPlancher;
     qint64 m_essaiMs;
     ResultatNoircissement m_resultat;
+    QList<QSet<QString>> m_motsGardes; // the words written of each grid kept
+    // A grid was too close to one kept: the next tries put the kept grids' words last.
+    bool m_eviter = false;
     int m_minimum = 0;
     int m_tours = 0; // constructions begun from the setter's grid
 };
 
-bool Noircisseur::Fini()
+bool Noircisseur::Interrompu()
 {
     if (m_options.arret && m_options.arret->load(std::memory_order_relaxed)) {
         m_resultat.fin = ResultatNoircissement::Arrete;
@@ -245,8 +304,60 @@ bool Noircisseur::Fini()
         m_resultat.fin = ResultatNoircissement::TempsEcoule;
         return true;
     }
-    return m_resultat.trouve
-        && (m_resultat.noires <= m_minimum || (m_options.objectif >= 0 && m_resultat.noires <= m_options.objectif));
+    return false;
+}
+
+bool Noircisseur::Fini()
+{
+    if (Interrompu())
+        return true;
+    const QList<GrilleNoircie> &grilles = m_resultat.grilles;
+    if (grilles.isEmpty())
+        return m_plancherSeul && Horloge::now() >= m_finPlancher;
+    const int but = std::max(m_minimum, m_options.objectif);
+    return (grilles.size() >= m_propositions && grilles.last().noires <= but)
+        || (m_finRecherche && Horloge::now() >= *m_finRecherche);
+}
+
+double Noircisseur::Moyenne(const CasesGrille &grille) const
+{
+    return StatistiquesGrille::Calculer(grille, StatistiquesGrille::NotesDe(*m_index)).moyenne;
+}
+
+int Noircisseur::Garder(const GrilleNoircie &grille, int remplacee)
+{
+    QList<GrilleNoircie> &grilles = m_resultat.grilles;
+    const QSet<QString> mots = MotsEcrits(m_grille, grille.grille);
+    // A grid too close to one kept takes its place only when better; a refill, only its own.
+    QList<int> proches;
+    for (int k = 0; k < grilles.size(); ++k)
+        if (k == remplacee || Difference(mots, m_motsGardes[k]) < DifferenceMinimale) {
+            if ((remplacee >= 0 && k != remplacee) || !MeilleureQue(grille, grilles[k])) {
+                m_eviter = remplacee < 0;
+                return -1;
+            }
+            proches << k;
+        }
+    for (qsizetype k = proches.size() - 1; k >= 0; --k) {
+        grilles.removeAt(proches[k]);
+        m_motsGardes.removeAt(proches[k]);
+    }
+    const qsizetype place = std::upper_bound(grilles.begin(), grilles.end(), grille, MeilleureQue) - grilles.begin();
+    if (place >= m_propositions)
+        return -1;
+    grilles.insert(place, grille);
+    m_motsGardes.insert(place, mots);
+    m_eviter = false;
+    if (grilles.size() > m_propositions) {
+        grilles.removeLast();
+        m_motsGardes.removeLast();
+    }
+    if (m_options.progres) {
+        m_options.progres->moyenne10.store(int(grilles.first().moyenne * 10 + 0.5), std::memory_order_relaxed);
+        m_options.progres->noires.store(grilles.first().noires, std::memory_order_relaxed);
+        m_options.progres->propositions.store(int(grilles.size()), std::memory_order_relaxed);
+    }
+    return int(place);
 }
 
 ResultatRemplissage Noircisseur::Essayer(const Motif &motif)
@@ -257,6 +368,14 @@ ResultatRemplissage Noircisseur::Essayer(const Motif &motif)
     o.graine = m_hasard();
     o.arret = m_options.arret;
     o.tempsMaxMs = m_essaiMs;
+    if (m_eviter)
+        for (const GrilleNoircie &g : std::as_const(m_resultat.grilles))
+            for (const Emplacement &e : g.grille.Emplacements()) {
+                QByteArray mot;
+                for (int i = 0; i < e.longueur; ++i)
+                    mot += g.grille.Case(e.Colonne(i), e.Ligne(i)).toLatin1();
+                o.eviter << mot;
+            }
     if (m_echeance) {
         const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(*m_echeance - Horloge::now()).count();
         o.tempsMaxMs = std::max<qint64>(1, std::min<qint64>(o.tempsMaxMs, reste));
@@ -264,23 +383,12 @@ ResultatRemplissage Noircisseur::Essayer(const Motif &motif)
     ++m_resultat.essais;
     if (m_options.progres)
         m_options.progres->essais.store(m_resultat.essais, std::memory_order_relaxed);
-    return Remplir(motif.Grille(), m_index, o);
+    return Remplir(motif.Grille(), *m_index, o);
 }
 
 void Noircisseur::Retenir(const CasesGrille &grille, int noires)
 {
-    const double moyenne = StatistiquesGrille::Calculer(grille, StatistiquesGrille::NotesDe(m_index)).moyenne;
-    if (m_resultat.trouve
-        && (noires > m_resultat.noires || (noires == m_resultat.noires && moyenne <= m_resultat.moyenne)))
-        return;
-    m_resultat.trouve = true;
-    m_resultat.grille = grille;
-    m_resultat.noires = noires;
-    m_resultat.moyenne = moyenne;
-    if (m_options.progres) {
-        m_options.progres->moyenne10.store(int(moyenne * 10 + 0.5), std::memory_order_relaxed);
-        m_options.progres->noires.store(noires, std::memory_order_relaxed);
-    }
+    Garder({grille, noires, Moyenne(grille)});
 }
 
 bool Noircisseur::NoircirDans(Motif &motif, const std::vector<int> &cellules, bool strict, int interdite)
@@ -425,6 +533,83 @@ ResultatNoircissement Noircisseur::Chercher()
     m_minimum = depart.Noires();
     if (!depart.Possible(m_noiresMax))
         return m_resultat;
+    m_permis = IndexPermis(m_grille, m_liste, m_options.plancher);
+    m_index = m_permis ? &*m_permis : &m_liste;
+    m_plancherSeul = m_options.plancher > 0;
+    Rechercher();
+    if (m_resultat.grilles.isEmpty() && m_plancherSeul && !Interrompu()) {
+        m_permis = IndexPermis(m_grille, m_liste, 0);
+        m_index = m_permis ? &*m_permis : &m_liste;
+        m_plancherSeul = false;
+        Rechercher();
+    }
+    if (!m_resultat.grilles.isEmpty() && !Interrompu()) {
+        // The goal reached early: a refill as long as the search, within a few dozen of its tries.
+        const auto court = Horloge::now()
+            + std::chrono::milliseconds(std::clamp<qint64>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - m_debut).count(), m_essaiMs,
+                m_essaiMs * 25));
+        Affiner(m_finRecherche && Horloge::now() >= *m_finRecherche ? m_echeance
+                    : m_echeance                                    ? std::min(*m_echeance, court)
+                                                                    : court);
+    }
+    if (!m_resultat.grilles.isEmpty()) {
+        const GrilleNoircie &meilleure = m_resultat.grilles.first();
+        m_resultat.trouve = true;
+        m_resultat.grille = meilleure.grille;
+        m_resultat.noires = meilleure.noires;
+        m_resultat.moyenne = meilleure.moyenne;
+    }
+    return m_resultat;
+}
+
+void Noircisseur::Affiner(std::optional<Horloge::time_point> fin)
+{
+    // Each kept grid's floor: the next refill asks for words scored at least that.
+    QList<int> planchers;
+    for (const GrilleNoircie &g : std::as_const(m_resultat.grilles))
+        planchers << std::max(m_options.plancher, int(g.moyenne) - 10);
+    for (int tour = 0; !Interrompu() && (!fin || Horloge::now() < *fin); ++tour) {
+        // The best grid gets every other refill: it is the one most setters keep.
+        const int k = tour % 2 == 0 ? 0 : int(tour / 2 % m_resultat.grilles.size());
+        const GrilleNoircie grille = m_resultat.grilles[k];
+        CasesGrille motif = m_grille;
+        for (int l = 1; l <= motif.Lignes(); ++l)
+            for (int c = 1; c <= motif.Colonnes(); ++c)
+                if (grille.grille.EstNoire(c, l))
+                    motif.FixerCase(c, l, CaseNoire);
+        OptionsRemplissage o;
+        o.unMotUneFois = true;
+        o.sources = m_options.sources;
+        o.graine = m_hasard();
+        o.arret = m_options.arret;
+        o.noteMin = planchers.value(k, m_options.plancher);
+        o.tempsMaxMs = 2 * m_essaiMs;
+        if (fin)
+            o.tempsMaxMs = std::max<qint64>(
+                1,
+                std::min(o.tempsMaxMs,
+                         qint64(std::chrono::duration_cast<std::chrono::milliseconds>(*fin - Horloge::now()).count())));
+        ++m_resultat.essais;
+        const ResultatRemplissage r = Remplir(motif, *m_index, o);
+        if (r.issue != ResultatRemplissage::Rempli) {
+            planchers[k] = std::max(m_options.plancher, planchers[k] - 5);
+            continue;
+        }
+        // Words under the asked floor: it was too high for this pattern.
+        planchers[k] = r.rapport.sousPlancher.isEmpty() ? planchers[k] + 3
+                                                        : std::max(m_options.plancher, planchers[k] - 5);
+        const GrilleNoircie refaite{r.grille, grille.noires, Moyenne(r.grille)};
+        if (refaite.moyenne <= grille.moyenne)
+            continue;
+        if (const int place = Garder(refaite, k); place >= 0)
+            planchers.move(k, place);
+    }
+}
+
+void Noircisseur::Rechercher()
+{
+    const Motif depart(m_grille, m_options.symetrie);
     while (!Fini()) {
         Motif motif = depart;
         int deplacements = 0;
@@ -468,7 +653,6 @@ ResultatNoircissement Noircisseur::Chercher()
         }
         ++m_tours;
     }
-    return m_resultat;
 }
 
 } // namespace
@@ -481,7 +665,6 @@ bool MotifPermis(const CasesGrille &grille, int noiresMax, int casesSeulesMax)
 ResultatNoircissement RemplirEtNoircir(const CasesGrille &grille, const IndexMots &index,
                                        const OptionsNoircissement &options)
 {
-    const std::optional<IndexMots> permis = IndexPermis(grille, index, options);
-    Noircisseur noircisseur(grille, permis ? *permis : index, options);
+    Noircisseur noircisseur(grille, index, options);
     return noircisseur.Chercher();
 }

@@ -12,11 +12,13 @@
 #include "core/ModeleGrille.h"
 #include "core/ZoneRemplissage.h"
 #include "dictionary/ChargementRecherche.h"
+#include "dictionary/DictionnaireRecherche.h"
 #include "grid/Symetrie.h"
 #include "platform/Evenements.h"
 #include "platform/StringGrid.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QUndoStack>
 
@@ -70,7 +72,7 @@ void RemplissageGrille::CreerDialogue()
                                                                         resultats[numero].grille);
              if (changements.isEmpty())
                  return;
-             m_form.AppliquerCases(changements, QStringLiteral("Remplissage"));
+             m_form.AppliquerCases(changements, m_etapeProposee);
              DialogueRemplissage->FixerApercu(annulations->index());
          });
     Lier(DialogueRemplissage, &DialogueRemplir::PropositionGardee, this,
@@ -81,6 +83,7 @@ void RemplissageGrille::CreerDialogue()
     Lier(noircir->BoutonPlacer, &QPushButton::clicked, this, [this] { PlacerThemes(); });
     Lier(noircir->BoutonNoircir, &QPushButton::clicked, this, [this] { LancerNoircissement(); });
     Lier(noircir->BoutonGarder, &QPushButton::clicked, this, [this] { GarderNoircissement(); });
+    Lier(noircir, &GroupeNoircissement::Termine, this, [this] { ProposerNoircissements(); });
 }
 
 void RemplissageGrille::ListesChargees()
@@ -135,6 +138,7 @@ void RemplissageGrille::Termine()
                 QStringLiteral("%1 propositions, de la meilleure à la moins bonne : choisissez-en "
                                "une, ou aucune")
                     .arg(DialogueRemplissage->Resultats().size()));
+            m_etapeProposee = QStringLiteral("Remplissage");
             DialogueRemplissage->MontrerPropositions();
             return;
         }
@@ -202,6 +206,7 @@ void RemplissageGrille::LancerNoircissement()
     options.symetrie = Symetrie(m_form.SymetrieSaisie->currentIndex());
     options.sources = DialogueRemplissage->Options().sources;
     options.plancher = DialogueRemplissage->Options().noteMin;
+    options.propositions = DialogueRemplissage->Propositions->value();
     options.graine = QRandomGenerator::global()->generate64();
     groupe->Lancer(m_form.LireCases(), m_chargement.Dictionnaire(), options);
 }
@@ -221,4 +226,35 @@ void RemplissageGrille::GarderNoircissement()
         m_form.AppliquerCases(changements, QStringLiteral("Remplir et noircir"));
     groupe->OublierProposition();
     groupe->Annoncer(QStringLiteral("Grille gardée : « Annuler » la défait d'un coup"));
+}
+
+void RemplissageGrille::ProposerNoircissements()
+{
+    GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
+    const QList<GrilleNoircie> &grilles = groupe->Grilles();
+    // A dialog closed meanwhile, or a grid changed, wants none of them.
+    if (grilles.size() < 2 || !DialogueRemplissage->isVisible() || !(m_form.LireCases() == groupe->Avant())
+        || !m_chargement.Dictionnaire())
+        return;
+    const int plancher = DialogueRemplissage->Options().noteMin;
+    QList<ResultatRemplissage> propositions;
+    QStringList libelles;
+    for (const GrilleNoircie &g : grilles) {
+        ResultatRemplissage r;
+        r.issue = ResultatRemplissage::Rempli;
+        r.grille = g.grille;
+        r.rapport = RapportRemplissage::Evaluer(g.grille, m_chargement.Dictionnaire()->Index(), plancher);
+        // Shorter than the fill's line, which the black cells would push out of the list's width.
+        QString libelle = QStringLiteral("%1. %2 noires — moyenne %3 — plus basse %4")
+                              .arg(propositions.size() + 1)
+                              .arg(g.noires)
+                              .arg(QLocale(QLocale::French).toString(r.rapport.moyenne, 'f', 1))
+                              .arg(r.rapport.plusBasse);
+        if (!r.rapport.sousPlancher.isEmpty())
+            libelle += QStringLiteral(" — %1 sous %2").arg(r.rapport.sousPlancher.size()).arg(plancher);
+        libelles << libelle;
+        propositions << r;
+    }
+    m_etapeProposee = QStringLiteral("Remplir et noircir");
+    DialogueRemplissage->MontrerPropositions(groupe->Avant(), propositions, libelles);
 }

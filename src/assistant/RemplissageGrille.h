@@ -39,6 +39,8 @@ private:
     void PlacerThemes();
     void LancerNoircissement();
     void GarderNoircissement();
+    // Several grids found: the fill's proposals list shows them.
+    void ProposerNoircissements();
 
     TForm1 &m_form;
     ModeleGrille &m_modele;
@@ -48,4 +50,6 @@ private:
     // A fill asked for while the lists were still loading, started once they are.
     bool m_attendu = false;
     bool m_noircissementAttendu = false;
+    // The name of the step that shows a proposal: a fill's, or one of "Remplir et noircir".
+    QString m_etapeProposee;
 };

@@ -5,10 +5,16 @@
 #include "dictionary/IndexMots.h"
 
 #include <QHash>
+#include <QLocale>
 
 #include <vector>
 
 namespace {
+
+QString Pluriel(int n)
+{
+    return n > 1 ? QStringLiteral("s") : QString();
+}
 
 // A cell's letter as the lists write it, or 0 for an empty cell; typed accents count as their letter.
 char Lettre(const QString &texte)
@@ -167,4 +173,40 @@ StatistiquesGrille StatistiquesGrille::Calculer(const CasesGrille &grille, const
     NoterMots(complets, note, plancher, s);
     s.regions = CompterRegions(plan);
     return s;
+}
+
+QStringList StatistiquesGrille::Lignes(int plancher) const
+{
+    const QLocale francais(QLocale::French);
+    QStringList texte;
+    texte << QStringLiteral("Grille : %1 × %2, %3 case%4 noire%4 (%5 %), %6 mot%7")
+                 .arg(colonnes)
+                 .arg(lignes)
+                 .arg(noires)
+                 .arg(Pluriel(noires))
+                 .arg(francais.toString(PourcentNoires(), 'f', 1))
+                 .arg(mots)
+                 .arg(Pluriel(mots));
+    QStringList longueurs;
+    for (qsizetype n = 2; n < motsParLongueur.size(); ++n)
+        if (motsParLongueur[n] > 0)
+            longueurs << QStringLiteral("%1 de %2").arg(motsParLongueur[n]).arg(n);
+    if (!longueurs.isEmpty())
+        texte << QStringLiteral("Mots par longueur : %1").arg(longueurs.join(QStringLiteral(", ")));
+    texte << QStringLiteral("Lettres : %1 placée%2, %3 à placer").arg(lettres).arg(Pluriel(lettres)).arg(vides);
+    texte << QStringLiteral("Cases seules : %1 ; régions blanches : %2").arg(casesSeules).arg(regions);
+    QStringList mots;
+    for (const QByteArray &mot : repetes)
+        mots << QString::fromLatin1(mot);
+    texte << QStringLiteral("Mots répétés : %1")
+                 .arg(mots.isEmpty() ? QStringLiteral("aucun") : mots.join(QStringLiteral(", ")));
+    if (notes > 0)
+        texte << QStringLiteral("Notes : %1 mot%2 noté%2, moyenne %3, la plus basse %4, %5 sous la note minimale (%6)")
+                     .arg(notes)
+                     .arg(Pluriel(notes))
+                     .arg(francais.toString(moyenne, 'f', 1))
+                     .arg(plusBasse)
+                     .arg(sousPlancher)
+                     .arg(plancher);
+    return texte;
 }

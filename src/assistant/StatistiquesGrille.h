@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
 
@@ -39,6 +40,9 @@ struct StatistiquesGrille
 
     double PourcentNoires() const { return colonnes > 0 && lignes > 0 ? 100.0 * noires / (colonnes * lignes) : 0; }
     bool Complete() const { return vides == 0; }
+
+    // For the setter, in French, a few lines; `plancher`: the floor the score figures name.
+    QStringList Lignes(int plancher) const;
 
     // The scores the index holds; −1 for a word it does not have.
     static NoteDe NotesDe(const IndexMots &index);

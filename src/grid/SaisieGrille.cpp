@@ -88,8 +88,11 @@ void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
 void TForm1::GrilleDblClick(TObject *)
 {
     const QPoint ici(ColCourante, LigneCourante);
-    Annulations->push(new CommandeGrille(*Modele, *Grille, QStringLiteral("Effacement de la case"),
-                                         {{ici.x(), ici.y(), QStringLiteral(" ")}}, ici, ici));
+    const QString vide = QStringLiteral(" ");
+    // A black cell emptied takes its mirror with it, as "$" placed both.
+    QList<ChangementCase> cases{{ici.x(), ici.y(), vide}};
+    cases += ChangementsSymetriques(ici.x(), ici.y(), vide, Grille->Cell(ici.x(), ici.y()) == CaseNoire);
+    Annulations->push(new CommandeGrille(*Modele, *Grille, QStringLiteral("Effacement de la case"), cases, ici, ici));
 }
 
 quint8 TForm1::SensEcriture() const

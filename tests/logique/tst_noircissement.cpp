@@ -196,14 +196,26 @@ private Q_SLOTS:
             VerifierNoircie(grille, r.grille, mots, noiresMax, seulesMax, Symetrie(symetrie));
     }
 
-    // Words under the floor stay out of the grid, whatever they would save; the mean is of the
-    // index's scores.
+    void floorLeavesLowWordsOut_data()
+    {
+        QTest::addColumn<int>("noteGhi");
+        QTest::addColumn<int>("noteAutres");
+        QTest::addColumn<int>("noires");
+        QTest::addColumn<double>("moyenne");
+        // GHI would save three black cells.
+        QTest::newRow("a grid over the floor exists") << 5 << 50 << 3 << 50.0;
+        QTest::newRow("none over the floor: every word") << 5 << 5 << 0 << 5.0;
+    }
+    // Words under the floor stay out of the grid, whatever they would save, unless no grid is found
+    // without them; the mean is of the index's scores.
     void floorLeavesLowWordsOut()
     {
+        QFETCH(int, noteGhi);
+        QFETCH(int, noteAutres);
         IndexMots index;
         for (const QString &mot : QStringLiteral("ABC DEF ADG BEH CFI AD BE CF").split(u' '))
-            index.Ajouter(mot.toLatin1(), IndexMots::Principale, 50);
-        index.Ajouter("GHI", IndexMots::Principale, 5);
+            index.Ajouter(mot.toLatin1(), IndexMots::Principale, noteAutres);
+        index.Ajouter("GHI", IndexMots::Principale, noteGhi);
         index.Terminer();
         OptionsNoircissement o;
         o.noiresMax = 9;
@@ -212,8 +224,51 @@ private Q_SLOTS:
         o.plancher = 10;
         const ResultatNoircissement r = RemplirEtNoircir(GrilleDessinee(".../.../..."), index, o);
         QVERIFY(r.trouve);
-        QCOMPARE(r.noires, 3);
-        QCOMPARE(r.moyenne, 50.0);
+        QTEST(r.noires, "noires");
+        QTEST(r.moyenne, "moyenne");
+    }
+
+    void proposals_data()
+    {
+        QTest::addColumn<int>("propositions");
+        QTest::addColumn<QList<double>>("moyennes");
+        // Two word squares and their transposes: four grids with no word in the same place.
+        QTest::newRow("one") << 1 << QList<double>{80};
+        QTest::newRow("three of four") << 3 << QList<double>{80, 80, 60};
+        QTest::newRow("two") << 2 << QList<double>{80, 80};
+    }
+    // Distinct grids, best first, the first one the result's grid; two grids that share most of
+    // their words are never both kept.
+    void proposals()
+    {
+        QFETCH(int, propositions);
+        QFETCH(QList<double>, moyennes);
+        IndexMots index;
+        for (const QString &mot : QStringLiteral("ABC DEF GHI ADG BEH CFI").split(u' '))
+            index.Ajouter(mot.toLatin1(), IndexMots::Principale, 80);
+        for (const QString &mot : QStringLiteral("JKL MNO PQR JMP KNQ LOR").split(u' '))
+            index.Ajouter(mot.toLatin1(), IndexMots::Principale, 60);
+        index.Terminer();
+        const CasesGrille grille = GrilleDessinee(".../.../...");
+        OptionsNoircissement o;
+        o.noiresMax = 9;
+        o.casesSeulesMax = 0;
+        o.tempsMaxMs = 1500;
+        o.propositions = propositions;
+        const ResultatNoircissement r = RemplirEtNoircir(grille, index, o);
+        QList<double> trouvees;
+        QSet<QString> dessins;
+        for (const GrilleNoircie &g : r.grilles) {
+            trouvees << g.moyenne;
+            dessins << DessinDe(g.grille);
+            QCOMPARE(g.noires, 0);
+            VerifierNoircie(grille, g.grille, QStringLiteral("ABC DEF GHI ADG BEH CFI JKL MNO PQR JMP KNQ LOR"), 9, 0,
+                            Symetrie::Aucune);
+        }
+        QCOMPARE(trouvees, moyennes);
+        QCOMPARE(dessins.size(), r.grilles.size());
+        QCOMPARE(r.grille, r.grilles.first().grille);
+        QCOMPARE(r.moyenne, moyennes.first());
     }
 
     // "Arrêter" ends the search with the best grid found so far.

@@ -7,6 +7,7 @@
 #include "assistant/NomEmplacement.h"
 #include "assistant/PlacementThemes.h"
 #include "assistant/Remplissage.h"
+#include "assistant/StatistiquesGrille.h"
 #include "core/CasesGrille.h"
 #include "core/DossierListes.h"
 #include "core/Echappement.h"
@@ -57,7 +58,9 @@ const QString Aide = Usage
           "                     SORTIE-1, SORTIE-2… (avant l'extension de SORTIE, qui est alors obligatoire)\n"
           "  --rapport          écrit la qualité de chaque remplissage sur la sortie d'erreur : notes moyenne,\n"
           "                     médiane et la plus basse, mots sous la note minimale, noms propres,\n"
-          "                     abréviations et les cinq mots les plus faibles\n"
+          "                     abréviations et les cinq mots les plus faibles ; puis les statistiques de la\n"
+          "                     grille : taille, cases noires, mots par longueur, lettres, cases seules,\n"
+          "                     régions séparées et mots répétés\n"
           "  --mes-mots FICHIER les mots et notes du verbicruciste (« MOT;note » par ligne, UTF-8) par-dessus\n"
           "                     ceux des listes : la note 0 bannit un mot, un mot absent des listes s'y ajoute\n"
           "  --help             affiche cette aide\n"
@@ -88,7 +91,11 @@ const QString AideNoircir = QStringLiteral(
     "                     [--themes FICHIER] [--temps-max S] GRILLE [SORTIE]\n"
     "Remplit toute la grille en ajoutant des cases noires, le moins possible, en gardant celles qui y sont\n"
     "et les lettres déjà là : une seule région blanche, au plus deux cases seules, aucun mot deux fois.\n"
-    "La meilleure grille trouvée dans le temps donné (60 s par défaut) est écrite.\n"
+    "La meilleure grille trouvée dans le temps donné (60 s par défaut) est écrite. Les mots notés sous\n"
+    "--note-min n'y entrent que si aucune grille n'est trouvée sans eux dans le premier quart du temps ;\n"
+    "le dernier cinquième sert à remplir de nouveau les grilles trouvées avec de meilleurs mots.\n"
+    "--propositions N : N grilles qui diffèrent deux à deux d'au moins 30 % des mots, classées par\n"
+    "nombre de cases noires puis par note moyenne, écrites dans SORTIE-1, SORTIE-2…\n"
     "  --noires-max N     au plus N cases noires (par défaut : 14 % des cases)\n"
     "  --symetrie S       les cases noires ajoutées le sont aussi à leur place symétrique\n"
     "  --themes FICHIER   des mots à placer d'abord (UTF-8, un par ligne) ; ceux qui n'ont pas de place\n"
@@ -242,7 +249,42 @@ void EcrireGrille(const QString &sortie, const QByteArray &octets)
     }
 }
 
-// "Remplir et noircir": the theme words placed, then the search for the fewest black cells.
+// The quality of a fill, then where its grid stands (size, black cells, words by length, flaws).
+void AfficherRapport(const ResultatRemplissage &resultat, const IndexMots &index, int noteMin)
+{
+    for (const QString &ligne : resultat.rapport.Texte().split(u'\n'))
+        Afficher(stderr, ligne);
+    const StatistiquesGrille statistiques = StatistiquesGrille::Calculer(resultat.grille,
+                                                                         StatistiquesGrille::NotesDe(index), noteMin);
+    for (const QString &ligne : statistiques.Lignes(noteMin))
+        Afficher(stderr, ligne);
+}
+
+// Writes the fills found, best first: to SORTIE, or to SORTIE-1, SORTIE-2… when several were asked.
+void EcrireResultats(const QList<ResultatRemplissage> &resultats, const Arguments &arguments, Encodage encodage,
+                     const IndexMots &index)
+{
+    const bool plusieurs = arguments.propositions > 1;
+    for (qsizetype k = 0; k < resultats.size(); ++k) {
+        EcrireGrille(plusieurs ? NomProposition(arguments.sortie, int(k + 1)) : arguments.sortie,
+                     OctetsGrille(resultats[k].grille, encodage).octets);
+        if (!arguments.rapport)
+            continue;
+        if (plusieurs)
+            Afficher(
+                stderr,
+                QStringLiteral("Proposition %1 (%2) :").arg(k + 1).arg(NomProposition(arguments.sortie, int(k + 1))));
+        AfficherRapport(resultats[k], index, arguments.noteMin);
+    }
+    if (resultats.size() < arguments.propositions)
+        Afficher(stderr,
+                 QStringLiteral("%1 remplissages assez différents trouvés sur les %2 demandés")
+                     .arg(resultats.size())
+                     .arg(arguments.propositions));
+}
+
+// "Remplir et noircir": the theme words placed, then the search for the fewest black cells, with the
+// fill's floor and proposals.
 int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &arguments, Encodage encodage)
 {
     const Symetrie symetrie = arguments.noircir.symetrie.value_or(Symetrie::Aucune);
@@ -260,6 +302,8 @@ int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &argumen
     options.symetrie = symetrie;
     options.graine = arguments.graine;
     options.tempsMaxMs = arguments.tempsMaxMs > 0 ? arguments.tempsMaxMs : 60000;
+    options.plancher = arguments.noteMin;
+    options.propositions = arguments.propositions;
     const ResultatNoircissement resultat = RemplirEtNoircir(grille, index, options);
     if (!resultat.trouve) {
         Afficher(stderr,
@@ -270,7 +314,15 @@ int Noircir(CasesGrille grille, const IndexMots &index, const Arguments &argumen
                      .arg(double(options.tempsMaxMs) / 1000));
         return NonRempli;
     }
-    EcrireGrille(arguments.sortie, OctetsGrille(resultat.grille, encodage).octets);
+    QList<ResultatRemplissage> resultats;
+    for (const GrilleNoircie &g : resultat.grilles) {
+        ResultatRemplissage r;
+        r.issue = ResultatRemplissage::Rempli;
+        r.grille = g.grille;
+        r.rapport = RapportRemplissage::Evaluer(g.grille, index, arguments.noteMin);
+        resultats << r;
+    }
+    EcrireResultats(resultats, arguments, encodage, index);
     return Rempli;
 }
 
@@ -319,25 +371,7 @@ int main(int argc, char *argv[])
             return NonRempli;
         }
 
-        for (qsizetype k = 0; k < resultats.size(); ++k) {
-            const bool plusieurs = arguments.propositions > 1;
-            EcrireGrille(plusieurs ? NomProposition(arguments.sortie, int(k + 1)) : arguments.sortie,
-                         OctetsGrille(resultats[k].grille, lu.encodage).octets);
-            if (!arguments.rapport)
-                continue;
-            if (plusieurs)
-                Afficher(stderr,
-                         QStringLiteral("Proposition %1 (%2) :")
-                             .arg(k + 1)
-                             .arg(NomProposition(arguments.sortie, int(k + 1))));
-            for (const QString &ligne : resultats[k].rapport.Texte().split(u'\n'))
-                Afficher(stderr, ligne);
-        }
-        if (resultats.size() < arguments.propositions)
-            Afficher(stderr,
-                     QStringLiteral("%1 remplissages assez différents trouvés sur les %2 demandés")
-                         .arg(resultats.size())
-                         .arg(arguments.propositions));
+        EcrireResultats(resultats, arguments, lu.encodage, index);
         return Rempli;
     } catch (const Exception &erreur) {
         Afficher(stderr, erreur.Message());
