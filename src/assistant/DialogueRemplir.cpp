@@ -33,32 +33,9 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Remplir"));
 
-    auto *zone = new QGroupBox(QStringLiteral("Remplir"), this);
-    ZoneGrille = new QRadioButton(QStringLiteral("Toute la grille"), zone);
-    ZoneMot = new QRadioButton(QStringLiteral("Le mot de la case courante"), zone);
-    ZoneSelection = new QRadioButton(QStringLiteral("Le rectangle sélectionné (glisser ou Maj+clic dans la grille)"), zone);
-    auto *colonneZone = new QVBoxLayout(zone);
-    for (QWidget *w : std::initializer_list<QWidget *>{ZoneGrille, ZoneMot, ZoneSelection})
-        colonneZone->addWidget(w);
-
-    auto *options = new QGroupBox(QStringLiteral("Options"), this);
-    UnMotUneFois = new QCheckBox(QStringLiteral("Un mot une seule fois"), options);
-    Varier = new QCheckBox(QStringLiteral("Varier (un autre remplissage à chaque fois)"), options);
-    auto *colonneOptions = new QVBoxLayout(options);
-    colonneOptions->addWidget(UnMotUneFois);
-    colonneOptions->addWidget(Varier);
-    CreerOptionsNotes(colonneOptions);
-
-    auto *listes = new QGroupBox(QStringLiteral("Listes utilisées"), this);
-    auto *principale = new QCheckBox(QStringLiteral("Liste principale"), listes);
-    principale->setChecked(true);
-    principale->setEnabled(false);
-    NomsPropres = new QCheckBox(QStringLiteral("Noms propres"), listes);
-    Abreviations = new QCheckBox(QStringLiteral("Abréviations"), listes);
-    auto *colonneListes = new QVBoxLayout(listes);
-    for (QWidget *w : std::initializer_list<QWidget *>{principale, NomsPropres, Abreviations})
-        colonneListes->addWidget(w);
-
+    QWidget *zone = CreerZone();
+    QWidget *options = CreerOptions();
+    QWidget *listes = CreerListes();
     LabelProgres = new QLabel(this);
     LabelProgres->setWordWrap(true);
     LabelProgres->setMinimumHeight(36);
@@ -67,23 +44,13 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     LabelRapport->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QWidget *propositions = CreerPropositions();
 
-    BoutonRemplir = new QPushButton(QStringLiteral("Remplir"), this);
-    BoutonRemplir->setDefault(true);
-    BoutonArreter = new QPushButton(QStringLiteral("Arrêter"), this);
-    BoutonFermer = new QPushButton(QStringLiteral("Fermer"), this);
-    auto *boutons = new QHBoxLayout;
-    boutons->addStretch(1);
-    boutons->addWidget(BoutonRemplir);
-    boutons->addWidget(BoutonArreter);
-    boutons->addWidget(BoutonFermer);
-
     auto *colonne = new QVBoxLayout;
     colonne->addWidget(zone);
     colonne->addWidget(options);
     colonne->addWidget(listes);
     colonne->addWidget(LabelProgres);
     colonne->addStretch(1);
-    colonne->addLayout(boutons);
+    colonne->addLayout(CreerBoutons());
     // What a fill gave, beside the options rather than under them, so the dialog keeps to the screen.
     m_resultats = new QWidget(this);
     m_resultats->setMinimumWidth(420);
@@ -99,6 +66,65 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     principal->addLayout(colonne);
     principal->addWidget(m_resultats, 1);
 
+    LireReglages();
+    Relier();
+    Activer(false);
+}
+
+QWidget *DialogueRemplir::CreerZone()
+{
+    auto *zone = new QGroupBox(QStringLiteral("Remplir"), this);
+    ZoneGrille = new QRadioButton(QStringLiteral("Toute la grille"), zone);
+    ZoneMot = new QRadioButton(QStringLiteral("Le mot de la case courante"), zone);
+    ZoneSelection = new QRadioButton(QStringLiteral("Le rectangle sélectionné (glisser ou Maj+clic dans la grille)"), zone);
+    auto *colonneZone = new QVBoxLayout(zone);
+    for (QWidget *w : std::initializer_list<QWidget *>{ZoneGrille, ZoneMot, ZoneSelection})
+        colonneZone->addWidget(w);
+    return zone;
+}
+
+QWidget *DialogueRemplir::CreerOptions()
+{
+    auto *options = new QGroupBox(QStringLiteral("Options"), this);
+    UnMotUneFois = new QCheckBox(QStringLiteral("Un mot une seule fois"), options);
+    Varier = new QCheckBox(QStringLiteral("Varier (un autre remplissage à chaque fois)"), options);
+    auto *colonneOptions = new QVBoxLayout(options);
+    colonneOptions->addWidget(UnMotUneFois);
+    colonneOptions->addWidget(Varier);
+    CreerOptionsNotes(colonneOptions);
+    return options;
+}
+
+QWidget *DialogueRemplir::CreerListes()
+{
+    auto *listes = new QGroupBox(QStringLiteral("Listes utilisées"), this);
+    auto *principale = new QCheckBox(QStringLiteral("Liste principale"), listes);
+    principale->setChecked(true);
+    principale->setEnabled(false);
+    NomsPropres = new QCheckBox(QStringLiteral("Noms propres"), listes);
+    Abreviations = new QCheckBox(QStringLiteral("Abréviations"), listes);
+    auto *colonneListes = new QVBoxLayout(listes);
+    for (QWidget *w : std::initializer_list<QWidget *>{principale, NomsPropres, Abreviations})
+        colonneListes->addWidget(w);
+    return listes;
+}
+
+QHBoxLayout *DialogueRemplir::CreerBoutons()
+{
+    BoutonRemplir = new QPushButton(QStringLiteral("Remplir"), this);
+    BoutonRemplir->setDefault(true);
+    BoutonArreter = new QPushButton(QStringLiteral("Arrêter"), this);
+    BoutonFermer = new QPushButton(QStringLiteral("Fermer"), this);
+    auto *boutons = new QHBoxLayout;
+    boutons->addStretch(1);
+    boutons->addWidget(BoutonRemplir);
+    boutons->addWidget(BoutonArreter);
+    boutons->addWidget(BoutonFermer);
+    return boutons;
+}
+
+void DialogueRemplir::LireReglages()
+{
     QSettings reglages = Reglages();
     const int choix = reglages.value(QStringLiteral("Remplir/Zone"), 0).toInt();
     (choix == 1 ? ZoneMot : choix == 2 ? ZoneSelection : ZoneGrille)->setChecked(true);
@@ -106,7 +132,10 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
     Varier->setChecked(reglages.value(QStringLiteral("Remplir/Varier"), false).toBool());
     NomsPropres->setChecked(reglages.value(QStringLiteral("Remplir/NomsPropres"), false).toBool());
     Abreviations->setChecked(reglages.value(QStringLiteral("Remplir/Abreviations"), false).toBool());
+}
 
+void DialogueRemplir::Relier()
+{
     for (QCheckBox *liste : {NomsPropres, Abreviations}) {
         connect(liste, &QCheckBox::toggled, this, [this] {
             QSettings reglages = Reglages();
@@ -135,7 +164,6 @@ DialogueRemplir::DialogueRemplir(QWidget *parent)
         Activer(false);
         Q_EMIT Termine();
     });
-    Activer(false);
 }
 
 DialogueRemplir::~DialogueRemplir()

@@ -19,6 +19,7 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QHBoxLayout;
 class QVBoxLayout;
 
 // The "Remplir" dialog: what to fill (the whole grid, the word at the cursor, the rectangle selected
@@ -105,6 +106,13 @@ private:
 
     void MontrerProgres();
     void Activer(bool enCours);
+    // The dialog's parts, built once.
+    QWidget *CreerZone();
+    QWidget *CreerOptions();
+    QWidget *CreerListes();
+    QHBoxLayout *CreerBoutons();
+    void LireReglages();
+    void Relier();
     void CreerOptionsNotes(QVBoxLayout *colonne);
     QWidget *CreerPropositions();
     void FermerPropositions();

@@ -67,6 +67,23 @@ GroupeNoircissement::GroupeNoircissement(QWidget *parent) : QGroupBox(QStringLit
     Apercu->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Apercu->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    Disposer();
+
+    const QSettings reglages = Reglages();
+    NoiresMax->setValue(reglages.value(QStringLiteral("Noircir/NoiresMax"), -1).toInt());
+    CasesSeulesMax->setValue(reglages.value(QStringLiteral("Noircir/CasesSeulesMax"), 2).toInt());
+    TempsMax->setValue(reglages.value(QStringLiteral("Noircir/TempsMax"), 60).toInt());
+
+    m_minuterie.setInterval(IntervalleProgres);
+    connect(&m_minuterie, &QTimer::timeout, this, [this] { MontrerProgres(); });
+    connect(BoutonArreter, &QPushButton::clicked, this, [this] { Arreter(); });
+    connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] { Fini(); });
+    Activer(false);
+}
+
+// The controls' places: the limits and the themes above, the buttons below, the proposal beside.
+void GroupeNoircissement::Disposer()
+{
     auto *limites = new QGridLayout;
     limites->addWidget(new QLabel(QStringLiteral("Cases noires au plus"), this), 0, 0);
     limites->addWidget(NoiresMax, 0, 1);
@@ -94,45 +111,37 @@ GroupeNoircissement::GroupeNoircissement(QWidget *parent) : QGroupBox(QStringLit
     auto *rangee = new QHBoxLayout(this);
     rangee->addLayout(colonne, 1);
     rangee->addWidget(Apercu, 0, Qt::AlignTop);
+}
 
-    const QSettings reglages = Reglages();
-    NoiresMax->setValue(reglages.value(QStringLiteral("Noircir/NoiresMax"), -1).toInt());
-    CasesSeulesMax->setValue(reglages.value(QStringLiteral("Noircir/CasesSeulesMax"), 2).toInt());
-    TempsMax->setValue(reglages.value(QStringLiteral("Noircir/TempsMax"), 60).toInt());
-
-    m_minuterie.setInterval(IntervalleProgres);
-    connect(&m_minuterie, &QTimer::timeout, this, [this] { MontrerProgres(); });
-    connect(BoutonArreter, &QPushButton::clicked, this, [this] { Arreter(); });
-    connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
-        m_minuterie.stop();
-        const ResultatNoircissement r = m_veilleur.result();
-        m_grilles = r.grilles;
-        if (r.grilles.size() > 1) {
-            // The fill's proposals list shows them; the caller puts them there.
-            Annoncer(QStringLiteral("%1%2 grilles, de la meilleure à la moins bonne : choisissez-en une, ou aucune")
-                         .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté : ") : QString())
-                         .arg(r.grilles.size()));
-        } else if (r.trouve) {
-            m_proposition = r.grille;
-            Apercu->setText(Dessin(r.grille));
-            Annoncer(QStringLiteral(
-                         "%1 : %2 cases noires, note moyenne %3, %4 essais en %5 s — rien n'a changé dans la grille "
-                         "tant que vous ne gardez pas cette grille")
-                         .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté, la meilleure grille")
-                                                                     : QStringLiteral("Meilleure grille"))
-                         .arg(r.noires)
-                         .arg(Moyenne(r.moyenne))
-                         .arg(r.essais)
-                         .arg(double(m_chrono.elapsed()) / 1000, 0, 'f', 1));
-        } else {
-            Annoncer(r.fin == ResultatNoircissement::Arrete
-                         ? QStringLiteral("Arrêté avant la première grille : la grille n'a pas changé")
-                         : QStringLiteral("Aucune grille remplie dans ces limites : la grille n'a pas changé"));
-        }
-        Activer(false);
-        Q_EMIT Termine();
-    });
+void GroupeNoircissement::Fini()
+{
+    m_minuterie.stop();
+    const ResultatNoircissement r = m_veilleur.result();
+    m_grilles = r.grilles;
+    if (r.grilles.size() > 1) {
+        // The fill's proposals list shows them; the caller puts them there.
+        Annoncer(QStringLiteral("%1%2 grilles, de la meilleure à la moins bonne : choisissez-en une, ou aucune")
+                     .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté : ") : QString())
+                     .arg(r.grilles.size()));
+    } else if (r.trouve) {
+        m_proposition = r.grille;
+        Apercu->setText(Dessin(r.grille));
+        Annoncer(
+            QStringLiteral("%1 : %2 cases noires, note moyenne %3, %4 essais en %5 s — rien n'a changé dans la grille "
+                           "tant que vous ne gardez pas cette grille")
+                .arg(r.fin == ResultatNoircissement::Arrete ? QStringLiteral("Arrêté, la meilleure grille")
+                                                            : QStringLiteral("Meilleure grille"))
+                .arg(r.noires)
+                .arg(Moyenne(r.moyenne))
+                .arg(r.essais)
+                .arg(double(m_chrono.elapsed()) / 1000, 0, 'f', 1));
+    } else {
+        Annoncer(r.fin == ResultatNoircissement::Arrete
+                     ? QStringLiteral("Arrêté avant la première grille : la grille n'a pas changé")
+                     : QStringLiteral("Aucune grille remplie dans ces limites : la grille n'a pas changé"));
+    }
     Activer(false);
+    Q_EMIT Termine();
 }
 
 GroupeNoircissement::~GroupeNoircissement()

@@ -67,6 +67,9 @@ private:
         std::atomic<bool> arret{false};
     };
 
+    void Disposer();
+    // A search ended: its grids are shown, or why there is none.
+    void Fini();
     void MontrerProgres();
     void Activer(bool enCours);
 
