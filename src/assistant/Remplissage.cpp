@@ -23,7 +23,7 @@ constexpr float RangEvite = 500.0f;
 // Backtracks allowed to a search over the words at or over the floor before it lets the others in:
 // where such a fill exists it is mostly found well within it, and a grid that needs words under the
 // floor (g13b of the benchmarks) loses little time to it.
-constexpr long long EffortPlancher = 1000;
+constexpr long long EffortPlancher = 5000;
 
 // A depth-first search over word places: the place with the fewest candidates first (weighed by
 // its failures so far), its words in the order that leaves the crossing places the most choice,
@@ -40,6 +40,7 @@ public:
     Remplisseur(Propagation &propagation, const OptionsRemplissage &options, int plancher)
         : p(propagation), m_options(options), m_hasard(options.graine), m_plancher(plancher)
     {
+        GuiderParPlancher();
         if (options.eviter.isEmpty())
             return;
         const IndexMots &index = p.Index();
@@ -61,6 +62,12 @@ public:
     const std::vector<std::pair<int, int>> &Refutes() const { return m_refutes; }
 
 private:
+    void GuiderParPlancher();
+    // The words at or over the floor of a place's length, or null when the search counts every word.
+    const quint64 *AuPlancher(int e) const
+    {
+        return m_auPlancher.empty() ? nullptr : m_auPlancher[p.Place(e).longueur].data();
+    }
     std::vector<std::vector<int>> Composantes(const std::vector<int> &ouverts);
     std::vector<std::vector<int>> Regrouper(std::vector<std::vector<int>> composantes) const;
     int Choisir(const std::vector<int> &ouverts);
@@ -87,7 +94,38 @@ private:
     std::vector<std::pair<int, int>> m_refutes;
     int m_plancher = 0;
     std::vector<std::vector<bool>> m_eviter; // per length, by word number
+    std::vector<std::vector<quint64>> m_auPlancher; // per length: the words at or over the floor
 };
+
+// When the places hold words under the floor too, the search counts only the words at or over it:
+// the place left with the fewest of those is filled first, and a word is weighed by what it leaves
+// its crossings of those. So a word under the floor goes first where nothing else could, instead of
+// at the bottom of a deep search: on a grid that needs such words (g13b of the benchmarks) the pass
+// takes less than half the time it took counting every word.
+void Remplisseur::GuiderParPlancher()
+{
+    if (m_plancher <= 0)
+        return;
+    const IndexMots &index = p.Index();
+    std::vector<std::vector<quint64>> auPlancher(IndexMots::LongueurMaximum + 1);
+    bool sous = false;
+    for (int e = 0; e < p.NombreEmplacements(); ++e) {
+        const int longueur = p.Place(e).longueur;
+        if (longueur < IndexMots::LongueurMinimum || longueur > IndexMots::LongueurMaximum)
+            continue;
+        std::vector<quint64> &mots = auPlancher[longueur];
+        if (mots.empty()) {
+            mots.assign(size_t(index.Blocs(longueur)), 0);
+            for (int n = 0; n < index.Nombre(longueur); ++n)
+                if (index.Note(longueur, n) >= m_plancher)
+                    mots[size_t(n / 64)] |= quint64(1) << (n % 64);
+        }
+        sous = sous || p.CompterParmi(e, mots.data()) < p.Nombre(e);
+    }
+    // Every word already at or over the floor (the first pass): counting them would only cost.
+    if (sous)
+        m_auPlancher = std::move(auPlancher);
+}
 
 std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
 {
@@ -160,7 +198,8 @@ int Remplisseur::Choisir(const std::vector<int> &ouverts)
     double cle = 0;
     for (int e : ouverts) {
         const double poids = 1.0 + p.Echecs(e);
-        const double c = p.Nombre(e) / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
+        const double nombre = AuPlancher(e) ? p.CompterParmi(e, AuPlancher(e)) + 0.5 : p.Nombre(e);
+        const double c = nombre / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
         if (meilleur < 0 || c < cle) {
             cle = c;
             meilleur = e;
@@ -184,7 +223,7 @@ std::vector<int> Remplisseur::Ordonner(int e)
         const int j = Position(croise, c);
         for (quint32 m = masque; m; m &= m - 1) {
             const int l = std::countr_zero(m);
-            poids[i][l] = std::log(float(p.CompterLettre(croise, j, l)) + 0.5f);
+            poids[i][l] = std::log(float(p.CompterLettre(croise, j, l, AuPlancher(croise))) + 0.5f);
         }
     }
     // The word's score leads; the room it leaves the crossings and chance only part near-equal

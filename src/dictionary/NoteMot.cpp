@@ -23,8 +23,9 @@ int NoteMot::Calculer(QByteArrayView mot, const Indices &indices)
         return 5;
     const bool atteste = indices.occurrences > 0;
     // Each tenfold more occurrences, a bit more.
-    const int frequence =
-        atteste ? int(std::lround(8 * std::log10(std::max(1.0, double(indices.occurrences) / OccurrencesMin)))) : 0;
+    const int frequence = atteste
+        ? int(std::lround(8 * std::log10(std::max(1.0, double(indices.occurrences) / OccurrencesMin))))
+        : 0;
     int note;
     if (indices.flexion && indices.formeRare && !indices.entree)
         note = atteste ? 20 + frequence : 10;
