@@ -21,9 +21,9 @@ constexpr float BruitNote = 6.0f;
 constexpr float RangPlancher = 1000.0f;
 constexpr float RangEvite = 500.0f;
 // Backtracks allowed to a search over the words at or over the floor before it lets the others in:
-// where such a fill exists it is mostly found well within it, and a grid that needs words under the
-// floor (g13b of the benchmarks) loses little time to it.
-constexpr long long EffortPlancher = 5000;
+// where such a fill exists it is mostly found well within it (g13a of the benchmarks: 18 seeds of
+// 20), and a grid that needs words under the floor (g13b) loses about a second to it.
+constexpr long long EffortPlancher = 9000;
 
 // A depth-first search over word places: the place with the fewest candidates first (weighed by
 // its failures so far), its words in the order that leaves the crossing places the most choice,
@@ -341,7 +341,9 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
     Remplisseur::Issue issue = Remplisseur::Issue::Impossible;
     bool epuise = false;
     if (p.Propager()) {
-        // Each run may backtrack a little more than the last, so a fill that exists is found.
+        // Without a bound on the effort, each run may backtrack a little more than the last, so a fill
+        // that exists is found. A bounded pass keeps its runs short: with the failures of each
+        // weighing the next one's order, many short runs find a fill sooner than a few long ones.
         double limite = 300;
         for (;;) {
             const Propagation::Marque racine = p.Marquer();
@@ -364,7 +366,8 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
             ++resultat.relances;
             if (options.progres)
                 options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
-            limite *= 1.3;
+            if (effort == 0)
+                limite *= 1.3;
         }
     } else if (p.Interrompue()) {
         issue = Remplisseur::Issue::Arrete;
