@@ -312,15 +312,17 @@ namespace {
 
 enum class FinPasse { Trouve, Impossible, Effort, Arrete };
 
-// One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none);
-// the words under the options' floor are tried last. Writes the grid, the failure and the counts in `resultat`.
+// One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none)
+// or `dureeMs` from `debut` (0: none); the words under the options' floor are tried last. Writes the
+// grid, the failure and the counts in `resultat`.
 FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options, int noteMin,
-               long long effort, std::chrono::steady_clock::time_point debut, ResultatRemplissage &resultat)
+               long long effort, std::chrono::steady_clock::time_point debut, qint64 dureeMs,
+               ResultatRemplissage &resultat)
 {
     Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources, noteMin);
     p.FixerArret(options.arret);
-    if (options.tempsMaxMs > 0)
-        p.FixerEcheance(debut + std::chrono::milliseconds(options.tempsMaxMs));
+    if (dureeMs > 0)
+        p.FixerEcheance(debut + std::chrono::milliseconds(dureeMs));
 
     // The places to fill: every one, or those through a free cell of the zone.
     const auto dansZone = [&](int c) {
@@ -428,11 +430,17 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     const auto debut = std::chrono::steady_clock::now();
     ResultatRemplissage resultat;
     FinPasse fin = FinPasse::Impossible;
-    if (options.noteMin > 0)
-        fin = Passe(grille, index, options, options.noteMin, EffortPlancher, debut, resultat);
+    if (options.noteMin > 0) {
+        // Half the time limit at most, so a grid that needs words under the floor is still filled
+        // in time.
+        const qint64 moitie = options.tempsMaxMs > 0 ? std::max<qint64>(1, options.tempsMaxMs / 2) : 0;
+        fin = Passe(grille, index, options, options.noteMin, EffortPlancher, debut, moitie, resultat);
+        if (fin == FinPasse::Arrete && resultat.issue == ResultatRemplissage::TempsEcoule)
+            fin = FinPasse::Effort;
+    }
     // Nothing found over the floor within that effort: every word, those under the floor last.
     if (fin == FinPasse::Impossible || fin == FinPasse::Effort)
-        Passe(grille, index, options, 0, 0, debut, resultat);
+        Passe(grille, index, options, 0, 0, debut, options.tempsMaxMs, resultat);
     if (resultat.issue == ResultatRemplissage::Rempli)
         resultat.rapport = RapportRemplissage::Evaluer(resultat.grille, index, options.noteMin);
     return resultat;
