@@ -135,7 +135,7 @@ int Propagation::PremierCandidat(int e) const
     return -1;
 }
 
-CARRIX_POPCNT int Propagation::CompterLettre(int e, int position, int lettre) const
+CARRIX_POPCNT int Propagation::CompterLettre(int e, int position, int lettre, const quint64 *parmi) const
 {
     const EtatEmplacement &etat = m_emplacements[e];
     if (etat.mort || etat.nombre == 0)
@@ -143,8 +143,24 @@ CARRIX_POPCNT int Propagation::CompterLettre(int e, int position, int lettre) co
     const quint64 *bits = Candidats(e);
     const quint64 *ensemble = Ensemble(etat, position, lettre);
     int n = 0;
+    if (parmi)
+        for (int b = etat.debut; b < etat.fin; ++b)
+            n += std::popcount(bits[b] & ensemble[b] & parmi[b]);
+    else
+        for (int b = etat.debut; b < etat.fin; ++b)
+            n += std::popcount(bits[b] & ensemble[b]);
+    return n;
+}
+
+CARRIX_POPCNT int Propagation::CompterParmi(int e, const quint64 *parmi) const
+{
+    const EtatEmplacement &etat = m_emplacements[e];
+    if (etat.mort)
+        return 0;
+    const quint64 *bits = Candidats(e);
+    int n = 0;
     for (int b = etat.debut; b < etat.fin; ++b)
-        n += std::popcount(bits[b] & ensemble[b]);
+        n += std::popcount(bits[b] & parmi[b]);
     return n;
 }
 

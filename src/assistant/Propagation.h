@@ -84,7 +84,10 @@ public:
     // The first candidate's number, or -1.
     int PremierCandidat(int e) const;
     // How many candidates have `lettre` (0–25) at `position`.
-    int CompterLettre(int e, int position, int lettre) const;
+    // `parmi`: only the words of that bitset over the place's length.
+    int CompterLettre(int e, int position, int lettre, const quint64 *parmi = nullptr) const;
+    // How many candidates are in `parmi`.
+    int CompterParmi(int e, const quint64 *parmi) const;
     // How many times each place was left without a word since construction.
     int Echecs(int e) const { return m_emplacements[e].echecs; }
 

@@ -21,9 +21,9 @@ constexpr float BruitNote = 6.0f;
 constexpr float RangPlancher = 1000.0f;
 constexpr float RangEvite = 500.0f;
 // Backtracks allowed to a search over the words at or over the floor before it lets the others in:
-// where such a fill exists it is mostly found well within it, and a grid that needs words under the
-// floor (g13b of the benchmarks) loses little time to it.
-constexpr long long EffortPlancher = 1000;
+// where such a fill exists it is mostly found well within it (g13a of the benchmarks: 18 seeds of
+// 20), and a grid that needs words under the floor (g13b) loses about a second to it.
+constexpr long long EffortPlancher = 9000;
 
 // A depth-first search over word places: the place with the fewest candidates first (weighed by
 // its failures so far), its words in the order that leaves the crossing places the most choice,
@@ -40,6 +40,7 @@ public:
     Remplisseur(Propagation &propagation, const OptionsRemplissage &options, int plancher)
         : p(propagation), m_options(options), m_hasard(options.graine), m_plancher(plancher)
     {
+        GuiderParPlancher();
         if (options.eviter.isEmpty())
             return;
         const IndexMots &index = p.Index();
@@ -61,6 +62,12 @@ public:
     const std::vector<std::pair<int, int>> &Refutes() const { return m_refutes; }
 
 private:
+    void GuiderParPlancher();
+    // The words at or over the floor of a place's length, or null when the search counts every word.
+    const quint64 *AuPlancher(int e) const
+    {
+        return m_auPlancher.empty() ? nullptr : m_auPlancher[p.Place(e).longueur].data();
+    }
     std::vector<std::vector<int>> Composantes(const std::vector<int> &ouverts);
     std::vector<std::vector<int>> Regrouper(std::vector<std::vector<int>> composantes) const;
     int Choisir(const std::vector<int> &ouverts);
@@ -87,7 +94,38 @@ private:
     std::vector<std::pair<int, int>> m_refutes;
     int m_plancher = 0;
     std::vector<std::vector<bool>> m_eviter; // per length, by word number
+    std::vector<std::vector<quint64>> m_auPlancher; // per length: the words at or over the floor
 };
+
+// When the places hold words under the floor too, the search counts only the words at or over it:
+// the place left with the fewest of those is filled first, and a word is weighed by what it leaves
+// its crossings of those. So a word under the floor goes first where nothing else could, instead of
+// at the bottom of a deep search: on a grid that needs such words (g13b of the benchmarks) the pass
+// takes less than half the time it took counting every word.
+void Remplisseur::GuiderParPlancher()
+{
+    if (m_plancher <= 0)
+        return;
+    const IndexMots &index = p.Index();
+    std::vector<std::vector<quint64>> auPlancher(IndexMots::LongueurMaximum + 1);
+    bool sous = false;
+    for (int e = 0; e < p.NombreEmplacements(); ++e) {
+        const int longueur = p.Place(e).longueur;
+        if (longueur < IndexMots::LongueurMinimum || longueur > IndexMots::LongueurMaximum)
+            continue;
+        std::vector<quint64> &mots = auPlancher[longueur];
+        if (mots.empty()) {
+            mots.assign(size_t(index.Blocs(longueur)), 0);
+            for (int n = 0; n < index.Nombre(longueur); ++n)
+                if (index.Note(longueur, n) >= m_plancher)
+                    mots[size_t(n / 64)] |= quint64(1) << (n % 64);
+        }
+        sous = sous || p.CompterParmi(e, mots.data()) < p.Nombre(e);
+    }
+    // Every word already at or over the floor (the first pass): counting them would only cost.
+    if (sous)
+        m_auPlancher = std::move(auPlancher);
+}
 
 std::vector<std::vector<int>> Remplisseur::Composantes(const std::vector<int> &ouverts)
 {
@@ -160,7 +198,8 @@ int Remplisseur::Choisir(const std::vector<int> &ouverts)
     double cle = 0;
     for (int e : ouverts) {
         const double poids = 1.0 + p.Echecs(e);
-        const double c = p.Nombre(e) / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
+        const double nombre = AuPlancher(e) ? p.CompterParmi(e, AuPlancher(e)) + 0.5 : p.Nombre(e);
+        const double c = nombre / poids * (1.0 + 1e-6 * double(m_hasard() % 1024));
         if (meilleur < 0 || c < cle) {
             cle = c;
             meilleur = e;
@@ -184,7 +223,7 @@ std::vector<int> Remplisseur::Ordonner(int e)
         const int j = Position(croise, c);
         for (quint32 m = masque; m; m &= m - 1) {
             const int l = std::countr_zero(m);
-            poids[i][l] = std::log(float(p.CompterLettre(croise, j, l)) + 0.5f);
+            poids[i][l] = std::log(float(p.CompterLettre(croise, j, l, AuPlancher(croise))) + 0.5f);
         }
     }
     // The word's score leads; the room it leaves the crossings and chance only part near-equal
@@ -273,15 +312,17 @@ namespace {
 
 enum class FinPasse { Trouve, Impossible, Effort, Arrete };
 
-// One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none);
-// the words under the options' floor are tried last. Writes the grid, the failure and the counts in `resultat`.
+// One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none)
+// or `dureeMs` from `debut` (0: none); the words under the options' floor are tried last. Writes the
+// grid, the failure and the counts in `resultat`.
 FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options, int noteMin,
-               long long effort, std::chrono::steady_clock::time_point debut, ResultatRemplissage &resultat)
+               long long effort, std::chrono::steady_clock::time_point debut, qint64 dureeMs,
+               ResultatRemplissage &resultat)
 {
     Propagation p(grille, index, Propagation::Mode::Remplissage, options.unMotUneFois, options.sources, noteMin);
     p.FixerArret(options.arret);
-    if (options.tempsMaxMs > 0)
-        p.FixerEcheance(debut + std::chrono::milliseconds(options.tempsMaxMs));
+    if (dureeMs > 0)
+        p.FixerEcheance(debut + std::chrono::milliseconds(dureeMs));
 
     // The places to fill: every one, or those through a free cell of the zone.
     const auto dansZone = [&](int c) {
@@ -302,7 +343,9 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
     Remplisseur::Issue issue = Remplisseur::Issue::Impossible;
     bool epuise = false;
     if (p.Propager()) {
-        // Each run may backtrack a little more than the last, so a fill that exists is found.
+        // Without a bound on the effort, each run may backtrack a little more than the last, so a fill
+        // that exists is found. A bounded pass keeps its runs short: with the failures of each
+        // weighing the next one's order, many short runs find a fill sooner than a few long ones.
         double limite = 300;
         for (;;) {
             const Propagation::Marque racine = p.Marquer();
@@ -325,7 +368,8 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
             ++resultat.relances;
             if (options.progres)
                 options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
-            limite *= 1.3;
+            if (effort == 0)
+                limite *= 1.3;
         }
     } else if (p.Interrompue()) {
         issue = Remplisseur::Issue::Arrete;
@@ -386,11 +430,17 @@ ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, c
     const auto debut = std::chrono::steady_clock::now();
     ResultatRemplissage resultat;
     FinPasse fin = FinPasse::Impossible;
-    if (options.noteMin > 0)
-        fin = Passe(grille, index, options, options.noteMin, EffortPlancher, debut, resultat);
+    if (options.noteMin > 0) {
+        // Half the time limit at most, so a grid that needs words under the floor is still filled
+        // in time.
+        const qint64 moitie = options.tempsMaxMs > 0 ? std::max<qint64>(1, options.tempsMaxMs / 2) : 0;
+        fin = Passe(grille, index, options, options.noteMin, EffortPlancher, debut, moitie, resultat);
+        if (fin == FinPasse::Arrete && resultat.issue == ResultatRemplissage::TempsEcoule)
+            fin = FinPasse::Effort;
+    }
     // Nothing found over the floor within that effort: every word, those under the floor last.
     if (fin == FinPasse::Impossible || fin == FinPasse::Effort)
-        Passe(grille, index, options, 0, 0, debut, resultat);
+        Passe(grille, index, options, 0, 0, debut, options.tempsMaxMs, resultat);
     if (resultat.issue == ResultatRemplissage::Rempli)
         resultat.rapport = RapportRemplissage::Evaluer(resultat.grille, index, options.noteMin);
     return resultat;

@@ -53,8 +53,9 @@ struct ResultatRemplissage
 // Fills the free cells of a grid with words of the index: never changes a black cell or a letter
 // already there, and returns a grid only when every word through the zone is a word of the index.
 // Candidates are tried best score first, with chance only among near-equal scores. With a floor, the
-// search first uses only the words at or over it; when that finds nothing within a bounded effort,
-// it uses every word, each place trying all words at or over the floor before any under it.
+// search first uses only the words at or over it; when that finds nothing within a bounded effort
+// (and half the time limit), it uses every word, each place trying all words at or over the floor
+// before any under it, the places left with the fewest of those first.
 ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options);
 
 // Up to `nombre` fills of which any two differ in at least DifferenceMinimale of the words the fill

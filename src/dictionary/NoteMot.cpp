@@ -21,20 +21,26 @@ int NoteMot::Calculer(QByteArrayView mot, const Indices &indices)
 {
     if (indices.abreviation || SansVoyelle(mot))
         return 5;
+    const bool atteste = indices.occurrences > 0;
+    // Each tenfold more occurrences, a bit more.
+    const int frequence = atteste
+        ? int(std::lround(8 * std::log10(std::max(1.0, double(indices.occurrences) / OccurrencesMin))))
+        : 0;
     int note;
-    if (indices.entree)
-        note = indices.liste ? 55 : 45;
-    else if (indices.flexion && indices.formeRare)
-        note = 10;
+    if (indices.flexion && indices.formeRare && !indices.entree)
+        note = atteste ? 20 + frequence : 10;
+    else if (indices.dictionnaire && !indices.entree && !indices.flexion)
+        return 15;
+    else if (atteste)
+        // Met in everyday French: over every word that is not, so a fill at the default floor uses
+        // only words its solvers know.
+        note = (indices.entree ? 60 : 50) + frequence;
+    else if (indices.entree)
+        note = indices.liste ? 45 : 40;
     else if (indices.flexion)
         note = indices.liste ? 35 : 25;
-    else if (indices.dictionnaire)
-        return 15;
     else
         note = 35;
-    // Any form met in everyday French lifts the word a band; each tenfold more, a bit more.
-    if (indices.occurrences > 0)
-        note += 10 + int(std::lround(8 * std::log10(std::max(1.0, double(indices.occurrences) / OccurrencesMin))));
     return std::clamp(note, 0, Max);
 }
 

@@ -10,7 +10,9 @@
 //  - which sources give it: a word list and the dictionary both, or only one of them; a word
 //    the dictionary does not know, when it is among the sources, is mostly an English word or
 //    a misspelling, and no frequency lifts it (subtitles are full of English);
-//  - how often its forms are met in everyday French, summed over the forms that fold to it.
+//  - how often its forms are met in everyday French, summed over the forms that fold to it. That
+//    weighs most: a word met at all (50 and over) ranks above every word that is not (under 50),
+//    but for rare verb forms, which stay low however often met.
 // Symbols, units and abbreviations, and words without a vowel (CM, KG, CF, VS), take the lowest
 // band whatever the rest says: they stay in the lists but a fill should never want them.
 class NoteMot

@@ -1,6 +1,8 @@
 // The score of a word: bands of words chosen by hand, with what the sources say of them.
 #include "dictionary/NoteMot.h"
 
+#include "assistant/Remplissage.h"
+
 #include <QTest>
 
 #include <limits>
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void bands();
     void frequencyOnlyRaisesTheScore_data();
     void frequencyOnlyRaisesTheScore();
+    void metWordsAloneReachTheFloor_data();
+    void metWordsAloneReachTheFloor();
 };
 
 namespace {
@@ -111,6 +115,28 @@ void TestNoteMot::frequencyOnlyRaisesTheScore()
         QVERIFY2(note >= precedente && note <= NoteMot::Max, qPrintable(QString::number(occurrences)));
         precedente = note;
     }
+}
+
+void TestNoteMot::metWordsAloneReachTheFloor_data()
+{
+    QTest::addColumn<NoteMot::Indices>("indices");
+    QTest::newRow("entry of both sources") << Indices(0, true, true, false);
+    QTest::newRow("entry of the dictionary alone") << Indices(0, false, true, false);
+    QTest::newRow("entry that is also an inflection") << Indices(0, true, true, true);
+    QTest::newRow("inflection of both sources") << Indices(0, true, false, true);
+    QTest::newRow("inflection of the dictionary alone") << Indices(0, false, false, true);
+    QTest::newRow("no dictionary") << Indices(0, true, false, false, false, false, false);
+}
+
+// At the fill's default floor, a word met in everyday French, however seldom, is in and a word
+// never met, whatever the dictionary says of it, is out.
+void TestNoteMot::metWordsAloneReachTheFloor()
+{
+    QFETCH(NoteMot::Indices, indices);
+    constexpr int plancher = OptionsRemplissage::NoteMinimaleParDefaut;
+    QCOMPARE_LT(NoteMot::Calculer("MOT", indices), plancher);
+    indices.occurrences = 100;
+    QCOMPARE_GE(NoteMot::Calculer("MOT", indices), plancher);
 }
 
 QTEST_APPLESS_MAIN(TestNoteMot)
