@@ -53,7 +53,7 @@ const QString Aide = Usage
           "  --note-min N       la note minimale des mots, de 0 à 100 (par défaut : %1) : aucun mot noté\n"
           "                     moins n'est placé, sauf si la grille ne peut pas être remplie sans ; le rapport\n"
           "                     les nomme alors\n"
-          "  --propositions N   cherche N remplissages qui diffèrent deux à deux d'au moins 30 %% des mots\n"
+          "  --propositions N   cherche N remplissages qui diffèrent deux à deux d'au moins 30 % des mots\n"
           "                     écrits (N de 1 à %2), classés du meilleur au moins bon, et les écrit dans\n"
           "                     SORTIE-1, SORTIE-2… (avant l'extension de SORTIE, qui est alors obligatoire)\n"
           "  --rapport          écrit la qualité de chaque remplissage sur la sortie d'erreur : notes moyenne,\n"
