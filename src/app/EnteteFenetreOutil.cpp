@@ -3,6 +3,7 @@
 #include "app/Couleurs.h"
 #include "platform/Apparence.h"
 #include "platform/Bureau.h"
+#include "platform/Evenements.h"
 #include "platform/Label.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
@@ -35,6 +36,12 @@ EnteteFenetreOutil EnteteFenetreOutil::Construire(QWidget *fenetre, const QStrin
                                      entete.panneauFermer);
     entete.fermer->setGeometry(0, 0, 45, 25);
     return entete;
+}
+
+void EnteteFenetreOutil::LierDeplacement(QWidget *fenetre) const
+{
+    Lier(deplacement, &TSpeedButton::MouseDown, fenetre,
+         [fenetre](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { DeplacerFenetre(fenetre, b); });
 }
 
 void EnteteFenetreOutil::DeplacerParSurface(QWidget *fenetre, const QMouseEvent &event)

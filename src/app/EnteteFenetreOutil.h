@@ -23,6 +23,8 @@ struct EnteteFenetreOutil
     // Gives the window that look and makes the pieces, in that order, on it: the title's text and
     // top-left corner, and the left edge of the close panel.
     static EnteteFenetreOutil Construire(QWidget *fenetre, const QString &titre, QPoint positionTitre, int xFermer);
+    // Its move button drags the window: for the tool windows, which have no handler of their own for it.
+    void LierDeplacement(QWidget *fenetre) const;
     // A press on the window's own surface, off its controls, drags it as its move button does.
     static void DeplacerParSurface(QWidget *fenetre, const QMouseEvent &event);
 };

@@ -13,10 +13,7 @@
 #include "dictionary/PlacementMot.h"
 #include "platform/Apparence.h"
 #include "platform/Application.h"
-#include "platform/Bureau.h"
-#include "platform/Evenements.h"
 #include "platform/Label.h"
-#include "platform/SpeedButton.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -72,8 +69,7 @@ FenetreAssistant::FenetreAssistant(QWidget *parent)
     Titre = entete.titre;
     PanQ = entete.panneauFermer;
     BB3 = entete.fermer;
-    Lier(BDE1, &TSpeedButton::MouseDown, this,
-         [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { DeplacerFenetre(this, b); });
+    entete.LierDeplacement(this);
 
     auto *corps = new QVBoxLayout(this);
     corps->setContentsMargins(8, HauteurEntete, 8, 8);

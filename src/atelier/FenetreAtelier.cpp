@@ -5,10 +5,7 @@
 #include "app/PlaceFenetreOutil.h"
 #include "atelier/RenduLittre.h"
 #include "platform/Apparence.h"
-#include "platform/Bureau.h"
-#include "platform/Evenements.h"
 #include "platform/Label.h"
-#include "platform/SpeedButton.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -57,8 +54,7 @@ FenetreAtelier::FenetreAtelier(QWidget *parent) : QWidget(parent, Qt::Tool | Qt:
     Titre = entete.titre;
     PanQ = entete.panneauFermer;
     BB3 = entete.fermer;
-    Lier(BDE1, &TSpeedButton::MouseDown, this,
-         [this](Qt::MouseButton b, Qt::KeyboardModifiers, QPoint) { DeplacerFenetre(this, b); });
+    entete.LierDeplacement(this);
 
     auto *corps = new QVBoxLayout(this);
     corps->setContentsMargins(8, HauteurEntete, 8, 8);
