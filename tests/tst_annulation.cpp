@@ -275,8 +275,8 @@ void TestAnnulation::cellsAppliedAsOneStep()
     form->AppliquerCases({{3, 2, QStringLiteral("M")}, {4, 2, QStringLiteral("O")}, {5, 2, CaseNoire}},
                          QStringLiteral("Mot placé"));
     QCOMPARE(form->Annulations->undoText(), QStringLiteral("Mot placé"));
-    QCOMPARE(form->LireCases().Case(4, 2), QStringLiteral("O"));
-    QVERIFY(form->LireCases().EstNoire(5, 2));
+    QCOMPARE(form->Modele->Cases().Case(4, 2), QStringLiteral("O"));
+    QVERIFY(form->Modele->Cases().EstNoire(5, 2));
     Annuler(form);
     QCOMPARE(Etat(form), avant);
 }

@@ -94,6 +94,16 @@ void TestAtelier::f3ShowsTheWordAtTheCursorAndShiftF3TheOtherDirection()
 
     QTest::keyClick(form->Grille, Qt::Key_F3);
     QVERIFY(!fenetre->isVisible());
+    // Closed, it follows nothing; opened again, it shows the word where the cursor went meanwhile,
+    // in the writing direction, and Maj+F3 opens it on the other one.
+    QTest::mouseClick(form->Grille, Qt::LeftButton, {}, form->Grille->CellRect(1, 1).center());
+    QVERIFY(MontrerAtelier(form));
+    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CAR   horizontal A 1-3")),
+             qPrintable(fenetre->LabelMot->text()));
+    QTest::keyClick(form->Grille, Qt::Key_F3);
+    QVERIFY(MontrerAtelier(form, Qt::ShiftModifier));
+    QVERIFY2(fenetre->LabelMot->text().startsWith(QStringLiteral("CE   vertical 1 A-B")),
+             qPrintable(fenetre->LabelMot->text()));
 }
 
 void TestAtelier::chosenTextGoesInTheClueTextAsOneUndoStep_data()

@@ -396,17 +396,14 @@ void TForm1::TableEvenementsOutils()
          [chercheur](const QPoint &p) { chercheur->MenuMotResultats(p); });
     Lier(Grille, &QWidget::customContextMenuRequested, this, [this](const QPoint &p) { MenuMotGrille(p); });
 
-    // Construction assistant: shown or hidden (toolbar, F2); while shown, every change of the grid
-    // starts a new analysis and the grid tints the cells it finds short of letters.
+    // Construction assistant: shown or hidden (toolbar, F2); while shown, it follows the grid and the
+    // current cell itself (AssistantGrille::Suivre), and the grid tints the cells it finds short of letters.
     AssistantGrille *assistant = Construction;
     Lier(BoutonAssistant, &QToolButton::clicked, assistant, [assistant] { assistant->AssistantClick(); });
     for (QWidget *cible : std::initializer_list<QWidget *>{Grille, Grille2, Grille3})
         Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F2), cible), &TRaccourciClavier::Active, assistant,
              [assistant] { assistant->AssistantClick(); });
-    Lier(Modele, &ModeleGrille::Modifie, assistant, [assistant] { assistant->GrilleModifiee(); });
     Lier(Chargement, &ChargementRecherche::Termine, assistant, [assistant] { assistant->Analyser(); });
-    Lier(Grille, &TStringGrid::SelectCell, assistant,
-         [assistant](int col, int row) { assistant->CaseChoisie(col, row); });
 
     // Autofill: the dialog, a fill of the zone chosen there, and its outcome written as one step. The
     // assistant counts the words of the same lists.

@@ -186,9 +186,8 @@ public:
     void BVClick(TObject *Sender);
     void ToolButton1Click(TObject *Sender);
 
-    // What the tools do to the grid and the files. The playable cells as they are now:
-    CasesGrille LireCases() const;
-    // Writes the cells as one undoable step named `libelle` (a word put in, a fill).
+    // What the tools do to the grid and the files. Writes the cells as one undoable step named
+    // `libelle` (a word put in, a fill).
     void AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle);
     // Writes a word into a slot of the grid, keeping its black cells and letters; a word that
     // does not fit raises the error and changes nothing.
@@ -253,6 +252,8 @@ private:
     RemplacementGrille Effacer(QUndoCommand &etape);
 
     // Cell entry and cursor
+    // The main grid's current cell, where typing goes.
+    QPoint Curseur() const;
     void GrilleSelectCell(TObject *Sender, int ACol, int ARow, bool &CanSelect);
     void GrilleKeyUp(TObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void GrilleDblClick(TObject *Sender);
@@ -266,7 +267,6 @@ private:
     // Undo and redo of the grid
     void AnnulerClick(TObject *Sender);
     void RetablirClick(TObject *Sender);
-    QPoint Curseur() const;
 
     // Grid file
     void SauverClick(TObject *Sender);

@@ -131,10 +131,27 @@ void AssistantGrille::Analysee()
 
 void AssistantGrille::MettreAJourFond()
 {
-    if (Visible() || m_echec)
+    const bool actif = Visible() || m_echec;
+    Suivre(actif);
+    if (actif)
         m_grille->SetBackground([this](int colonne, int ligne) { return FondGrille(colonne, ligne); });
     else
         m_grille->SetBackground({});
+}
+
+void AssistantGrille::Suivre(bool suivre)
+{
+    if (suivre == !m_suivi.isEmpty())
+        return;
+    if (!suivre) {
+        for (const QMetaObject::Connection &lien : std::as_const(m_suivi))
+            disconnect(lien);
+        m_suivi.clear();
+        return;
+    }
+    m_suivi << Lier(&m_modele, &ModeleGrille::Modifie, this, [this] { GrilleModifiee(); });
+    m_suivi << Lier(m_grille, &TStringGrid::SelectCell, this,
+                    [this](int colonne, int ligne) { CaseChoisie(colonne, ligne); });
 }
 
 QColor AssistantGrille::FondGrille(int colonne, int ligne) const

@@ -52,6 +52,9 @@ private:
     void Analysee();
     // The grid paints as it always did unless the assistant is shown or a failed fill points at a place.
     void MettreAJourFond();
+    // Whether the assistant follows the grid's changes and its current cell: only while it is shown or
+    // a failed fill's place is tinted, so that typing with the assistant closed never reaches it.
+    void Suivre(bool suivre);
     QColor FondGrille(int colonne, int ligne) const;
 
     TForm1 &m_form;
@@ -60,4 +63,5 @@ private:
     TStringGrid *m_grille;
     const RemplissageGrille *m_remplissage = nullptr;
     std::optional<Emplacement> m_echec;
+    QList<QMetaObject::Connection> m_suivi;
 };

@@ -174,7 +174,7 @@ void RemplissageGrille::Termine()
 void RemplissageGrille::PlacerThemes()
 {
     GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
-    const CasesGrille avant = m_form.LireCases();
+    const CasesGrille avant = m_form.Modele->Cases();
     const PlacementThemes placement = PlacementThemes::Placer(avant, groupe->MotsThemes(),
                                                               Symetrie(m_form.SymetrieSaisie->currentIndex()));
     const QList<ChangementCase> changements = ChangementsEntre(avant, placement.grille);
@@ -208,7 +208,7 @@ void RemplissageGrille::LancerNoircissement()
     options.plancher = DialogueRemplissage->Options().noteMin;
     options.propositions = DialogueRemplissage->Propositions->value();
     options.graine = QRandomGenerator::global()->generate64();
-    groupe->Lancer(m_form.LireCases(), m_chargement.Dictionnaire(), options);
+    groupe->Lancer(m_form.Modele->Cases(), m_chargement.Dictionnaire(), options);
 }
 
 void RemplissageGrille::GarderNoircissement()
@@ -216,7 +216,7 @@ void RemplissageGrille::GarderNoircissement()
     GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
     if (!groupe->Proposition())
         return;
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     if (!(cases == groupe->Avant())) {
         groupe->OublierProposition();
         throw Exception(QStringLiteral("La grille a changé depuis la recherche : relancez « Remplir et noircir »"));
@@ -233,7 +233,7 @@ void RemplissageGrille::ProposerNoircissements()
     GroupeNoircissement *groupe = DialogueRemplissage->Noircissement;
     const QList<GrilleNoircie> &grilles = groupe->Grilles();
     // A dialog closed meanwhile, or a grid changed, wants none of them.
-    if (grilles.size() < 2 || !DialogueRemplissage->isVisible() || !(m_form.LireCases() == groupe->Avant())
+    if (grilles.size() < 2 || !DialogueRemplissage->isVisible() || !(m_form.Modele->Cases() == groupe->Avant())
         || !m_chargement.Dictionnaire())
         return;
     const int plancher = DialogueRemplissage->Options().noteMin;

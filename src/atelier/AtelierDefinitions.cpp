@@ -10,6 +10,7 @@
 #include "atelier/IndexationDossier.h"
 #include "atelier/PlaceDefinition.h"
 #include "core/Exception.h"
+#include "core/ModeleGrille.h"
 #include "dictionary/Capitales.h"
 #include "dictionary/ChercheurMots.h"
 #include "dictionary/PlacementMot.h"
@@ -82,26 +83,11 @@ AtelierDefinitions::AtelierDefinitions(TForm1 &form) : QObject(&form), m_form(fo
         Lier(new TRaccourciClavier(QKeyCombination(Qt::ShiftModifier, Qt::Key_F3), cible), &TRaccourciClavier::Active,
              this, [this] { InverserSens(); });
     }
-    Lier(form.Grille, &TStringGrid::SelectCell, this, [this](int colonne, int ligne) {
-        m_colonne = colonne;
-        m_ligne = ligne;
-        m_inverse = false;
-        Consulter();
-    });
-    Lier(form.Modele, &ModeleGrille::Modifie, this, [this] { Consulter(); });
-    Lier(form.Modele, &ModeleGrille::SensChange, this, [this] {
-        m_inverse = false;
-        Consulter();
-    });
     // The clue being typed may be one already used: looked at again once typing pauses.
     m_attenteTexte = new QTimer(this);
     m_attenteTexte->setSingleShot(true);
     m_attenteTexte->setInterval(400);
     Lier(m_attenteTexte, &QTimer::timeout, this, [this] { Consulter(); });
-    Lier(form.Definitions, &DocumentDefinitions::Modifie, this, [this] {
-        if (Visible())
-            m_attenteTexte->start();
-    });
     connect(&m_veilleur, &QFutureWatcherBase::finished, this, [this] {
         const std::shared_ptr<FenetreAtelier::Fiche> fiche = m_veilleur.result();
         if (!fiche || !m_fenetre)
@@ -137,6 +123,7 @@ void AtelierDefinitions::CreerFenetre()
     if (m_fenetre)
         return;
     m_fenetre = new FenetreAtelier(&m_form);
+    m_fenetre->installEventFilter(this);
     Lier(new TRaccourciClavier(QKeyCombination(Qt::Key_F3), m_fenetre), &TRaccourciClavier::Active, this,
          [this] { Basculer(); });
     Lier(new TRaccourciClavier(QKeyCombination(Qt::ShiftModifier, Qt::Key_F3), m_fenetre), &TRaccourciClavier::Active,
@@ -156,16 +143,58 @@ void AtelierDefinitions::CreerFenetre()
 
 void AtelierDefinitions::Basculer()
 {
-    if (Visible()) {
-        m_fenetre->hide();
-        return;
-    }
+    if (Visible())
+        return m_fenetre->hide();
+    Ouvrir(false);
+}
+
+void AtelierDefinitions::Ouvrir(bool inverser)
+{
     CreerFenetre();
     m_fenetre->move(PlaceOuverture());
     m_fenetre->show();
-    m_colonne = m_form.Grille->Col();
-    m_ligne = m_form.Grille->Row();
+    const int colonne = m_form.Grille->Col();
+    const int ligne = m_form.Grille->Row();
+    const Sens sens = m_form.Modele->SensEcriture();
+    if (colonne != m_colonne || ligne != m_ligne || sens != m_sens)
+        m_inverse = false;
+    m_colonne = colonne;
+    m_ligne = ligne;
+    m_sens = sens;
+    m_inverse = m_inverse != inverser;
     Consulter();
+}
+
+bool AtelierDefinitions::eventFilter(QObject *objet, QEvent *evenement)
+{
+    if (objet == m_fenetre && (evenement->type() == QEvent::Show || evenement->type() == QEvent::Hide))
+        Suivre(evenement->type() == QEvent::Show);
+    return false;
+}
+
+void AtelierDefinitions::Suivre(bool suivre)
+{
+    if (suivre == !m_suivi.isEmpty())
+        return;
+    if (!suivre) {
+        for (const QMetaObject::Connection &lien : std::as_const(m_suivi))
+            disconnect(lien);
+        m_suivi.clear();
+        return;
+    }
+    m_suivi << Lier(m_form.Grille, &TStringGrid::SelectCell, this, [this](int colonne, int ligne) {
+        m_colonne = colonne;
+        m_ligne = ligne;
+        m_inverse = false;
+        Consulter();
+    });
+    m_suivi << Lier(m_form.Modele, &ModeleGrille::Modifie, this, [this] { Consulter(); });
+    m_suivi << Lier(m_form.Definitions, &DocumentDefinitions::Modifie, this, [this] { m_attenteTexte->start(); });
+    m_suivi << Lier(m_form.Modele, &ModeleGrille::SensChange, this, [this] {
+        m_sens = m_form.Modele->SensEcriture();
+        m_inverse = false;
+        Consulter();
+    });
 }
 
 QPoint AtelierDefinitions::PlaceOuverture() const
@@ -192,9 +221,9 @@ QPoint AtelierDefinitions::PlaceOuverture() const
 
 void AtelierDefinitions::InverserSens()
 {
-    m_inverse = !m_inverse;
     if (!Visible())
-        return Basculer();
+        return Ouvrir(true);
+    m_inverse = !m_inverse;
     Consulter();
 }
 
@@ -211,7 +240,7 @@ void AtelierDefinitions::Consulter()
     if (!Visible())
         return;
     const quint64 demande = ++*m_demande;
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     m_place = Place(cases);
     if (!m_place) {
         m_fenetre->MontrerSansMot(QString(), QStringLiteral("Aucun mot ne passe par la case courante dans ce sens."),
@@ -283,7 +312,7 @@ void AtelierDefinitions::Retenir(const QString &fichierGrille, const QString &fi
 {
     if (fichierGrille.isEmpty() || fichierDefinitions.isEmpty())
         return;
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     const QString texte = m_form.Definitions->Texte();
     const QString fichier = QFileInfo(fichierGrille).absoluteFilePath();
     m_filBase.start([this, cases, texte, fichier] {
@@ -344,7 +373,7 @@ void AtelierDefinitions::IndexerDossier()
 
 void AtelierDefinitions::ChercherMotif()
 {
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     const std::optional<Emplacement> place = Place(cases);
     if (!place)
         return;
@@ -363,7 +392,7 @@ void AtelierDefinitions::Inserer(const QString &texte)
     if (!fenetreDefinitions)
         m_form.PC->SetActivePage(m_form.LD);
     const std::optional<PlaceDefinition> place = m_place
-        ? PlaceDefinition::Trouver(m_form.LireCases(), editeur->toPlainText(), *m_place, texte)
+        ? PlaceDefinition::Trouver(m_form.Modele->Cases(), editeur->toPlainText(), *m_place, texte)
         : std::nullopt;
     QTextCursor curseur = editeur->textCursor();
     curseur.beginEditBlock();

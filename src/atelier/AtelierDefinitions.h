@@ -47,8 +47,16 @@ Q_SIGNALS:
     // A word's sections are filled.
     void Montre();
 
+protected:
+    // The window shown or hidden, however: the workbench follows the grid only while it is shown.
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
 private:
     void CreerFenetre();
+    // Shows the window on the current cell's word; `inverser`: the other direction's.
+    void Ouvrir(bool inverser);
+    // Whether the current cell, the grid and the writing direction are followed.
+    void Suivre(bool suivre);
     // Where the window opens: where it was left, else a place of its own beside the main window,
     // clear of the assistant's and then of the grid's.
     QPoint PlaceOuverture() const;
@@ -69,8 +77,12 @@ private:
     std::shared_ptr<std::atomic<bool>> m_arretIndexation = std::make_shared<std::atomic<bool>>(false);
     QTimer *m_attenteRecherche = nullptr;
     QTimer *m_attenteTexte = nullptr;
+    QList<QMetaObject::Connection> m_suivi;
+    // The cell and direction last followed: what moved while the window was hidden starts it over
+    // in the writing direction, as a move in view does.
     int m_colonne = 1;
     int m_ligne = 1;
+    Sens m_sens = Sens::Horizontal;
     bool m_inverse = false;
     std::optional<Emplacement> m_place;
     // The last failure of a recording, shown at the next opening.

@@ -8,6 +8,7 @@
 #include "MenuMesMots.h"
 #include "ModeleResultats.h"
 #include "core/Exception.h"
+#include "core/ModeleGrille.h"
 #include "dictionary/DictionnaireRecherche.h"
 #include "dictionary/Motif.h"
 #include "dictionary/PlacementMot.h"
@@ -82,7 +83,7 @@ void ChercheurMots::RechercherMots()
 
 void ChercheurMots::ChercherClick()
 {
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     const Sens sens = m_form.Modele->SensEcriture();
     const std::optional<Emplacement> emplacement = cases.EmplacementPar(m_form.Grille->Col(), m_form.Grille->Row(),
                                                                         sens);

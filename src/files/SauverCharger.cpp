@@ -1,8 +1,13 @@
-// The grid file: "Sauve Mot" and "Ouvre ExMot", each followed by the matching command of the clue text.
+// The work's two files: the grid's ("Sauve Mot", "Ouvre ExMot"), each command followed by the matching one
+// of the clue text's ("Sauve Déf", "Ouvre ExDéf").
 #include "app/RepriseTravail.h"
 #include "app/Unit1.h"
 
+#include "CommandeDefinitions.h"
+#include "DocumentDefinitions.h"
 #include "FormatGrille.h"
+#include "TexteDefinitions.h"
+#include "Unit2.h"
 #include "atelier/AtelierDefinitions.h"
 #include "core/Fichier.h"
 #include "core/ModeleGrille.h"
@@ -11,7 +16,9 @@
 #include "platform/FileDialog.h"
 #include "platform/Label.h"
 #include "platform/Memo.h"
+#include "platform/MessageDlg.h"
 #include "platform/PageControl.h"
+#include "platform/RichEdit.h"
 #include "platform/SpeedButton.h"
 #include "platform/StringGrid.h"
 
@@ -114,4 +121,46 @@ void TForm1::AppliquerGrille(const GrilleLue &lu)
     });
     Reprise->GrilleEnregistree();
     PC->SetActivePage(Mot);
+}
+
+void TForm1::ToolButton2Click(TObject *)
+{
+    PC->SetActivePage(LD);
+    OpenDialog1->FileName = QStringLiteral("Defs1.txt");
+    QString avis;
+    if (OpenDialog1->Execute()) {
+        // Read and checked before either editor changes: a file that cannot be opened leaves both as they were.
+        AppliquerDefinitions(DocumentDefinitions::Decoder(LireFichier(OpenDialog1->FileName, TailleMaximaleDefinitions),
+                                                          OpenDialog1->FileName, &avis));
+        FixerFichiers(FichierGrille, OpenDialog1->FileName);
+    }
+    if (Form2)
+        Form2->Memo->SetText(Definitions->Texte());
+    if (!avis.isEmpty())
+        MessageDlg(QStringLiteral("Définitions chargées. ") + avis, TMsgDlgType::mtInformation, mbOK);
+}
+
+void TForm1::AppliquerDefinitions(const TexteLu &lu)
+{
+    Annulations->push(
+        new CommandeDefinitions(*Definitions, lu.texte, lu.encodage, QStringLiteral("Ouverture des définitions")));
+    if (Form2)
+        Form2->Memo->SetText(lu.texte);
+    Reprise->DefinitionsEnregistrees();
+}
+
+void TForm1::ToolButton3Click(TObject *)
+{
+    SaveDialog->FileName = QStringLiteral("Defs1.Txt");
+    if (!SaveDialog->Execute())
+        return;
+    EnregistrerDefinitions(SaveDialog->FileName);
+}
+
+void TForm1::EnregistrerDefinitions(const QString &chemin)
+{
+    // What could not be loaded again is not saved: the editor keeps the text, the file stays as it was.
+    Definitions->Enregistrer(chemin);
+    FixerFichiers(FichierGrille, chemin);
+    Reprise->DefinitionsEnregistrees();
 }

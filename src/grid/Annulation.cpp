@@ -79,11 +79,6 @@ void TForm1::RetablirClick(TObject *)
     Annulations->redo();
 }
 
-CasesGrille TForm1::LireCases() const
-{
-    return Modele->Cases();
-}
-
 void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QString &libelle)
 {
     Annulations->push(new CommandeGrille(*Modele, *Grille, libelle, changements, Curseur(), Curseur()));
@@ -91,7 +86,7 @@ void TForm1::AppliquerCases(const QList<ChangementCase> &changements, const QStr
 
 void TForm1::PlacerMot(const Emplacement &emplacement, QByteArrayView mot)
 {
-    const QList<QString> textes = CasesAvecMot(LireCases(), emplacement, mot);
+    const QList<QString> textes = CasesAvecMot(Modele->Cases(), emplacement, mot);
     QList<ChangementCase> changements;
     for (int i = 0; i < emplacement.longueur; ++i)
         changements.append({emplacement.Colonne(i), emplacement.Ligne(i), textes[i]});
@@ -107,9 +102,4 @@ void TForm1::RemplacerGrille(const QString &libelle, const std::function<Remplac
     const RemplacementGrille grille = preparer(*etape);
     new CommandeGrille(*Modele, *Grille, grille, curseur, etape.get());
     Annulations->push(etape.release());
-}
-
-QPoint TForm1::Curseur() const
-{
-    return {Grille->Col(), Grille->Row()};
 }

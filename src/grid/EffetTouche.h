@@ -7,6 +7,20 @@
 #include <functional>
 #include <optional>
 
+// What a key does in the grid: its press to the text of the cell being typed into (FrappeCase),
+// its release to the current cell and the cursor (RelacherTouche).
+
+// What a key press does to the text of the current cell while it is typed into: the first
+// character typed replaces the cell's text and later ones append, until the cursor moves;
+// Backspace takes off the last character, one outside the Basic Multilingual Plane whole.
+struct FrappeCase
+{
+    // The cell's text after `tape` is typed; `enCours` once something was typed into this cell.
+    static QString Taper(const QString &cellule, bool enCours, const QString &tape);
+    // The cell's text after Backspace.
+    static QString Effacer(const QString &cellule);
+};
+
 // What releasing a key in the grid does to the current cell and to the cursor.
 struct EffetTouche
 {

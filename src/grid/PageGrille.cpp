@@ -174,7 +174,7 @@ void TForm1::Etiqueter(bool demarrage, int colCount, int rowCount)
 void TForm1::MenuMotGrille(const QPoint &position)
 {
     QByteArray mot;
-    const CasesGrille cases = LireCases();
+    const CasesGrille cases = Modele->Cases();
     for (int colonne = 1; colonne <= cases.Colonnes() && mot.isEmpty(); ++colonne) {
         for (int ligne = 1; ligne <= cases.Lignes(); ++ligne) {
             if (!Grille->CellRect(colonne, ligne).contains(position))

@@ -26,6 +26,11 @@ const QString CleSansAccents = QStringLiteral("Saisie/sansAccents");
 const QString CleSymetrie = QStringLiteral("Saisie/symetrie");
 } // namespace
 
+QPoint TForm1::Curseur() const
+{
+    return {Grille->Col(), Grille->Row()};
+}
+
 // The three grids share these handlers; they always act on Grille.
 void TForm1::GrilleSelectCell(TObject *, int ACol, int ARow, bool &)
 {
@@ -48,7 +53,7 @@ void TForm1::GrilleKeyUp(TObject *, int &Key, Qt::KeyboardModifiers)
 {
     // Delete on a selection empties all of it, as one step; the cursor stays.
     if (Key == Qt::Key_Delete && !Grille->Selection().isEmpty()) {
-        const QList<ChangementCase> cases = ViderSelection(LireCases(), Grille->Selection());
+        const QList<ChangementCase> cases = ViderSelection(Modele->Cases(), Grille->Selection());
         if (!cases.isEmpty())
             AppliquerCases(cases, QStringLiteral("Effacement de la sélection"));
         return;

@@ -10,6 +10,7 @@
 #include "Ipuz.h"
 #include "ModeleDefinitions.h"
 #include "core/Fichier.h"
+#include "core/ModeleGrille.h"
 #include "core/TexteFichier.h"
 #include "files/DefinitionsIntactes.h"
 #include "files/DocumentDefinitions.h"
@@ -129,7 +130,7 @@ void PublicationGrille::BoutonModeleClick()
     QTextCursor curseur = m_memo->textCursor();
     if (DefinitionsIntactes(m_memo->Text()))
         curseur.select(QTextCursor::Document);
-    curseur.insertText(ModeleDefinitions(m_form.LireCases(), m_chiffresRomains->isChecked()));
+    curseur.insertText(ModeleDefinitions(m_form.Modele->Cases(), m_chiffresRomains->isChecked()));
     m_memo->setTextCursor(curseur);
     m_memo->setFocus();
 }
@@ -141,7 +142,7 @@ void PublicationGrille::ChiffresRomainsClick()
 
 void PublicationGrille::VerifierDefinitionsClick()
 {
-    const QList<ConstatDefinitions> constats = ::VerifierDefinitions(m_form.LireCases(), m_definitions.Texte());
+    const QList<ConstatDefinitions> constats = ::VerifierDefinitions(m_form.Modele->Cases(), m_definitions.Texte());
     if (constats.isEmpty()) {
         if (Constats)
             Constats->hide();
@@ -226,7 +227,7 @@ void PublicationGrille::ExporterFichierClick()
 {
     static const char *const Filtres[] = {"Document PDF (*.pdf)|*.pdf", "Image SVG (*.svg)|*.svg",
                                           "Image PNG (*.png)|*.png", "Grille ipuz (*.ipuz)|*.ipuz"};
-    const CasesGrille cases = m_form.LireCases();
+    const CasesGrille cases = m_form.Modele->Cases();
     const QString definitions = m_definitions.Texte();
     const OptionsPublication options = DialogueExport->Options();
     const QStringList avertissements = AvertissementsPublication(

@@ -1,7 +1,8 @@
 #include "Application.h"
 
-#include "core/Exception.h"
+#include "FileDialog.h"
 #include "QtDialogDriver.h"
+#include "core/Exception.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -58,6 +59,12 @@ void TApplication::ShowEmptyError()
 DialogDriver &TApplication::Driver()
 {
     return *m_driver;
+}
+
+// The forms' open and save dialogs are the driver's: Qt's in the program, a script in the tests.
+bool TFileDialog::Execute()
+{
+    return Application->Driver().ExecuteFileDialog(*this);
 }
 
 std::unique_ptr<DialogDriver> TApplication::SetDriver(std::unique_ptr<DialogDriver> driver)

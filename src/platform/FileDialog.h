@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// A standard open or save dialog as the forms describe it; Execute() goes through the driver.
+// A standard open or save dialog as the forms describe it; Execute() goes through the application's
+// driver (Application.cpp).
 class TFileDialog
 {
 public:

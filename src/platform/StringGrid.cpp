@@ -2,7 +2,7 @@
 
 #include "core/ModeleGrille.h"
 #include "grid/AxeGrille.h"
-#include "grid/FrappeCase.h"
+#include "grid/EffetTouche.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>

@@ -5,7 +5,6 @@
 #include "core/Centrage.h"
 #include "grid/AxeGrille.h"
 #include "grid/EffetTouche.h"
-#include "grid/FrappeCase.h"
 #include "grid/Etiquettes.h"
 #include "grid/ViderSelection.h"
 
