@@ -141,17 +141,12 @@ void AssistantGrille::MettreAJourFond()
 
 void AssistantGrille::Suivre(bool suivre)
 {
-    if (suivre == !m_suivi.isEmpty())
-        return;
-    if (!suivre) {
-        for (const QMetaObject::Connection &lien : std::as_const(m_suivi))
-            disconnect(lien);
-        m_suivi.clear();
-        return;
-    }
-    m_suivi << Lier(&m_modele, &ModeleGrille::Modifie, this, [this] { GrilleModifiee(); });
-    m_suivi << Lier(m_grille, &TStringGrid::SelectCell, this,
-                    [this](int colonne, int ligne) { CaseChoisie(colonne, ligne); });
+    m_suivi.Fixer(suivre, [this] {
+        return QList<QMetaObject::Connection>{
+            Lier(&m_modele, &ModeleGrille::Modifie, this, [this] { GrilleModifiee(); }),
+            Lier(m_grille, &TStringGrid::SelectCell, this,
+                 [this](int colonne, int ligne) { CaseChoisie(colonne, ligne); })};
+    });
 }
 
 QColor AssistantGrille::FondGrille(int colonne, int ligne) const

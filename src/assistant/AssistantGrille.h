@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CasesGrille.h"
+#include "platform/Evenements.h"
 
 #include <QObject>
 
@@ -63,5 +64,5 @@ private:
     TStringGrid *m_grille;
     const RemplissageGrille *m_remplissage = nullptr;
     std::optional<Emplacement> m_echec;
-    QList<QMetaObject::Connection> m_suivi;
+    LiensSuivis m_suivi;
 };

@@ -174,26 +174,22 @@ bool AtelierDefinitions::eventFilter(QObject *objet, QEvent *evenement)
 
 void AtelierDefinitions::Suivre(bool suivre)
 {
-    if (suivre == !m_suivi.isEmpty())
-        return;
-    if (!suivre) {
-        for (const QMetaObject::Connection &lien : std::as_const(m_suivi))
-            disconnect(lien);
-        m_suivi.clear();
-        return;
-    }
-    m_suivi << Lier(m_form.Grille, &TStringGrid::SelectCell, this, [this](int colonne, int ligne) {
-        m_colonne = colonne;
-        m_ligne = ligne;
-        m_inverse = false;
-        Consulter();
-    });
-    m_suivi << Lier(m_form.Modele, &ModeleGrille::Modifie, this, [this] { Consulter(); });
-    m_suivi << Lier(m_form.Definitions, &DocumentDefinitions::Modifie, this, [this] { m_attenteTexte->start(); });
-    m_suivi << Lier(m_form.Modele, &ModeleGrille::SensChange, this, [this] {
-        m_sens = m_form.Modele->SensEcriture();
-        m_inverse = false;
-        Consulter();
+    m_suivi.Fixer(suivre, [this] {
+        return QList<QMetaObject::Connection>{
+            Lier(m_form.Grille, &TStringGrid::SelectCell, this,
+                 [this](int colonne, int ligne) {
+                     m_colonne = colonne;
+                     m_ligne = ligne;
+                     m_inverse = false;
+                     Consulter();
+                 }),
+            Lier(m_form.Modele, &ModeleGrille::Modifie, this, [this] { Consulter(); }),
+            Lier(m_form.Definitions, &DocumentDefinitions::Modifie, this, [this] { m_attenteTexte->start(); }),
+            Lier(m_form.Modele, &ModeleGrille::SensChange, this, [this] {
+                m_sens = m_form.Modele->SensEcriture();
+                m_inverse = false;
+                Consulter();
+            })};
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "atelier/FenetreAtelier.h"
 #include "core/CasesGrille.h"
+#include "platform/Evenements.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -77,7 +78,7 @@ private:
     std::shared_ptr<std::atomic<bool>> m_arretIndexation = std::make_shared<std::atomic<bool>>(false);
     QTimer *m_attenteRecherche = nullptr;
     QTimer *m_attenteTexte = nullptr;
-    QList<QMetaObject::Connection> m_suivi;
+    LiensSuivis m_suivi;
     // The cell and direction last followed: what moved while the window was hidden starts it over
     // in the writing direction, as a move in view does.
     int m_colonne = 1;
