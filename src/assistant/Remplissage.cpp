@@ -395,7 +395,10 @@ void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vec
     };
     for (int e : objectifs)
         noter(e);
-    Remplisseur remplisseur(p, options, plancher);
+    // The fill is complete: the progress shown stays so while bands are emptied and filled again.
+    OptionsRemplissage sansProgres = options;
+    sansProgres.progres = nullptr;
+    Remplisseur remplisseur(p, sansProgres, plancher);
     std::mt19937_64 hasard(options.graine ^ 0x5DEECE66Dull);
     std::vector<bool> videe(p.NombreCases());
     std::vector<int> centres;
