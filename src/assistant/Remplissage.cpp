@@ -30,9 +30,9 @@ constexpr long long EffortPlancher = 9000;
 // leaves its time to the repair below.
 constexpr long long EffortSonde = 600;
 // The repair of a fill that holds words under the floor: backtracks allowed to each part's search,
-// tries in a row without a change before it stops, the widths of the bands of rows or columns it
-// empties, the share of tries that may keep as many words under the floor (a change that opens
-// other parts), and its end: a share of the time limit.
+// tries in a row without fewer words under the floor before it stops, the widths of the bands of
+// rows or columns it empties, the share of tries that may keep as many words under the floor (a
+// change that opens other parts), and its end: a share of the time limit.
 constexpr long long EffortReparation = 300;
 constexpr int PatienceReparation = 1000;
 constexpr int BandeMin = 6;
@@ -366,7 +366,7 @@ namespace {
 // it than the band's places held (a bound the search keeps, so a part that cannot do better is
 // dropped early); the rest of the grid holds its letters. Some tries may keep as many, which moves
 // the fill where other bands can do better. It goes on until `fin`, until no word is under the
-// floor, or after many tries in a row without a change, and never leaves more words under the floor
+// floor, or after many tries in a row without fewer, and never leaves more words under the floor
 // than it found. `masques`: the fill, one letter per cell; `libres`: the cells it may change.
 void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vector<int> &objectifs,
                const std::vector<bool> &libres, std::vector<quint32> &masques,
@@ -402,7 +402,7 @@ void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vec
     std::mt19937_64 hasard(options.graine ^ 0x5DEECE66Dull);
     std::vector<bool> videe(p.NombreCases());
     std::vector<int> centres;
-    for (int sansChangement = 0; sansChangement < PatienceReparation; ++sansChangement) {
+    for (int sansMieux = 0; sansMieux < PatienceReparation; ++sansMieux) {
         if (std::chrono::steady_clock::now() >= fin || p.Interrompue())
             break;
         centres.clear();
@@ -442,9 +442,15 @@ void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vec
                 for (int c = 0; c < p.NombreCases(); ++c)
                     if (videe[c])
                         masques[c] = p.Masque(c);
-                for (int e : ouverts)
+                int apres = 0;
+                for (int e : ouverts) {
                     noter(e);
-                sansChangement = -1;
+                    apres += sous[e];
+                }
+                // Only fewer words under the floor count as progress: a fill as good may come back
+                // to itself, and a grid that cannot do better would use all its time.
+                if (apres < avant)
+                    sansMieux = -1;
             }
         }
         p.Revenir(marque);
