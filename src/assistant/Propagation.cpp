@@ -16,8 +16,7 @@
 namespace {
 
 // Letters of a mask, lowest first.
-template<typename F>
-void PourChaqueLettre(quint32 masque, F &&f)
+template <typename F> void PourChaqueLettre(quint32 masque, F &&f)
 {
     while (masque) {
         f(std::countr_zero(masque));
@@ -166,8 +165,8 @@ CARRIX_POPCNT int Propagation::CompterParmi(int e, const quint64 *parmi) const
 
 Propagation::Marque Propagation::Marquer()
 {
-    const Marque marque{m_pileCases.size(), m_pileEmplacements.size(), m_pileBlocs.size(),
-                        m_pileAppliques.size(), m_epoques.size()};
+    const Marque marque{m_pileCases.size(), m_pileEmplacements.size(), m_pileBlocs.size(), m_pileAppliques.size(),
+                        m_epoques.size()};
     m_epoques.push_back(m_epoque);
     m_epoque = m_prochaineEpoque++;
     return marque;
@@ -303,6 +302,19 @@ bool Propagation::Retirer(int numero, int mot)
         return Echec(numero);
     Enfiler(numero);
     return true;
+}
+
+bool Propagation::Restreindre(int c, quint32 masque)
+{
+    EtatCase &etat = m_cases[c];
+    if ((etat.masque & masque) == etat.masque)
+        return true;
+    SauverCase(c);
+    etat.masque &= masque;
+    for (int e : etat.emplacements)
+        if (e >= 0)
+            Enfiler(e);
+    return etat.masque != 0;
 }
 
 void Propagation::AppliquerUnicite(int numero)

@@ -40,7 +40,11 @@ public:
     // `arret` and the deadline every few revisions.
     bool Propager();
     void FixerArret(const std::atomic<bool> *arret) { m_arret = arret; }
-    void FixerEcheance(std::chrono::steady_clock::time_point echeance) { m_echeance = echeance; m_aEcheance = true; }
+    void FixerEcheance(std::chrono::steady_clock::time_point echeance)
+    {
+        m_echeance = echeance;
+        m_aEcheance = true;
+    }
     bool Interrompue() const { return m_interrompue; }
     bool DelaiEcoule() const { return m_delaiEcoule; }
 
@@ -48,6 +52,9 @@ public:
     // propagated by the next Propager(). False when the place is left without a word.
     bool Affecter(int emplacement, int numero);
     bool Retirer(int emplacement, int numero);
+    // Keeps only the letters of `masque` in a cell; false when none is left. Propagated by the next
+    // Propager(), like the two above.
+    bool Restreindre(int c, quint32 masque);
 
     struct Marque
     {
@@ -111,12 +118,12 @@ private:
         Emplacement place;
         int longueur = 0;
         int blocs = 0;
-        qsizetype decalage = 0;     // into m_blocs
-        int premiereCase = 0;       // into m_casesDe and m_appliques
+        qsizetype decalage = 0; // into m_blocs
+        int premiereCase = 0;   // into m_casesDe and m_appliques
         int nombre = 0;
-        int debut = 0, fin = 0;     // the blocks that may hold candidates
-        bool supportAJour = false;  // the cells already reflect the candidates
-        bool uniciteFaite = false;  // its one word removed from the other places
+        int debut = 0, fin = 0;    // the blocks that may hold candidates
+        bool supportAJour = false; // the cells already reflect the candidates
+        bool uniciteFaite = false; // its one word removed from the other places
         bool mort = false;
         bool toutFixe = false;
         bool enFile = false;
@@ -153,16 +160,16 @@ private:
     Mode m_mode;
     bool m_unMotUneFois;
     std::vector<EtatCase> m_cases;
-    std::vector<int> m_caseEn;   // by (ligne − 1) × colonnes + colonne − 1
+    std::vector<int> m_caseEn; // by (ligne − 1) × colonnes + colonne − 1
     int m_colonnes = 0, m_lignes = 0;
     std::vector<EtatEmplacement> m_emplacements;
     std::vector<int> m_casesDe;
-    std::vector<quint32> m_appliques;   // per place and position: the cell letters already applied
+    std::vector<quint32> m_appliques; // per place and position: the cell letters already applied
     std::vector<quint64> m_blocs;
     // Per length (index 0–15 by length), per position × 26 + letter: the index's sets.
     std::vector<std::vector<const quint64 *>> m_ensembles;
-    std::vector<std::vector<int>> m_parLongueur;   // the places of each length
-    std::vector<const char *> m_mots;              // per length: the words end to end
+    std::vector<std::vector<int>> m_parLongueur; // the places of each length
+    std::vector<const char *> m_mots;            // per length: the words end to end
     // Per place, position and letter: the block where a candidate with that letter was last seen.
     // Only a hint, checked before a search, so never undone.
     std::vector<int> m_residus;

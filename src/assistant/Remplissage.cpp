@@ -1,7 +1,7 @@
 #include "Remplissage.h"
 
-#include "Propagation.h"
 #include "ProgresRemplissage.h"
+#include "Propagation.h"
 #include "dictionary/IndexMots.h"
 
 #include <algorithm>
@@ -24,13 +24,29 @@ constexpr float RangEvite = 500.0f;
 // where such a fill exists it is mostly found well within it (g13a of the benchmarks: 18 seeds of
 // 20), and a grid that needs words under the floor (g13b) loses about a second to it.
 constexpr long long EffortPlancher = 9000;
+// That pass also gives up after EffortSonde backtracks when no state it reached had a word in half
+// the places: where a fill over the floor exists its first descents go much deeper (g13a of the
+// benchmarks: three places in four or more), and a grid that has none (g13b: a fifth at most) then
+// leaves its time to the repair below.
+constexpr long long EffortSonde = 600;
+// The repair of a fill that holds words under the floor: backtracks allowed to each part's search,
+// tries in a row without fewer words under the floor before it stops, the widths of the bands of
+// rows or columns it empties, the share of tries that may keep as many words under the floor (a
+// change that opens other parts), and its end: a share of the time limit.
+constexpr long long EffortReparation = 300;
+constexpr int PatienceReparation = 1000;
+constexpr int BandeMin = 6;
+constexpr int BandeMax = 12;
+constexpr int PourcentEgal = 30;
+constexpr double PartReparation = 0.8;
 
 // A depth-first search over word places: the place with the fewest candidates first (weighed by
 // its failures so far), its words in the order that leaves the crossing places the most choice,
 // everything propagated before each choice. Places that no longer share an open cell are filled
 // one after the other, so a dead end in one never undoes the other; with "no word twice", places
-// of the same length may still take each other's words, so those groups stay together. After a bounded number of backtracks the search starts again with a
-// fresh random order: fill times have a long tail, and a new order usually avoids it.
+// of the same length may still take each other's words, so those groups stay together. After a bounded number of
+// backtracks the search starts again with a fresh random order: fill times have a long tail, and a new order usually
+// avoids it.
 class Remplisseur
 {
 public:
@@ -56,7 +72,22 @@ public:
     }
 
     Issue Resoudre(const std::vector<int> &perimetre);
-    void FixerLimite(long long limite) { m_limite = limite; m_retours = 0; }
+    void FixerLimite(long long limite)
+    {
+        m_limite = limite;
+        m_retours = 0;
+    }
+    // Branch and bound on the words under the floor: a state where more than `plafond` of `places`
+    // have no candidate at or over it is a dead end. −1: no bound.
+    void Borner(std::vector<int> places, int plafond)
+    {
+        m_bornees = std::move(places);
+        m_plafond = plafond;
+    }
+    bool Depasse() const;
+    // Counts the places of `objectifs` with one word in each state reached: PlusProfond() the most.
+    void Suivre(const std::vector<int> *objectifs) { m_suivis = objectifs; }
+    int PlusProfond() const { return m_plusProfond; }
     long long Retours() const { return m_total; }
     // Words proven not to fit a place before any choice: they hold after a restart too.
     const std::vector<std::pair<int, int>> &Refutes() const { return m_refutes; }
@@ -89,13 +120,28 @@ private:
     long long m_limite = 0;
     long long m_retours = 0;
     long long m_total = 0;
-    std::vector<int> m_dans;   // scratch: membership of the current open places
-    int m_profondeur = 0;      // words chosen on the way to the current state
+    std::vector<int> m_dans; // scratch: membership of the current open places
+    int m_profondeur = 0;    // words chosen on the way to the current state
     std::vector<std::pair<int, int>> m_refutes;
     int m_plancher = 0;
-    std::vector<std::vector<bool>> m_eviter; // per length, by word number
+    std::vector<std::vector<bool>> m_eviter;        // per length, by word number
     std::vector<std::vector<quint64>> m_auPlancher; // per length: the words at or over the floor
+    std::vector<int> m_bornees;
+    int m_plafond = -1;
+    const std::vector<int> *m_suivis = nullptr;
+    int m_plusProfond = 0;
 };
+
+bool Remplisseur::Depasse() const
+{
+    if (m_plafond < 0 || m_auPlancher.empty())
+        return false;
+    int sous = 0;
+    for (int e : m_bornees)
+        if (p.CompterParmi(e, AuPlancher(e)) == 0 && ++sous > m_plafond)
+            return true;
+    return false;
+}
 
 // When the places hold words under the floor too, the search counts only the words at or over it:
 // the place left with the fewest of those is filled first, and a word is weighed by what it leaves
@@ -263,7 +309,8 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
     if (ouverts.empty())
         return Issue::Trouve;
     if (m_options.progres)
-        m_options.progres->remplis.store(m_options.progres->total.load() - int(ouverts.size()), std::memory_order_relaxed);
+        m_options.progres->remplis.store(m_options.progres->total.load() - int(ouverts.size()),
+                                         std::memory_order_relaxed);
 
     std::vector<std::vector<int>> composantes = Composantes(ouverts);
     if (m_options.unMotUneFois && composantes.size() > 1)
@@ -282,7 +329,11 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
         if (!EstCandidat(e, mot))
             continue;
         const Propagation::Marque marque = p.Marquer();
-        if (p.Affecter(e, mot) && p.Propager()) {
+        if (p.Affecter(e, mot) && p.Propager() && !Depasse()) {
+            if (m_suivis)
+                m_plusProfond = std::max(
+                    m_plusProfond,
+                    int(std::count_if(m_suivis->begin(), m_suivis->end(), [this](int o) { return p.Determine(o); })));
             ++m_profondeur;
             const Issue issue = Resoudre(ouverts);
             --m_profondeur;
@@ -309,6 +360,102 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
 } // namespace
 
 namespace {
+
+// A fill with words under the floor, bettered by parts: a band of rows or columns through one of
+// those words is emptied and filled again, words at or over the floor first, with fewer words under
+// it than the band's places held (a bound the search keeps, so a part that cannot do better is
+// dropped early); the rest of the grid holds its letters. Some tries may keep as many, which moves
+// the fill where other bands can do better. It goes on until `fin`, until no word is under the
+// floor, or after many tries in a row without fewer, and never leaves more words under the floor
+// than it found. `masques`: the fill, one letter per cell; `libres`: the cells it may change.
+void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vector<int> &objectifs,
+               const std::vector<bool> &libres, std::vector<quint32> &masques,
+               std::chrono::steady_clock::time_point fin)
+{
+    const IndexMots &index = p.Index();
+    const int plancher = options.noteMin;
+    // The places whose word the grid will show: every cell written by the fill or typed. One that
+    // runs out of the zone is only completed in thought, so its word is not counted.
+    std::vector<bool> montre(p.NombreEmplacements(), false);
+    for (int e : objectifs) {
+        montre[e] = true;
+        for (int i = 0; i < p.Place(e).longueur; ++i)
+            montre[e] = montre[e] && (libres[p.CaseDe(e, i)] || p.Fixee(p.CaseDe(e, i)));
+    }
+    // Per place shown: whether its word in the fill is under the floor.
+    std::vector<bool> sous(p.NombreEmplacements(), false);
+    const auto noter = [&](int e) {
+        if (!montre[e])
+            return;
+        QByteArray mot(p.Place(e).longueur, ' ');
+        for (int i = 0; i < p.Place(e).longueur; ++i)
+            mot[i] = char('A' + std::countr_zero(masques[p.CaseDe(e, i)]));
+        const int numero = RapportRemplissage::Numero(index, mot);
+        sous[e] = numero >= 0 && index.Note(p.Place(e).longueur, numero) < plancher;
+    };
+    for (int e : objectifs)
+        noter(e);
+    // The fill is complete: the progress shown stays so while bands are emptied and filled again.
+    OptionsRemplissage sansProgres = options;
+    sansProgres.progres = nullptr;
+    Remplisseur remplisseur(p, sansProgres, plancher);
+    std::mt19937_64 hasard(options.graine ^ 0x5DEECE66Dull);
+    std::vector<bool> videe(p.NombreCases());
+    std::vector<int> centres;
+    for (int sansMieux = 0; sansMieux < PatienceReparation; ++sansMieux) {
+        if (std::chrono::steady_clock::now() >= fin || p.Interrompue())
+            break;
+        centres.clear();
+        for (int e : objectifs)
+            if (sous[e])
+                centres.push_back(e);
+        if (centres.empty())
+            break;
+        const Emplacement &centre = p.Place(centres[hasard() % centres.size()]);
+        const int i = int(hasard() % centre.longueur);
+        const bool lignes = hasard() % 2;
+        const int largeur = BandeMin + int(hasard() % (BandeMax - BandeMin + 1));
+        const int premiere = (lignes ? centre.Ligne(i) : centre.Colonne(i)) - int(hasard() % largeur);
+        for (int c = 0; c < p.NombreCases(); ++c) {
+            const int rang = lignes ? p.Ligne(c) : p.Colonne(c);
+            videe[c] = libres[c] && rang >= premiere && rang < premiere + largeur;
+        }
+
+        const Propagation::Marque marque = p.Marquer();
+        bool coherent = true;
+        for (int c = 0; c < p.NombreCases() && coherent; ++c)
+            coherent = videe[c] || p.Restreindre(c, masques[c]);
+        std::vector<int> ouverts, bornees;
+        int avant = 0;
+        if (coherent && p.Propager())
+            for (int e : objectifs)
+                if (!p.Determine(e)) {
+                    ouverts.push_back(e);
+                    if (montre[e])
+                        bornees.push_back(e);
+                    avant += sous[e];
+                }
+        if (avant > 0) {
+            remplisseur.Borner(std::move(bornees), int(hasard() % 100) < PourcentEgal ? avant : avant - 1);
+            remplisseur.FixerLimite(EffortReparation);
+            if (!remplisseur.Depasse() && remplisseur.Resoudre(ouverts) == Remplisseur::Issue::Trouve) {
+                for (int c = 0; c < p.NombreCases(); ++c)
+                    if (videe[c])
+                        masques[c] = p.Masque(c);
+                int apres = 0;
+                for (int e : ouverts) {
+                    noter(e);
+                    apres += sous[e];
+                }
+                // Only fewer words under the floor count as progress: a fill as good may come back
+                // to itself, and a grid that cannot do better would use all its time.
+                if (apres < avant)
+                    sansMieux = -1;
+            }
+        }
+        p.Revenir(marque);
+    }
+}
 
 enum class FinPasse { Trouve, Impossible, Effort, Arrete };
 
@@ -340,9 +487,15 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
         options.progres->total.store(int(objectifs.size()));
 
     Remplisseur remplisseur(p, options, options.noteMin);
+    // Only a pass over the floor may give up early, on how deep it went.
+    if (noteMin > 0)
+        remplisseur.Suivre(&objectifs);
     Remplisseur::Issue issue = Remplisseur::Issue::Impossible;
     bool epuise = false;
-    if (p.Propager()) {
+    const bool coherent = p.Propager();
+    // The state the repair starts each try from.
+    const Propagation::Marque base = p.Marquer();
+    if (coherent) {
         // Without a bound on the effort, each run may backtrack a little more than the last, so a fill
         // that exists is found. A bounded pass keeps its runs short: with the failures of each
         // weighing the next one's order, many short runs find a fill sooner than a few long ones.
@@ -353,7 +506,9 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
             issue = remplisseur.Resoudre(objectifs);
             if (issue != Remplisseur::Issue::Relance)
                 break;
-            if (effort > 0 && remplisseur.Retours() >= effort) {
+            const bool enSurface = noteMin > 0 && remplisseur.Retours() >= EffortSonde
+                && 2 * size_t(remplisseur.PlusProfond()) < objectifs.size();
+            if (effort > 0 && (remplisseur.Retours() >= effort || enSurface)) {
                 epuise = true;
                 break;
             }
@@ -379,17 +534,33 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
         return FinPasse::Effort;
 
     switch (issue) {
-    case Remplisseur::Issue::Trouve:
+    case Remplisseur::Issue::Trouve: {
         resultat.issue = ResultatRemplissage::Rempli;
         resultat.grille = grille;
         resultat.echec.reset();
+        std::vector<quint32> masques(p.NombreCases());
+        std::vector<bool> libres(p.NombreCases());
+        for (int c = 0; c < p.NombreCases(); ++c) {
+            masques[c] = p.Masque(c);
+            libres[c] = !p.Fixee(c) && dansZone(c) && std::popcount(p.Masque(c)) == 1;
+        }
+        // Words under the floor were let in: fewer of them, in the time left.
+        if (noteMin <= 0 && options.noteMin > 0 && !p.Interrompue()) {
+            auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.reparationMaxMs);
+            if (options.tempsMaxMs > 0)
+                fin = std::min(fin,
+                               debut + std::chrono::milliseconds(qint64(double(options.tempsMaxMs) * PartReparation)));
+            p.Revenir(base);
+            Ameliorer(p, options, objectifs, libres, masques, fin);
+        }
         for (int c = 0; c < p.NombreCases(); ++c)
-            if (!p.Fixee(c) && dansZone(c) && std::popcount(p.Masque(c)) == 1)
+            if (libres[c])
                 resultat.grille.FixerCase(p.Colonne(c), p.Ligne(c),
-                                          QString(QChar(u'A' + std::countr_zero(p.Masque(c)))));
+                                          QString(QChar(u'A' + std::countr_zero(masques[c]))));
         if (options.progres)
             options.progres->remplis.store(int(objectifs.size()));
         return FinPasse::Trouve;
+    }
     case Remplisseur::Issue::Arrete:
         resultat.issue = p.DelaiEcoule() ? ResultatRemplissage::TempsEcoule : ResultatRemplissage::Arrete;
         break;
@@ -470,6 +641,8 @@ QList<ResultatRemplissage> Proposer(const CasesGrille &grille, const IndexMots &
             for (const ResultatRemplissage &r : std::as_const(retenus))
                 for (const RapportRemplissage::Entree &e : r.rapport.mots)
                     o.eviter << e.mot;
+        // The repair's time shared between the fills looked for.
+        o.reparationMaxMs = std::max<qint64>(1, options.reparationMaxMs / nombre);
         dernier = Remplir(grille, index, o);
         if (dernier.issue != ResultatRemplissage::Rempli) {
             // No fill at all, or stopped: nothing more to look for.

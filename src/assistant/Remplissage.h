@@ -29,6 +29,9 @@ struct OptionsRemplissage
     QList<QByteArray> eviter;
     // 0: no limit.
     qint64 tempsMaxMs = 0;
+    // With a floor, a fill that needed words under it is bettered for at most this long after it is
+    // found, and within four fifths of the time limit.
+    qint64 reparationMaxMs = 3000;
     // The cells that may be written, by (ligne − 1) × colonnes + colonne − 1; empty: the whole grid.
     // The words through them are completed in thought, so what is written still fits every crossing.
     QList<bool> zone;
@@ -55,7 +58,9 @@ struct ResultatRemplissage
 // Candidates are tried best score first, with chance only among near-equal scores. With a floor, the
 // search first uses only the words at or over it; when that finds nothing within a bounded effort
 // (and half the time limit), it uses every word, each place trying all words at or over the floor
-// before any under it, the places left with the fewest of those first.
+// before any under it, the places left with the fewest of those first; the fill found is then
+// bettered part by part, never with more words under the floor, for reparationMaxMs and up to four
+// fifths of the time limit.
 ResultatRemplissage Remplir(const CasesGrille &grille, const IndexMots &index, const OptionsRemplissage &options);
 
 // Up to `nombre` fills of which any two differ in at least DifferenceMinimale of the words the fill

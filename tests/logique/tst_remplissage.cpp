@@ -30,14 +30,12 @@ QString Lettres(const Propagation &p, const CasesGrille &grille)
 
 // What a fill must be, checked without the engine: black cells and typed text where they were, every
 // word of the zone complete and in the list, none twice when asked, nothing written outside the zone.
-void VerifierRemplissage(const CasesGrille &avant, const CasesGrille &apres, const QString &mots,
-                         bool unMotUneFois, const QList<bool> &zone)
+void VerifierRemplissage(const CasesGrille &avant, const CasesGrille &apres, const QString &mots, bool unMotUneFois,
+                         const QList<bool> &zone)
 {
     QCOMPARE(apres.Colonnes(), avant.Colonnes());
     QCOMPARE(apres.Lignes(), avant.Lignes());
-    const auto dansZone = [&](int c, int l) {
-        return zone.isEmpty() || zone[(l - 1) * avant.Colonnes() + c - 1];
-    };
+    const auto dansZone = [&](int c, int l) { return zone.isEmpty() || zone[(l - 1) * avant.Colonnes() + c - 1]; };
     for (int l = 1; l <= avant.Lignes(); ++l)
         for (int c = 1; c <= avant.Colonnes(); ++c)
             if (!avant.Case(c, l).trimmed().isEmpty() || !dansZone(c, l))
@@ -125,6 +123,8 @@ private slots:
     void arretSansChangement();
     void plancher_data();
     void plancher();
+    void reparation_data();
+    void reparation();
     void propositions();
     void rapport_data();
     void rapport();
@@ -135,18 +135,26 @@ void TestRemplissage::propagation_data()
     QTest::addColumn<QString>("grille");
     QTest::addColumn<QString>("mots");
     QTest::addColumn<bool>("unMotUneFois");
-    QTest::addColumn<QString>("lettres");   // empty: no word fits somewhere
+    QTest::addColumn<QString>("lettres"); // empty: no word fits somewhere
 
     QTest::newRow("lettres forcées par les croisements")
-        << "A../..." << "ART ARC OSE USE AO AU RS TE CE" << false << "A R CT/OU S E";
+        << "A../..."
+        << "ART ARC OSE USE AO AU RS TE CE" << false << "A R CT/OU S E";
     // A fixes the first row, the first row the columns, the columns a second row that is no word.
-    QTest::newRow("impasse à deux emplacements") << "A../..." << "ART AB RC TD" << false << "";
-    QTest::newRow("lettre tapée gardée, accent ôté") << "é./.." << "EN NE ET" << false << "E N/N E";
-    QTest::newRow("caractère qui n'est pas une lettre") << "7./.." << "AB BA" << false << "";
-    QTest::newRow("case seule hors de tout mot") << "..#./..##" << "OS SA" << false << "O S # -/S A # #";
-    QTest::newRow("même mot deux fois permis") << "A./.." << "AB BA" << false << "A B/B A";
-    QTest::newRow("même mot deux fois interdit") << "A./.." << "AB BA" << true << "";
-    QTest::newRow("mot plus long que les listes") << "................" << "AB" << false << "";
+    QTest::newRow("impasse à deux emplacements") << "A../..."
+                                                 << "ART AB RC TD" << false << "";
+    QTest::newRow("lettre tapée gardée, accent ôté") << "é./.."
+                                                     << "EN NE ET" << false << "E N/N E";
+    QTest::newRow("caractère qui n'est pas une lettre") << "7./.."
+                                                        << "AB BA" << false << "";
+    QTest::newRow("case seule hors de tout mot") << "..#./..##"
+                                                 << "OS SA" << false << "O S # -/S A # #";
+    QTest::newRow("même mot deux fois permis") << "A./.."
+                                               << "AB BA" << false << "A B/B A";
+    QTest::newRow("même mot deux fois interdit") << "A./.."
+                                                 << "AB BA" << true << "";
+    QTest::newRow("mot plus long que les listes") << "................"
+                                                  << "AB" << false << "";
 }
 
 void TestRemplissage::propagation()
@@ -170,30 +178,47 @@ void TestRemplissage::remplir_data()
     QTest::addColumn<QString>("grille");
     QTest::addColumn<QString>("mots");
     QTest::addColumn<bool>("unMotUneFois");
-    QTest::addColumn<QString>("zone");       // 'x' the cells that may be written; empty: all
+    QTest::addColumn<QString>("zone"); // 'x' the cells that may be written; empty: all
     QTest::addColumn<int>("issue");
-    QTest::addColumn<QString>("attendu");    // the one fill, when there is one only
-    QTest::addColumn<QString>("echec");      // the place that failed most often: "H 1 1" or "V 2 1"
+    QTest::addColumn<QString>("attendu"); // the one fill, when there is one only
+    QTest::addColumn<QString>("echec");   // the place that failed most often: "H 1 1" or "V 2 1"
 
     const int rempli = ResultatRemplissage::Rempli;
     const int impossible = ResultatRemplissage::Impossible;
-    QTest::newRow("une seule solution") << "..../..../...." << Unique << true << "" << rempli << "ABRI/CAPE/ORNE" << "";
+    QTest::newRow("une seule solution") << "..../..../...." << Unique << true << "" << rempli << "ABRI/CAPE/ORNE"
+                                        << "";
     QTest::newRow("lettre tapée en minuscule gardée")
-        << "..../.a../...." << Unique << true << "" << rempli << "ABRI/CaPE/ORNE" << "";
-    QTest::newRow("aucune solution") << "A../..." << "ART AB RC TD" << true << "" << impossible << "" << "";
-    QTest::newRow("mot tapé hors des listes désigné") << "XQ" << "AB XA" << true << "" << impossible << "" << "H 1 1";
-    QTest::newRow("un mot deux fois, permis") << "../.." << "AA" << false << "" << rempli << "AA/AA" << "";
-    QTest::newRow("un mot deux fois, interdit") << "../.." << "AA" << true << "" << impossible << "" << "";
-    QTest::newRow("case seule laissée vide") << "..#./..##" << "OS SA" << false << "" << rempli << "OS#./SA##" << "";
-    QTest::newRow("zone d'un seul mot")
-        << "..../..../...." << Unique << true << "xxxx/..../...." << rempli << "ABRI/..../...." << "";
+        << "..../.a../...." << Unique << true << "" << rempli << "ABRI/CaPE/ORNE"
+        << "";
+    QTest::newRow("aucune solution") << "A../..."
+                                     << "ART AB RC TD" << true << "" << impossible << ""
+                                     << "";
+    QTest::newRow("mot tapé hors des listes désigné") << "XQ"
+                                                      << "AB XA" << true << "" << impossible << ""
+                                                      << "H 1 1";
+    QTest::newRow("un mot deux fois, permis") << "../.."
+                                              << "AA" << false << "" << rempli << "AA/AA"
+                                              << "";
+    QTest::newRow("un mot deux fois, interdit") << "../.."
+                                                << "AA" << true << "" << impossible << ""
+                                                << "";
+    QTest::newRow("case seule laissée vide") << "..#./..##"
+                                             << "OS SA" << false << "" << rempli << "OS#./SA##"
+                                             << "";
+    QTest::newRow("zone d'un seul mot") << "..../..../...." << Unique << true << "xxxx/..../...." << rempli
+                                        << "ABRI/..../...."
+                                        << "";
     QTest::newRow("zone dont les croisements n'ont pas de mot")
-        << "..../..../..QQ" << Unique << true << "xxxx/..../...." << impossible << "" << "";
+        << "..../..../..QQ" << Unique << true << "xxxx/..../...." << impossible << ""
+        << "";
     QTest::newRow("plusieurs solutions, cases noires")
-        << ".../.#./..." << "AME ERE OSE ARE ELU MER AIE IRE AI" << false << "" << rempli << "" << "";
+        << ".../.#./..."
+        << "AME ERE OSE ARE ELU MER AIE IRE AI" << false << "" << rempli << ""
+        << "";
     QTest::newRow("deux régions indépendantes")
-        << "...#.../...#.../...#..." << "EPI AIL UNE EAU PIN ILE ODE BAN INC OBI DAN ENC" << true << ""
-        << rempli << "" << "";
+        << "...#.../...#.../...#..."
+        << "EPI AIL UNE EAU PIN ILE ODE BAN INC OBI DAN ENC" << true << "" << rempli << ""
+        << "";
 }
 
 void TestRemplissage::remplir()
@@ -223,7 +248,10 @@ void TestRemplissage::remplir()
     if (!echec.isEmpty()) {
         QVERIFY(resultat.echec);
         const QString place = QStringLiteral("%1 %2 %3")
-            .arg(resultat.echec->sens == Sens::Horizontal ? QStringLiteral("H") : QStringLiteral("V")).arg(resultat.echec->colonne).arg(resultat.echec->ligne);
+                                  .arg(resultat.echec->sens == Sens::Horizontal ? QStringLiteral("H")
+                                                                                : QStringLiteral("V"))
+                                  .arg(resultat.echec->colonne)
+                                  .arg(resultat.echec->ligne);
         QCOMPARE(place, echec);
     }
 }
@@ -250,7 +278,7 @@ void TestRemplissage::graines()
 void TestRemplissage::sources_data()
 {
     QTest::addColumn<quint32>("sources");
-    QTest::addColumn<QString>("permis");   // the words of those lists; empty: no fill
+    QTest::addColumn<QString>("permis"); // the words of those lists; empty: no fill
     QTest::newRow("toutes les listes") << quint32(0xFF) << "EE EN NE";
     QTest::newRow("liste principale seule") << (1u << IndexMots::Principale) << "EE";
     QTest::newRow("noms propres seuls") << (1u << IndexMots::NomsPropres) << "EN NE";
@@ -347,6 +375,61 @@ void TestRemplissage::plancher()
         QCOMPARE(DessinDe(resultat.grille).toUpper(), attendu);
         QCOMPARE(MotsDe(resultat.rapport.sousPlancher), sous);
     }
+}
+
+void TestRemplissage::reparation_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("whole grid") << QString();
+    QTest::newRow("zone: the upper rows") << QStringLiteral("xxxxx/xxxxx/xxxxx/...../.....");
+}
+
+// The repair of a fill that needed words under the floor: still a fill of the zone from the list, no
+// word twice, never more words under the floor than the fill it started from (the same seed without
+// repair), and fewer on some seeds.
+void TestRemplissage::reparation()
+{
+    QFETCH(QString, zone);
+    // Words of random 5 × 5 squares, so the grid has many fills, scored at random around the floor.
+    std::mt19937 hasard(11);
+    QStringList mots;
+    QString liste;
+    for (int carre = 0; carre < 60; ++carre) {
+        QString lettres;
+        for (int k = 0; k < 25; ++k)
+            lettres += QChar(u'A' + int(hasard() % 6));
+        for (int i = 0; i < 5; ++i) {
+            QString ligne, colonne;
+            for (int j = 0; j < 5; ++j) {
+                ligne += lettres[i * 5 + j];
+                colonne += lettres[j * 5 + i];
+            }
+            for (const QString &mot : {ligne, colonne})
+                if (!mots.contains(mot)) {
+                    mots << mot;
+                    liste += mot + u':' + QString::number(20 + int(hasard() % 34)) + u' ';
+                }
+        }
+    }
+    const IndexMots index = IndexNote(liste);
+    const CasesGrille cases = GrilleDessinee(QStringLiteral("...../...../...../...../....."));
+    int mieux = 0;
+    for (quint64 graine = 0; graine < 8; ++graine) {
+        OptionsRemplissage options;
+        options.graine = graine;
+        options.noteMin = 50;
+        options.zone = Zone(zone);
+        options.reparationMaxMs = 0;
+        const ResultatRemplissage brut = Remplir(cases, index, options);
+        options.reparationMaxMs = 100;
+        const ResultatRemplissage repare = Remplir(cases, index, options);
+        QCOMPARE(int(brut.issue), int(ResultatRemplissage::Rempli));
+        QCOMPARE(int(repare.issue), int(ResultatRemplissage::Rempli));
+        VerifierRemplissage(cases, repare.grille, mots.join(u' '), true, options.zone);
+        QVERIFY(repare.rapport.sousPlancher.size() <= brut.rapport.sousPlancher.size());
+        mieux += repare.rapport.sousPlancher.size() < brut.rapport.sousPlancher.size();
+    }
+    QVERIFY(mieux > 0);
 }
 
 // Distinct fills, none twice nor too close to another, ranked by their report; fewer when the grid
