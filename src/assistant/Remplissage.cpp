@@ -368,6 +368,21 @@ namespace {
 // the fill where other bands can do better. It goes on until `fin`, until no word is under the
 // floor, or after many tries in a row without fewer, and never leaves more words under the floor
 // than it found. `masques`: the fill, one letter per cell; `libres`: the cells it may change.
+// A band of BandeMin to BandeMax rows or columns through a cell of `centre`, chosen by chance:
+// `videe` marks its cells that the fill may change.
+void ChoisirBande(const Propagation &p, const Emplacement &centre, const std::vector<bool> &libres,
+                  std::mt19937_64 &hasard, std::vector<bool> &videe)
+{
+    const int i = int(hasard() % centre.longueur);
+    const bool lignes = hasard() % 2;
+    const int largeur = BandeMin + int(hasard() % (BandeMax - BandeMin + 1));
+    const int premiere = (lignes ? centre.Ligne(i) : centre.Colonne(i)) - int(hasard() % largeur);
+    for (int c = 0; c < p.NombreCases(); ++c) {
+        const int rang = lignes ? p.Ligne(c) : p.Colonne(c);
+        videe[c] = libres[c] && rang >= premiere && rang < premiere + largeur;
+    }
+}
+
 void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vector<int> &objectifs,
                const std::vector<bool> &libres, std::vector<quint32> &masques,
                std::chrono::steady_clock::time_point fin)
@@ -411,15 +426,7 @@ void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vec
                 centres.push_back(e);
         if (centres.empty())
             break;
-        const Emplacement &centre = p.Place(centres[hasard() % centres.size()]);
-        const int i = int(hasard() % centre.longueur);
-        const bool lignes = hasard() % 2;
-        const int largeur = BandeMin + int(hasard() % (BandeMax - BandeMin + 1));
-        const int premiere = (lignes ? centre.Ligne(i) : centre.Colonne(i)) - int(hasard() % largeur);
-        for (int c = 0; c < p.NombreCases(); ++c) {
-            const int rang = lignes ? p.Ligne(c) : p.Colonne(c);
-            videe[c] = libres[c] && rang >= premiere && rang < premiere + largeur;
-        }
+        ChoisirBande(p, p.Place(centres[hasard() % centres.size()]), libres, hasard, videe);
 
         const Propagation::Marque marque = p.Marquer();
         bool coherent = true;
@@ -459,6 +466,90 @@ void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vec
 
 enum class FinPasse { Trouve, Impossible, Effort, Arrete };
 
+// Whether a cell is one the fill may write: any, or one of the zone's.
+bool DansZone(const Propagation &p, const OptionsRemplissage &options, int colonnes, int c)
+{
+    return options.zone.isEmpty() || options.zone.value(qsizetype(p.Ligne(c) - 1) * colonnes + p.Colonne(c) - 1);
+}
+
+// The places to fill: every one, or those through a free cell of the zone.
+std::vector<int> Objectifs(const Propagation &p, const OptionsRemplissage &options, int colonnes)
+{
+    std::vector<int> objectifs;
+    for (int e = 0; e < p.NombreEmplacements(); ++e)
+        for (int i = 0; i < p.Place(e).longueur; ++i)
+            if (const int c = p.CaseDe(e, i); !p.Fixee(c) && DansZone(p, options, colonnes, c)) {
+                objectifs.push_back(e);
+                break;
+            }
+    return objectifs;
+}
+
+// The search's runs, each started again with a fresh order after a bounded number of backtracks.
+// Without a bound on the effort, each run may backtrack a little more than the last, so a fill
+// that exists is found. A bounded pass keeps its runs short: with the failures of each weighing the
+// next one's order, many short runs find a fill sooner than a few long ones. `epuise` when the
+// effort ran out, or a pass over the floor stayed near the surface (EffortSonde).
+Remplisseur::Issue Chercher(Propagation &p, Remplisseur &remplisseur, const std::vector<int> &objectifs,
+                            const OptionsRemplissage &options, int noteMin, long long effort,
+                            ResultatRemplissage &resultat, bool &epuise)
+{
+    double limite = 300;
+    for (;;) {
+        const Propagation::Marque racine = p.Marquer();
+        remplisseur.FixerLimite((long long)limite);
+        const Remplisseur::Issue issue = remplisseur.Resoudre(objectifs);
+        if (issue != Remplisseur::Issue::Relance)
+            return issue;
+        const bool enSurface = noteMin > 0 && remplisseur.Retours() >= EffortSonde
+            && 2 * size_t(remplisseur.PlusProfond()) < objectifs.size();
+        if (effort > 0 && (remplisseur.Retours() >= effort || enSurface)) {
+            epuise = true;
+            return issue;
+        }
+        p.Revenir(racine);
+        bool coherent = true;
+        for (const auto &[e, mot] : remplisseur.Refutes())
+            coherent = coherent && p.Retirer(e, mot);
+        if (!(coherent && p.Propager()))
+            return p.Interrompue() ? Remplisseur::Issue::Arrete : Remplisseur::Issue::Impossible;
+        ++resultat.relances;
+        if (options.progres)
+            options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
+        if (effort == 0)
+            limite *= 1.3;
+    }
+}
+
+// The fill found written into the grid; when words under the floor were let in (a pass without it,
+// `noteMin` 0), fewer of them first, in the time left, from the state `base` before any choice.
+void Ecrire(Propagation &p, const CasesGrille &grille, const OptionsRemplissage &options, int noteMin,
+            const std::vector<int> &objectifs, std::chrono::steady_clock::time_point debut,
+            const Propagation::Marque &base, ResultatRemplissage &resultat)
+{
+    resultat.issue = ResultatRemplissage::Rempli;
+    resultat.grille = grille;
+    resultat.echec.reset();
+    std::vector<quint32> masques(p.NombreCases());
+    std::vector<bool> libres(p.NombreCases());
+    for (int c = 0; c < p.NombreCases(); ++c) {
+        masques[c] = p.Masque(c);
+        libres[c] = !p.Fixee(c) && DansZone(p, options, grille.Colonnes(), c) && std::popcount(p.Masque(c)) == 1;
+    }
+    if (noteMin <= 0 && options.noteMin > 0 && !p.Interrompue()) {
+        auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.reparationMaxMs);
+        if (options.tempsMaxMs > 0)
+            fin = std::min(fin, debut + std::chrono::milliseconds(qint64(double(options.tempsMaxMs) * PartReparation)));
+        p.Revenir(base);
+        Ameliorer(p, options, objectifs, libres, masques, fin);
+    }
+    for (int c = 0; c < p.NombreCases(); ++c)
+        if (libres[c])
+            resultat.grille.FixerCase(p.Colonne(c), p.Ligne(c), QString(QChar(u'A' + std::countr_zero(masques[c]))));
+    if (options.progres)
+        options.progres->remplis.store(int(objectifs.size()));
+}
+
 // One search over the words scored at least `noteMin`, giving up after `effort` backtracks (0: none)
 // or `dureeMs` from `debut` (0: none); the words under the options' floor are tried last. Writes the
 // grid, the failure and the counts in `resultat`.
@@ -470,19 +561,7 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
     p.FixerArret(options.arret);
     if (dureeMs > 0)
         p.FixerEcheance(debut + std::chrono::milliseconds(dureeMs));
-
-    // The places to fill: every one, or those through a free cell of the zone.
-    const auto dansZone = [&](int c) {
-        return options.zone.isEmpty()
-            || options.zone.value(qsizetype(p.Ligne(c) - 1) * grille.Colonnes() + p.Colonne(c) - 1);
-    };
-    std::vector<int> objectifs;
-    for (int e = 0; e < p.NombreEmplacements(); ++e)
-        for (int i = 0; i < p.Place(e).longueur; ++i)
-            if (const int c = p.CaseDe(e, i); !p.Fixee(c) && dansZone(c)) {
-                objectifs.push_back(e);
-                break;
-            }
+    const std::vector<int> objectifs = Objectifs(p, options, grille.Colonnes());
     if (options.progres)
         options.progres->total.store(int(objectifs.size()));
 
@@ -495,72 +574,18 @@ FinPasse Passe(const CasesGrille &grille, const IndexMots &index, const OptionsR
     const bool coherent = p.Propager();
     // The state the repair starts each try from.
     const Propagation::Marque base = p.Marquer();
-    if (coherent) {
-        // Without a bound on the effort, each run may backtrack a little more than the last, so a fill
-        // that exists is found. A bounded pass keeps its runs short: with the failures of each
-        // weighing the next one's order, many short runs find a fill sooner than a few long ones.
-        double limite = 300;
-        for (;;) {
-            const Propagation::Marque racine = p.Marquer();
-            remplisseur.FixerLimite((long long)limite);
-            issue = remplisseur.Resoudre(objectifs);
-            if (issue != Remplisseur::Issue::Relance)
-                break;
-            const bool enSurface = noteMin > 0 && remplisseur.Retours() >= EffortSonde
-                && 2 * size_t(remplisseur.PlusProfond()) < objectifs.size();
-            if (effort > 0 && (remplisseur.Retours() >= effort || enSurface)) {
-                epuise = true;
-                break;
-            }
-            p.Revenir(racine);
-            bool coherent = true;
-            for (const auto &[e, mot] : remplisseur.Refutes())
-                coherent = coherent && p.Retirer(e, mot);
-            if (!(coherent && p.Propager())) {
-                issue = p.Interrompue() ? Remplisseur::Issue::Arrete : Remplisseur::Issue::Impossible;
-                break;
-            }
-            ++resultat.relances;
-            if (options.progres)
-                options.progres->relances.store(resultat.relances, std::memory_order_relaxed);
-            if (effort == 0)
-                limite *= 1.3;
-        }
-    } else if (p.Interrompue()) {
+    if (coherent)
+        issue = Chercher(p, remplisseur, objectifs, options, noteMin, effort, resultat, epuise);
+    else if (p.Interrompue())
         issue = Remplisseur::Issue::Arrete;
-    }
     resultat.retours += remplisseur.Retours();
     if (epuise)
         return FinPasse::Effort;
 
     switch (issue) {
-    case Remplisseur::Issue::Trouve: {
-        resultat.issue = ResultatRemplissage::Rempli;
-        resultat.grille = grille;
-        resultat.echec.reset();
-        std::vector<quint32> masques(p.NombreCases());
-        std::vector<bool> libres(p.NombreCases());
-        for (int c = 0; c < p.NombreCases(); ++c) {
-            masques[c] = p.Masque(c);
-            libres[c] = !p.Fixee(c) && dansZone(c) && std::popcount(p.Masque(c)) == 1;
-        }
-        // Words under the floor were let in: fewer of them, in the time left.
-        if (noteMin <= 0 && options.noteMin > 0 && !p.Interrompue()) {
-            auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(options.reparationMaxMs);
-            if (options.tempsMaxMs > 0)
-                fin = std::min(fin,
-                               debut + std::chrono::milliseconds(qint64(double(options.tempsMaxMs) * PartReparation)));
-            p.Revenir(base);
-            Ameliorer(p, options, objectifs, libres, masques, fin);
-        }
-        for (int c = 0; c < p.NombreCases(); ++c)
-            if (libres[c])
-                resultat.grille.FixerCase(p.Colonne(c), p.Ligne(c),
-                                          QString(QChar(u'A' + std::countr_zero(masques[c]))));
-        if (options.progres)
-            options.progres->remplis.store(int(objectifs.size()));
+    case Remplisseur::Issue::Trouve:
+        Ecrire(p, grille, options, noteMin, objectifs, debut, base, resultat);
         return FinPasse::Trouve;
-    }
     case Remplisseur::Issue::Arrete:
         resultat.issue = p.DelaiEcoule() ? ResultatRemplissage::TempsEcoule : ResultatRemplissage::Arrete;
         break;
