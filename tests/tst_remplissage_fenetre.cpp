@@ -294,8 +294,10 @@ void TestRemplissageFenetre::blackenProposesUntilKept()
     QTRY_VERIFY_WITH_TIMEOUT(g->LabelProgres->text().contains(QStringLiteral("meilleure grille : 3 cases noires")),
                              20000);
     QTest::mouseClick(g->BoutonArreter, Qt::LeftButton);
-    QTRY_VERIFY(!g->EnCours());
-    QVERIFY(g->LabelProgres->text().startsWith(QStringLiteral("Arrêté, la meilleure grille : 3 cases noires")));
+    // The thread ends before its outcome is shown (the watcher's signal is queued): wait for the outcome.
+    QTRY_VERIFY2(g->LabelProgres->text().startsWith(QStringLiteral("Arrêté, la meilleure grille : 3 cases noires")),
+                 qPrintable(g->LabelProgres->text()));
+    QVERIFY(!g->EnCours());
     QCOMPARE(Rangees(form, 3, 3), (QStringList{"...", "ABC", "..."}));
     QVERIFY(g->BoutonGarder->isEnabled());
 
