@@ -361,13 +361,6 @@ Remplisseur::Issue Remplisseur::Resoudre(const std::vector<int> &perimetre)
 
 namespace {
 
-// A fill with words under the floor, bettered by parts: a band of rows or columns through one of
-// those words is emptied and filled again, words at or over the floor first, with fewer words under
-// it than the band's places held (a bound the search keeps, so a part that cannot do better is
-// dropped early); the rest of the grid holds its letters. Some tries may keep as many, which moves
-// the fill where other bands can do better. It goes on until `fin`, until no word is under the
-// floor, or after many tries in a row without fewer, and never leaves more words under the floor
-// than it found. `masques`: the fill, one letter per cell; `libres`: the cells it may change.
 // A band of BandeMin to BandeMax rows or columns through a cell of `centre`, chosen by chance:
 // `videe` marks its cells that the fill may change.
 void ChoisirBande(const Propagation &p, const Emplacement &centre, const std::vector<bool> &libres,
@@ -383,6 +376,13 @@ void ChoisirBande(const Propagation &p, const Emplacement &centre, const std::ve
     }
 }
 
+// A fill with words under the floor, bettered by parts: a band of rows or columns through one of
+// those words is emptied and filled again, words at or over the floor first, with fewer words under
+// it than the band's places held (a bound the search keeps, so a part that cannot do better is
+// dropped early); the rest of the grid holds its letters. Some tries may keep as many, which moves
+// the fill where other bands can do better. It goes on until `fin`, until no word is under the
+// floor, or after many tries in a row without fewer, and never leaves more words under the floor
+// than it found. `masques`: the fill, one letter per cell; `libres`: the cells it may change.
 void Ameliorer(Propagation &p, const OptionsRemplissage &options, const std::vector<int> &objectifs,
                const std::vector<bool> &libres, std::vector<quint32> &masques,
                std::chrono::steady_clock::time_point fin)
